@@ -1,0 +1,121 @@
+#include "calculo_enlace.h"
+
+#include "extendido.h"
+#include "texto_numerico.h"
+
+namespace {
+
+namespace x87 = extendido;
+
+constexpr long double R = RaioTerra;
+constexpr long double DiametroTerra = 12740;
+constexpr long double ConstanteEspacoLivre = 32.5L;
+constexpr long double ConstanteEME = -14.56L;
+// dB to neper-like divisor of the original program; not 10 / ln 10.
+constexpr long double DivisorDecibel = 4.34295L;
+constexpr long double UmNanovoltEmMilivolts = 1E-6L;
+constexpr long double ResistenciaEntrada = 50;
+constexpr long double NivelS9 = -73;
+
+float raioCobertura(float altura)
+{
+    return x87::guarda(x87::acos(x87::divide(R, altura + R)) * R);
+}
+
+float atenuacao(float frequencia, float distancia, bool reflexaoLunar)
+{
+    if (reflexaoLunar)
+        return x87::guarda((20 * x87::log10(frequencia) + ConstanteEME) + 40 * x87::log10(distancia));
+    return x87::guarda(20 * x87::log10(static_cast<long double>(frequencia) * distancia) + ConstanteEspacoLivre);
+}
+
+float sinalRecebido(const TDadosEnlace &d, float atenuacao)
+{
+    return x87::guarda(static_cast<long double>(d.eirp) - atenuacao - d.perdaCabo - d.perdaConectores
+                  - d.perdaAdicional + d.ganhoAntena);
+}
+
+std::string km(float valor, char separador)
+{
+    return formataFixo(valor, 7, 2, separador) + " km";
+}
+
+std::string decibeis(float valor, const char *unidade, char separador)
+{
+    return formataFixo(valor, 4, 2, separador) + unidade;
+}
+
+// Stores the received power in watts and the voltage across the receiver
+// input.
+void tensaoNaEntrada(float sinal, float &potenciaW, float &tensao)
+{
+    potenciaW = x87::guarda(x87::exp(x87::divide(static_cast<long double>(sinal) - 30, DivisorDecibel)));
+    tensao = x87::guarda(x87::sqrt(potenciaW * ResistenciaEntrada) * 1000);
+}
+
+} // namespace
+
+std::string classificaS(long double potencia, const std::string &ultimoTexto, char separador)
+{
+    if (potencia > NivelS9)
+        return "S 9 + " + formataFixo(potencia - NivelS9, 3, 2, separador) + " dB";
+    static const char *const degraus[] = {"S 9", "S 8", "S 7", "S 6", "S 5",
+                                          "S 4", "S 3", "S 2", "S 1"};
+    // S 9 is only the 3 dB below -73 dBm; each rung below is 6 dB wide.
+    long double limite = NivelS9 - 3;
+    for (const char *degrau : degraus) {
+        if (potencia > limite)
+            return degrau;
+        limite -= 6;
+    }
+    return ultimoTexto;
+}
+
+std::string textoTensao(long double milivolts, char separador)
+{
+    std::string texto = milivolts >= 1
+                            ? formataFixo(milivolts, 6, 3, separador) + " milivolts"
+                            : formataFixo(milivolts * 1000, 6, 3, separador) + " microvolts";
+    if (milivolts < UmNanovoltEmMilivolts)
+        texto = formataFixo(milivolts * 1000000, 6, 3, separador) + " nanovolts";
+    return texto;
+}
+
+void calcula(TDadosEnlace &d, int indiceLista, char separador, DestinoResultado &destino)
+{
+    d.raioCoberturaPior = raioCobertura(d.apogeu);
+    destino.mostraTexto(Resultado::RaioCoberturaPior, km(d.raioCoberturaPior, separador));
+
+    const long double apogeu = d.apogeu;
+    d.distanciaMax = x87::guarda(x87::sqrt(apogeu * apogeu + DiametroTerra * apogeu));
+    destino.mostraTexto(Resultado::DistanciaMax, km(d.distanciaMax, separador));
+
+    d.raioCoberturaMelhor = raioCobertura(d.perigeu);
+    destino.mostraTexto(Resultado::RaioCoberturaMelhor, km(d.raioCoberturaMelhor, separador));
+
+    d.distanciaMin = d.perigeu;
+    destino.mostraTexto(Resultado::DistanciaMin, km(d.distanciaMin, separador));
+
+    const bool reflexaoLunar = indiceLista >= IndiceEME;
+    d.atenuacaoPior = atenuacao(d.frequencia, d.distanciaMax, reflexaoLunar);
+    destino.mostraTexto(Resultado::AtenuacaoPior, decibeis(d.atenuacaoPior, " dB", separador));
+
+    d.atenuacaoMelhor = atenuacao(d.frequencia, d.distanciaMin, reflexaoLunar);
+    destino.mostraTexto(Resultado::AtenuacaoMelhor, decibeis(d.atenuacaoMelhor, " dB", separador));
+
+    d.sinalPior = sinalRecebido(d, d.atenuacaoPior);
+    destino.mostraTexto(Resultado::SinalPior, decibeis(d.sinalPior, " dBm", separador));
+    d.sinalMelhor = sinalRecebido(d, d.atenuacaoMelhor);
+    destino.mostraTexto(Resultado::SinalMelhor, decibeis(d.sinalMelhor, " dBm", separador));
+
+    destino.mostraTexto(Resultado::SMeterPior, classificaS(d.sinalPior, "S 0  ou menos !", separador));
+    destino.mostraTexto(Resultado::SMeterMelhor, classificaS(d.sinalMelhor, "S 0 ou menos !", separador));
+
+    tensaoNaEntrada(d.sinalPior, d.potenciaPiorW, d.tensaoPior);
+    destino.mostraTexto(Resultado::TensaoPior, textoTensao(d.tensaoPior, separador));
+    tensaoNaEntrada(d.sinalMelhor, d.potenciaMelhorW, d.tensaoMelhor);
+    destino.mostraTexto(Resultado::TensaoMelhor, textoTensao(d.tensaoMelhor, separador));
+
+    destino.mostraBarra(Barra::Pior, x87::arredonda(d.sinalPior));
+    destino.mostraBarra(Barra::Melhor, x87::arredonda(d.sinalMelhor));
+}

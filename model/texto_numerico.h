@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The rules by which numbers cross between text and value. Every rule takes
+// the decimal separator as a parameter; the caller owns the locale.
+
+// The key filter of numeric fields: lets through backspace (8), ",", "-",
+// ".", and "0" to "9"; returns nothing for any other character, which the
+// caller refuses with a beep.
+std::optional<char32_t> filtroTecla(char32_t tecla);
+
+// Text to number: blanks, an optional sign, digits with an optional
+// separator, an optional exponent below 500, trailing blanks. Returns the
+// nearest extended value ("-0" gives negative zero). Throws EConvertError
+// with the whole text for anything else, and for a value beyond the
+// extended range. Never reads the C locale.
+long double converteTexto(const std::string &texto, char separador);
+
+// What a field's text says: empty, exactly "-", or a number.
+struct LeituraCampo {
+    enum class Tipo { Vazio, Menos, Numero };
+    Tipo tipo;
+    long double valor; // meaningful for Numero only
+
+    bool vazioOuMenos() const { return tipo != Tipo::Numero; }
+};
+
+// Empty and lone minus are told apart before any conversion; any other text
+// goes through converteTexto and may throw EConvertError.
+LeituraCampo leCampo(const std::string &texto, char separador);
+
+// The fixed-point display: at most `precisao` significant digits and exactly
+// `decimais` decimals, from the exact value given (first rounded to 18
+// significant digits), rounding half away from zero; the scientific form
+// when the integer digits exceed the precision. Zero never carries a sign.
+std::string formataFixo(long double valor, int precisao, int decimais, char separador);
+
+// A whole number as plain decimal digits with an optional "-".
+std::string formataInteiro(long long valor);
+
+// The decimal separator from the locale's decimal point: that character when
+// it is a single ASCII character, "." otherwise.
+char separadorDecimal(const std::string &pontoDecimalDoLocale);
