@@ -128,7 +128,10 @@ struct Digitos {
 Digitos dezoitoDigitos(long double valor)
 {
     char buffer[64];
+    // printf writes the locale's decimal point; the digits are read in "C".
+    const locale_t anterior = uselocale(localeC());
     std::snprintf(buffer, sizeof buffer, "%.17Le", fabsl(valor));
+    uselocale(anterior);
     Digitos resultado;
     resultado.digitos = std::string(1, buffer[0]) + std::string(buffer + 2, 17);
     resultado.expoente = std::atoi(buffer + 20) + 1;

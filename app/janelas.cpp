@@ -1,0 +1,80 @@
+#include "janelas.h"
+
+#include "texto_numerico.h"
+#include "ui/Unit1.h"
+#include "ui/Unit6.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QWindow>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+const QPoint PosicaoDaJanelaDaOrbita(156, 142);
+
+// Centred over the main window, by integer halves, never off the top-left.
+QPoint centroSobre(const QWidget &principal, const QWidget &janela)
+{
+    const QRect fora = principal.frameGeometry();
+    const QSize tamanho = janela.frameGeometry().size();
+    return {std::max(0, (fora.width() - tamanho.width()) / 2 + fora.left()),
+            std::max(0, (fora.height() - tamanho.height()) / 2 + fora.top())};
+}
+
+} // namespace
+
+char separadorDoSistema()
+{
+    return separadorDecimal(QLocale::system().decimalPoint().toStdString());
+}
+
+Janelas::Janelas()
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &contexto_,
+                     [this] { janelaAtivada(QApplication::activeWindow()); });
+}
+
+void Janelas::aoAtivar(QWidget *janela, std::function<void()> handler)
+{
+    ativacoes_.insert(janela, std::move(handler));
+}
+
+// Message boxes and the moments with no active window (another application
+// in front) do not count: only a change between the program's own windows.
+void Janelas::janelaAtivada(QWidget *ativa)
+{
+    const bool dasJanelas = ativa == static_cast<QWidget *>(Form1) || ativacoes_.contains(ativa);
+    if (!dasJanelas || ativa == ultimaAtiva_)
+        return;
+    ultimaAtiva_ = ativa;
+    if (const auto handler = ativacoes_.find(ativa); handler != ativacoes_.end())
+        (*handler)();
+}
+
+void Janelas::atualizaSeparador()
+{
+    separador = separadorDoSistema();
+}
+
+void Janelas::mostra(QWidget *janela)
+{
+    if (!janela->isVisible())
+        posicionaNaPrimeiraVez(janela);
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+}
+
+void Janelas::posicionaNaPrimeiraVez(QWidget *janela)
+{
+    if (jaMostradas_.contains(janela))
+        return;
+    jaMostradas_.insert(janela);
+    if (janela == static_cast<QWidget *>(Form6))
+        janela->move(PosicaoDaJanelaDaOrbita);
+    else
+        janela->move(centroSobre(*Form1, *janela));
+}

@@ -1,0 +1,47 @@
+#include "programa.h"
+
+#include "relatando.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+template <typename Form>
+Form *cria(std::unique_ptr<Form> &dono, Janelas &janelas)
+{
+    dono = std::make_unique<Form>(janelas);
+    return dono.get();
+}
+
+} // namespace
+
+Programa::Programa()
+{
+    janelas_.atualizaSeparador();
+    janelas_.Form1 = cria(form1_, janelas_);
+    CriacaoDaJanelaPrincipal::executa([this] { form1_->FormCreate(); });
+    janelas_.Form2 = cria(form2_, janelas_);
+    janelas_.Form3 = cria(form3_, janelas_);
+    janelas_.Form4 = cria(form4_, janelas_);
+    janelas_.Form5 = cria(form5_, janelas_);
+    janelas_.Form6 = cria(form6_, janelas_);
+}
+
+Programa::~Programa() = default;
+
+void Programa::mostraJanelaPrincipal()
+{
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect fora = form1_->frameGeometry();
+    fora.moveCenter(tela.center());
+    form1_->move(fora.topLeft());
+    form1_->show();
+    form1_->activateWindow();
+}

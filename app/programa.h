@@ -1,0 +1,30 @@
+#pragma once
+
+#include "janelas.h"
+
+#include <memory>
+
+// The six windows, created in order at start-up and destroyed at exit. The
+// main window's creation handler runs inside the construction, before any
+// other window exists; an error it raises is reported and start-up goes on.
+class Programa {
+public:
+    Programa();
+    ~Programa();
+    Programa(const Programa &) = delete;
+    Programa &operator=(const Programa &) = delete;
+
+    Janelas &janelas() { return janelas_; }
+
+    // Centres the main window on the desktop and shows it.
+    void mostraJanelaPrincipal();
+
+private:
+    Janelas janelas_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TForm5> form5_;
+    std::unique_ptr<TForm6> form6_;
+};
