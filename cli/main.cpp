@@ -69,5 +69,8 @@ int main(int argc, char *argv[])
 
     const Relatorio relatorio = executa(pedido);
     QTextStream(stdout) << (pedido.json ? relatorioJson(relatorio) : relatorioTexto(relatorio));
-    return relatorio.erro ? SaidaErroAritmetico : 0;
+    if (!relatorio.erro)
+        return 0;
+    QTextStream(stderr) << "downlink-calc: " << QString::fromStdString(*relatorio.erro) << '\n';
+    return SaidaErroAritmetico;
 }
