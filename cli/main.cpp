@@ -14,8 +14,8 @@ namespace {
 constexpr int SaidaErroAritmetico = 1;
 constexpr int SaidaErroDeEntrada = 2;
 
-// Runs calc, calcula and step A of the orbit as the window would; the first
-// arithmetic error stops the step it happens in and is kept.
+// Runs calc, calcula and step A of the orbit, each on its own as the windows
+// do; an arithmetic error stops the one it happens in, and the first is kept.
 Relatorio executa(const Pedido &pedido)
 {
     Relatorio r;
@@ -32,6 +32,10 @@ Relatorio executa(const Pedido &pedido)
     }
     try {
         calcula(r.dados, pedido.indice, pedido.separador, r.textos);
+    } catch (const EMathError &erro) {
+        guardaErro(erro);
+    }
+    try {
         TGeometriaOrbita orbita;
         elipseDeAlturas(orbita, r.dados);
         r.orbita = orbita;

@@ -1,0 +1,178 @@
+#include "apoio.h"
+#include "dados_enlace.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace {
+
+struct Campo {
+    const char *nome;
+    float TDadosEnlace::*membro;
+};
+
+const Campo CamposNumericos[] = {
+    {"apogeu", &TDadosEnlace::apogeu},
+    {"perigeu", &TDadosEnlace::perigeu},
+    {"ganhoAntenaSat", &TDadosEnlace::ganhoAntenaSat},
+    {"frequencia", &TDadosEnlace::frequencia},
+    {"potenciaPA", &TDadosEnlace::potenciaPA},
+    {"eirp", &TDadosEnlace::eirp},
+    {"distanciaMax", &TDadosEnlace::distanciaMax},
+    {"distanciaMin", &TDadosEnlace::distanciaMin},
+    {"atenuacaoPior", &TDadosEnlace::atenuacaoPior},
+    {"atenuacaoMelhor", &TDadosEnlace::atenuacaoMelhor},
+    {"raioCoberturaMelhor", &TDadosEnlace::raioCoberturaMelhor},
+    {"raioCoberturaPior", &TDadosEnlace::raioCoberturaPior},
+    {"sinalPior", &TDadosEnlace::sinalPior},
+    {"sinalMelhor", &TDadosEnlace::sinalMelhor},
+    {"ganhoAntena", &TDadosEnlace::ganhoAntena},
+    {"perdaCabo", &TDadosEnlace::perdaCabo},
+    {"perdaConectores", &TDadosEnlace::perdaConectores},
+    {"perdaAdicional", &TDadosEnlace::perdaAdicional},
+    {"potenciaMelhorW", &TDadosEnlace::potenciaMelhorW},
+    {"potenciaPiorW", &TDadosEnlace::potenciaPiorW},
+    {"tensaoMelhor", &TDadosEnlace::tensaoMelhor},
+    {"tensaoPior", &TDadosEnlace::tensaoPior},
+    {"perdaAcoplamento", &TDadosEnlace::perdaAcoplamento},
+    {"novaEirp", &TDadosEnlace::novaEirp},
+};
+
+// A value no preset holds, so that every field a preset leaves alone shows.
+constexpr float Marca = -4321.5f;
+
+TDadosEnlace marcado()
+{
+    TDadosEnlace dados;
+    for (const Campo &campo : CamposNumericos)
+        dados.*campo.membro = Marca;
+    dados.alternaPior = dados.alternaMelhor = dados.orbitaVisivel = 1;
+    return dados;
+}
+
+// Every field outside `escritos` still holds the mark.
+void esperaIntocados(const TDadosEnlace &dados, const std::set<std::string> &escritos)
+{
+    for (const Campo &campo : CamposNumericos) {
+        if (escritos.count(campo.nome) == 0) {
+            EXPECT_EQ(dados.*campo.membro, Marca) << campo.nome;
+        }
+    }
+    EXPECT_EQ(dados.alternaPior, 1);
+    EXPECT_EQ(dados.alternaMelhor, 1);
+    EXPECT_EQ(dados.orbitaVisivel, 1);
+}
+
+// ------------------------------------------------------------------- presets
+
+struct CasoPreset {
+    int indice;
+    const char *nome;
+    float apogeu;
+    float perigeu;
+    float frequencia;
+    float potenciaPA;
+    float eirp;
+};
+
+class Preset : public testing::TestWithParam<CasoPreset> {};
+
+TEST_P(Preset, EscreveSoOsCamposDaLinha)
+{
+    const CasoPreset &c = GetParam();
+    EXPECT_STREQ(Satelites.at(static_cast<std::size_t>(c.indice)).nome, c.nome);
+
+    TDadosEnlace dados = marcado();
+    aplicaSatelite(dados, c.indice);
+    EXPECT_EQ(dados.apogeu, c.apogeu);
+    EXPECT_EQ(dados.perigeu, c.perigeu);
+    EXPECT_EQ(dados.frequencia, c.frequencia);
+    EXPECT_EQ(dados.potenciaPA, c.potenciaPA);
+    EXPECT_EQ(dados.eirp, c.eirp);
+
+    std::set<std::string> escritos = {"apogeu", "perigeu", "frequencia", "potenciaPA", "eirp"};
+    if (c.indice == 8) {
+        EXPECT_EQ(dados.ganhoAntenaSat, 30.0f);
+        escritos.insert("ganhoAntenaSat");
+    }
+    esperaIntocados(dados, escritos);
+}
+
+const CasoPreset CasosDePreset[] = {
+    {0, "VO-52 Hamsat", 650, 600, 145.9f, 1, 27},
+    {1, "AO-7 modo B (U/V)", 1460, 1440, 145.95f, 2, 33},
+    {2, "FO-29", 1320, 800, 435.85f, 1, 27},
+    {3, "AO-51", 818, 696, 435.3f, 1, 32},
+    {4, "SO-50", 705, 610, 436.795f, 0.25f, 24},
+    {5, "ARISS", 360, 340, 145.8f, 1, 36},
+    {6, "OUTRO...", 35000, 3000, 145.9f, 1, 36},
+    {7, "Na LUA !", 406700, 356400, 146, 1000, 60},
+    {8, "EME", 406700, 356400, 146, 1000, 60},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, Preset, testing::ValuesIn(CasosDePreset),
+                         [](const testing::TestParamInfo<CasoPreset> &info) {
+                             return apoio::nomeDoCaso(info.param.nome);
+                         });
+
+// Any index outside the list, such as -1 for no selected entry, loads nothing.
+class IndiceForaDaLista : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(IndiceForaDaLista, NaoMudaNada)
+{
+    TDadosEnlace dados = marcado();
+    aplicaSatelite(dados, GetParam());
+    esperaIntocados(dados, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, IndiceForaDaLista, testing::Values(-1, 9, INT_MIN, INT_MAX),
+                         [](const testing::TestParamInfo<std::int32_t> &info) {
+                             return apoio::nomeDoCaso(std::to_string(info.param));
+                         });
+
+TEST(PresetEME, GanhoDaAntenaDoSateliteFicaNosPresetsSeguintes)
+{
+    TDadosEnlace dados = marcado();
+    aplicaSatelite(dados, 8);
+    for (std::int32_t indice = 0; indice < 8; ++indice) {
+        aplicaSatelite(dados, indice);
+        EXPECT_EQ(dados.ganhoAntenaSat, 30.0f) << "after preset " << indice;
+    }
+}
+
+// ------------------------------------------------------------------ start-up
+
+TEST(ValoresIniciais, SoAEstacaoTerrena)
+{
+    TDadosEnlace dados = marcado();
+    valoresIniciais(dados);
+    EXPECT_EQ(dados.ganhoAntena, 0.0f);
+    EXPECT_EQ(dados.perdaCabo, 0.0f);
+    EXPECT_EQ(dados.perdaConectores, 0.0f);
+    EXPECT_EQ(dados.perdaAdicional, 3.0f);
+    esperaIntocados(dados, {"ganhoAntena", "perdaCabo", "perdaConectores", "perdaAdicional"});
+}
+
+TEST(ValoresIniciais, EstadoDePartidaComOPrimeiroPreset)
+{
+    const TDadosEnlace dados = apoio::estadoInicial();
+    EXPECT_EQ(dados.apogeu, 650.0f);
+    EXPECT_EQ(dados.perigeu, 600.0f);
+    EXPECT_EQ(static_cast<double>(dados.frequencia), 145.89999389648438);
+    EXPECT_EQ(dados.potenciaPA, 1.0f);
+    EXPECT_EQ(dados.eirp, 27.0f);
+    EXPECT_EQ(dados.ganhoAntena, 0.0f);
+    EXPECT_EQ(dados.perdaCabo, 0.0f);
+    EXPECT_EQ(dados.perdaConectores, 0.0f);
+    EXPECT_EQ(dados.perdaAdicional, 3.0f);
+    EXPECT_EQ(dados.ganhoAntenaSat, 0.0f);
+    EXPECT_EQ(dados.perdaAcoplamento, 0.0f);
+    EXPECT_EQ(dados.alternaPior, 0);
+    EXPECT_EQ(dados.alternaMelhor, 0);
+    EXPECT_EQ(dados.orbitaVisivel, 0);
+}
+
+} // namespace
