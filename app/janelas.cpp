@@ -2,6 +2,10 @@
 
 #include "texto_numerico.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
 #include "ui/Unit6.h"
 
 #include <QApplication>
@@ -10,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -42,12 +47,18 @@ void Janelas::aoAtivar(QWidget *janela, std::function<void()> handler)
     ativacoes_.insert(janela, std::move(handler));
 }
 
+bool Janelas::ehJanelaDoPrograma(const QWidget *janela) const
+{
+    const std::initializer_list<const QWidget *> janelas = {Form1, Form2, Form3, Form4, Form5, Form6};
+    return janela && std::find(janelas.begin(), janelas.end(), janela) != janelas.end();
+}
+
 // Message boxes and the moments with no active window (another application
-// in front) do not count: only a change between the program's own windows.
+// in front) do not count: only a change between the program's own windows,
+// whether or not the one left has an activation handler.
 void Janelas::janelaAtivada(QWidget *ativa)
 {
-    const bool dasJanelas = ativa == static_cast<QWidget *>(Form1) || ativacoes_.contains(ativa);
-    if (!dasJanelas || ativa == ultimaAtiva_)
+    if (!ehJanelaDoPrograma(ativa) || ativa == ultimaAtiva_)
         return;
     ultimaAtiva_ = ativa;
     if (const auto handler = ativacoes_.find(ativa); handler != ativacoes_.end())
@@ -61,8 +72,13 @@ void Janelas::atualizaSeparador()
 
 void Janelas::mostra(QWidget *janela)
 {
-    if (!janela->isVisible())
+    if (!janela->isVisible()) {
         posicionaNaPrimeiraVez(janela);
+        // Showing a hidden window always activates it, also where hiding it
+        // passed the focus to no other window.
+        if (ultimaAtiva_ == janela)
+            ultimaAtiva_ = nullptr;
+    }
     janela->show();
     janela->raise();
     janela->activateWindow();

@@ -47,6 +47,7 @@ struct Janelas {
     void aoAtivar(QWidget *janela, std::function<void()> handler);
 
 private:
+    bool ehJanelaDoPrograma(const QWidget *janela) const;
     void posicionaNaPrimeiraVez(QWidget *janela);
     void janelaAtivada(QWidget *ativa);
 

@@ -1,24 +1,509 @@
 #include "Unit1.h"
 
+#include "app/dialogos.h"
 #include "app/janelas.h"
+#include "app/relatando.h"
+#include "calculo_enlace.h"
+#include "dados_enlace.h"
+#include "extendido.h"
+#include "texto_numerico.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/filtro_tecla.h"
+#include "ui/janela_auxiliar.h"
 #include "ui_Unit1.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr int EsperaDaDica = 500;
+constexpr int DuracaoDaDica = 2500;
+
+// Runs `acao` on every event of the object it watches; `acao` returns true
+// to swallow the event.
+class FiltroDeEventos : public QObject {
+public:
+    FiltroDeEventos(QObject &alvo, std::function<bool(QEvent &)> acao)
+        : QObject(&alvo), acao_(std::move(acao))
+    {
+        alvo.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override { return acao_(*evento); }
+
+private:
+    std::function<bool(QEvent &)> acao_;
+};
+
+// Hints appear after the pointer rests half a second.
+class EstiloDasDicas : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint dica, const QStyleOption *opcao, const QWidget *widget,
+                  QStyleHintReturn *retorno) const override
+    {
+        if (dica == SH_ToolTip_WakeUpDelay)
+            return EsperaDaDica;
+        return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
+};
+
+// Every widget carrying a hint shows it after 500 ms, for 2500 ms.
+void temporizaDicas(QWidget &janela)
+{
+    auto *estilo = new EstiloDasDicas(QApplication::style()->name());
+    estilo->setParent(&janela);
+    for (QWidget *widget : janela.findChildren<QWidget *>()) {
+        if (widget->toolTip().isEmpty())
+            continue;
+        widget->setStyle(estilo);
+        new FiltroDeEventos(*widget, [widget](QEvent &evento) {
+            if (evento.type() != QEvent::ToolTip)
+                return false;
+            QToolTip::showText(static_cast<QHelpEvent &>(evento).globalPos(), widget->toolTip(),
+                               widget, {}, DuracaoDaDica);
+            return true;
+        });
+    }
+}
+
+// A left click on `widget` (pressed and released on it) runs `handler`.
+void aoClicar(QWidget &widget, std::function<void()> handler)
+{
+    new FiltroDeEventos(widget, [&widget, handler = std::move(handler)](QEvent &evento) {
+        const bool soltou = evento.type() == QEvent::MouseButtonRelease;
+        if (!soltou && evento.type() != QEvent::MouseButtonPress)
+            return false;
+        const auto &mouse = static_cast<QMouseEvent &>(evento);
+        if (mouse.button() != Qt::LeftButton)
+            return false;
+        if (soltou && widget.rect().contains(mouse.position().toPoint()))
+            handler();
+        return true;
+    });
+}
+
+// The key types text into a box, rather than editing it or being a shortcut.
+bool digitaTexto(const QKeyEvent &tecla)
+{
+    return !tecla.text().isEmpty() && tecla.text().front().isPrint()
+           && !(tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+LeituraCampo le(const QLineEdit &campo, char separador)
+{
+    return leCampo(campo.text().toStdString(), separador);
+}
+
+// Empty or a lone minus count as 0 without a word.
+void guardaOuZero(const QLineEdit &campo, float &valor, char separador)
+{
+    const LeituraCampo leitura = le(campo, separador);
+    valor = leitura.vazioOuMenos() ? 0.0f : extendido::guarda(leitura.valor);
+}
+
+// Heights and frequency must be given: empty or a lone minus warns, stores 1
+// and empties the field. Returns whether a number was read.
+bool guardaObrigatorio(QLineEdit &campo, float &valor, const QString &aviso, char separador)
+{
+    const LeituraCampo leitura = le(campo, separador);
+    if (!leitura.vazioOuMenos()) {
+        valor = extendido::guarda(leitura.valor);
+        return true;
+    }
+    mostraAviso(aviso);
+    valor = 1;
+    campo.setText(QString());
+    return false;
+}
+
+void limitaA100(QLineEdit &campo, float &valor)
+{
+    if (valor > 100) {
+        valor = 100;
+        campo.setText(QStringLiteral("100"));
+    }
+}
+
+// Also catches a value that is no number at all.
+void recusaNegativa(QLineEdit &campo, float &perda)
+{
+    if (perda >= 0)
+        return;
+    mostraAviso(QStringLiteral("A perda não pode ser negativa !"));
+    perda = 0;
+    campo.setText(QStringLiteral("0"));
+}
+
+// A level beyond the bar's range shows as an empty or full bar. Clamping
+// before rounding also spares a level beyond 64 bits, which cannot be rounded.
+void mostraNivel(QProgressBar &barra, long double nivel)
+{
+    const long double posicao = std::clamp<long double>(nivel, barra.minimum(), barra.maximum());
+    barra.setValue(static_cast<int>(extendido::arredonda(posicao)));
+}
+
+// calcula's destinations in this window: the result labels and the meters.
+class ResultadosNaJanela : public DestinoResultado {
+public:
+    explicit ResultadosNaJanela(const Ui::TForm1 &ui)
+        : rotulos_{ui.Label6,  ui.Label7,  ui.Label8,  ui.Label9,  ui.Label10, ui.Label11,
+                   ui.Label12, ui.Label13, ui.Label14, ui.Label15, ui.Label16, ui.Label17},
+          barras_{ui.ProgressBar1, ui.ProgressBar2}
+    {
+    }
+
+    void mostraTexto(Resultado resultado, const std::string &texto) override
+    {
+        QLabel &rotulo = *rotulos_[static_cast<std::size_t>(resultado)];
+        rotulo.setText(QString::fromStdString(texto));
+        // A result label grows to the right from its left edge.
+        rotulo.resize(rotulo.sizeHint().width(), rotulo.height());
+    }
+
+    void mostraBarra(Barra barra, std::int64_t posicao) override
+    {
+        mostraNivel(*barras_[static_cast<std::size_t>(barra)], static_cast<long double>(posicao));
+    }
+
+private:
+    std::array<QLabel *, NumeroDeResultados> rotulos_;
+    std::array<QProgressBar *, 2> barras_;
+};
+
+QTimer *criaTemporizador(QObject &dono, const char *nome, int intervalo)
+{
+    auto *timer = new QTimer(&dono);
+    timer->setObjectName(QLatin1String(nome));
+    timer->setInterval(intervalo);
+    return timer;
+}
+
+// "MS Sans Serif" 8 pt is not found off Windows: the same 11 px height in a
+// common sans face.
+QFont fonteDaJanela()
+{
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPixelSize(11);
+    return fonte;
+}
+
+} // namespace
 
 TForm1::TForm1(Janelas &janelas) : janelas_(janelas), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    setFont(fonteDaJanela());
+    setFixedSize(size());
+    // The list completes typed text itself, and selects the entry it finds.
+    ui->ComboBox1->setCompleter(nullptr);
+    criaTemporizadores();
+    instalaFiltros();
+    temporizaDicas(*this);
+    conecta();
+    ui->ComboBox1->setFocus();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::FormCreate() {}
+void TForm1::criaTemporizadores()
+{
+    Timer1 = criaTemporizador(*this, "Timer1", 100);
+    Timer2 = criaTemporizador(*this, "Timer2", 1000);
+    // Periodic, so that it stays armed while its own handler runs, as the
+    // deferred check expects; the handler disarms it.
+    Timer3 = criaTemporizador(*this, "Timer3", 5000);
+    Timer1->start();
+    Timer2->start();
+}
 
-void TForm1::calcula() {}
+void TForm1::instalaFiltros()
+{
+    for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6,
+                             ui->Edit7, ui->Edit8}) {
+        new FiltroDeEventos(*campo, [this](QEvent &evento) {
+            return evento.type() == QEvent::KeyPress
+                   && Edit1KeyPress(static_cast<const QKeyEvent &>(evento));
+        });
+    }
+    new FiltroDeEventos(*ui->ComboBox1, [this](QEvent &evento) {
+        if (evento.type() != QEvent::KeyPress)
+            return false;
+        digitouNaLista_ = digitaTexto(static_cast<const QKeyEvent &>(evento));
+        return false;
+    });
+    aoClicar(*ui->StaticText9, relatando(this, &TForm1::StaticText9Click));
+    aoClicar(*ui->StaticText10, relatando(this, &TForm1::StaticText10Click));
+}
 
-void TForm1::escreveEirp(const QString &) {}
+void TForm1::conecta()
+{
+    connect(ui->ComboBox1, &QComboBox::activated, this, relatando(this, &TForm1::ComboBox1Change));
+    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
+            relatando(this, &TForm1::completaLista));
+    connect(ui->Edit1, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit1Change));
+    connect(ui->Edit2, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit2Change));
+    connect(ui->Edit3, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit3Change));
+    connect(ui->Edit4, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit4Change));
+    connect(ui->Edit5, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit5Change));
+    connect(ui->Edit6, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit6Change));
+    connect(ui->Edit7, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit7Change));
+    connect(ui->Edit8, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit8Change));
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, relatando(this, &TForm1::SpeedButton1Click));
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, relatando(this, &TForm1::SpeedButton3Click));
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, relatando(this, &TForm1::SpeedButton4Click));
+    connect(Timer1, &QTimer::timeout, this, relatando(this, &TForm1::Timer1Timer));
+    connect(Timer2, &QTimer::timeout, this, relatando(this, &TForm1::Timer2Timer));
+    connect(Timer3, &QTimer::timeout, this, relatando(this, &TForm1::Timer3Timer));
+}
 
-void TForm1::mostraAlturas() {}
+void TForm1::FormCreate()
+{
+    valoresIniciais(janelas_.dados);
+    ui->ComboBox1->setCurrentIndex(0);
+    ComboBox1Change();
+    aleatorio_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void TForm1::calcula()
+{
+    ResultadosNaJanela destino(*ui);
+    ::calcula(janelas_.dados, ui->ComboBox1->currentIndex(), janelas_.separador, destino);
+}
+
+void TForm1::escreveEirp(const QString &texto)
+{
+    ui->Edit8->setText(texto);
+}
+
+void TForm1::mostraAlturas()
+{
+    {
+        const QSignalBlocker perigeu(ui->Edit5);
+        const QSignalBlocker apogeu(ui->Edit6);
+        ui->Edit5->setText(fixo(janelas_.dados.perigeu, 8, 0));
+        ui->Edit6->setText(fixo(janelas_.dados.apogeu, 8, 0));
+    }
+    calcula();
+}
 
 QString TForm1::textoDaLista() const
 {
-    return {};
+    return ui->ComboBox1->currentText();
+}
+
+void TForm1::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::LocaleChange)
+        janelas_.atualizaSeparador();
+    QWidget::changeEvent(evento);
+}
+
+void TForm1::ComboBox1Change()
+{
+    TDadosEnlace &dados = janelas_.dados;
+    aplicaSatelite(dados, ui->ComboBox1->currentIndex());
+    // Each field whose text changes reads it back, so the state holds the
+    // values as shown.
+    ui->Edit5->setText(fixo(dados.perigeu, 8, 0));
+    ui->Edit6->setText(fixo(dados.apogeu, 8, 0));
+    ui->Edit7->setText(fixo(dados.frequencia, 8, 3));
+    ui->Edit8->setText(fixo(dados.eirp, 3, 2));
+    calcula();
+    if (dados.orbitaVisivel)
+        janelas_.Form6->close();
+}
+
+// After an edit of the list's box: the first entry beginning with the text,
+// ignoring case, becomes the selected one; a typed character also fills in
+// the rest of the entry, selected so that further typing replaces it. Text
+// that begins no entry leaves nothing selected.
+void TForm1::completaLista()
+{
+    QLineEdit &caixa = *ui->ComboBox1->lineEdit();
+    const QString texto = caixa.text();
+    const int cursor = caixa.cursorPosition();
+    const bool digitou = std::exchange(digitouNaLista_, false);
+    const int indice = texto.isEmpty() ? -1 : ui->ComboBox1->findText(texto, Qt::MatchStartsWith);
+    const bool mudou = indice != ui->ComboBox1->currentIndex();
+
+    ui->ComboBox1->setCurrentIndex(indice); // also writes the entry's text
+    if (indice >= 0 && digitou) {
+        caixa.setText(ui->ComboBox1->itemText(indice));
+        caixa.setSelection(static_cast<int>(texto.size()), static_cast<int>(caixa.text().size() - texto.size()));
+    } else {
+        caixa.setText(texto);
+        caixa.setCursorPosition(cursor);
+    }
+    if (mudou || indice < 0)
+        ComboBox1Change();
+}
+
+void TForm1::Edit1Change()
+{
+    trataLimitado(*ui->Edit1, janelas_.dados.ganhoAntena);
+}
+
+void TForm1::Edit2Change()
+{
+    trataPerda(*ui->Edit2, janelas_.dados.perdaCabo);
+}
+
+void TForm1::Edit3Change()
+{
+    trataPerda(*ui->Edit3, janelas_.dados.perdaAdicional);
+}
+
+void TForm1::Edit4Change()
+{
+    trataPerda(*ui->Edit4, janelas_.dados.perdaConectores);
+}
+
+void TForm1::Edit5Change()
+{
+    TDadosEnlace &dados = janelas_.dados;
+    guardaObrigatorio(*ui->Edit5, dados.perigeu,
+                      QStringLiteral("O perigeu não pode ser negativo e nem nulo !"), janelas_.separador);
+    if (dados.perigeu > dados.apogeu) {
+        ui->Edit5->setText(ui->Edit6->text());
+        mostraAviso(QStringLiteral("O perigeu não pode ser maior que o apogeu !"));
+    }
+    calcula();
+}
+
+void TForm1::Edit6Change()
+{
+    if (guardaObrigatorio(*ui->Edit6, janelas_.dados.apogeu,
+                          QStringLiteral("O apogeu não pode ser negativo e nem nulo !"), janelas_.separador))
+        armaTimer3();
+    calcula();
+}
+
+void TForm1::Edit7Change()
+{
+    guardaObrigatorio(*ui->Edit7, janelas_.dados.frequencia,
+                      QStringLiteral("A freqüencia não pode ser negativa e nem nula !"), janelas_.separador);
+    calcula();
+}
+
+void TForm1::Edit8Change()
+{
+    trataLimitado(*ui->Edit8, janelas_.dados.eirp);
+}
+
+// The key filter of the numeric fields: a typed character they refuse is
+// swallowed with a beep. Returns whether the key was refused.
+bool TForm1::Edit1KeyPress(const QKeyEvent &tecla)
+{
+    return teclaRecusada(tecla);
+}
+
+void TForm1::Timer1Timer()
+{
+    oscila(*ui->ProgressBar1, janelas_.dados.sinalPior, janelas_.dados.alternaPior, *Timer1, 1000);
+}
+
+void TForm1::Timer2Timer()
+{
+    oscila(*ui->ProgressBar2, janelas_.dados.sinalMelhor, janelas_.dados.alternaMelhor, *Timer2, 1500);
+}
+
+// The apogee is checked only some seconds after it was typed, so that typing
+// it digit by digit passes through smaller values without a warning.
+void TForm1::Timer3Timer()
+{
+    const TDadosEnlace &dados = janelas_.dados;
+    if (!(dados.apogeu >= dados.perigeu)) {
+        ui->Edit6->setText(ui->Edit5->text());
+        mostraAviso(QStringLiteral("O apogeu não pode ser menor que o perigeu !"));
+    }
+    Timer3->stop();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    janelas_.mostra(janelas_.Form2);
+}
+
+void TForm1::SpeedButton3Click()
+{
+    janelas_.mostra(janelas_.Form6);
+}
+
+void TForm1::SpeedButton4Click()
+{
+    janelas_.mostra(janelas_.Form3);
+}
+
+void TForm1::StaticText9Click()
+{
+    janelas_.mostra(janelas_.Form4);
+}
+
+void TForm1::StaticText10Click()
+{
+    janelas_.mostra(janelas_.Form5);
+}
+
+// Gain and EIRP: empty or a lone minus count as 0, above 100 is cut to 100.
+void TForm1::trataLimitado(QLineEdit &campo, float &valor)
+{
+    guardaOuZero(campo, valor, janelas_.separador);
+    limitaA100(campo, valor);
+    calcula();
+}
+
+// Losses: as gain and EIRP, and a negative loss is refused.
+void TForm1::trataPerda(QLineEdit &campo, float &perda)
+{
+    guardaOuZero(campo, perda, janelas_.separador);
+    limitaA100(campo, perda);
+    recusaNegativa(campo, perda);
+    calcula();
+}
+
+// Arming while armed leaves the countdown running.
+void TForm1::armaTimer3()
+{
+    if (!Timer3->isActive())
+        Timer3->start();
+}
+
+// The meter imitates a fading signal: 3 dB above and below the level by
+// turns, at random intervals.
+void TForm1::oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTimer &timer,
+                    int faixaDoIntervalo)
+{
+    mostraNivel(barra, static_cast<long double>(sinal) + (alterna ? 3 : -3));
+    alterna = alterna ? 0 : 1;
+    const int intervalo = std::uniform_int_distribution<int>(0, faixaDoIntervalo - 1)(aleatorio_) + 100;
+    // A new interval restarts the countdown; the same one leaves it running.
+    if (intervalo != timer.interval())
+        timer.setInterval(intervalo);
+}
+
+QString TForm1::fixo(float valor, int precisao, int decimais) const
+{
+    return textoFixo(valor, precisao, decimais, janelas_.separador);
 }

@@ -2,14 +2,24 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
+#include <random>
 
 struct Janelas;
+class QKeyEvent;
+class QLineEdit;
+class QProgressBar;
+class QTimer;
 
 namespace Ui {
 class TForm1;
 }
 
+// The main window: satellite list, orbit and radio data, ground-station data
+// and the results of both conditions with their S-meter bars. Every handler
+// that changes an input recalculates at once; errors escaping a handler reach
+// the error report at that handler's level.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -17,10 +27,13 @@ public:
     explicit TForm1(Janelas &janelas);
     ~TForm1() override;
 
-    // Creation handler: start-up values, first preset, first results.
+    // Creation handler: start-up values, first preset, first results, and the
+    // random generator of the meters seeded from the clock.
     void FormCreate();
 
-    // Runs the link budget on the state and shows it in the labels and bars.
+    // Runs the link budget on the state and shows it in the labels and bars,
+    // each as soon as it is computed. Throws the arithmetic errors; what was
+    // shown before the error stays.
     void calcula();
 
     // The EIRP dialog's hand-over: writes the EIRP field's text, which runs
@@ -29,13 +42,53 @@ public:
 
     // After the orbit window moved a height: shows the state's perigee and
     // apogee in their fields without running the fields' handlers, and
-    // recomputes the results.
+    // recomputes the results (throws as calcula).
     void mostraAlturas();
 
     // The text of the satellite list's box.
     QString textoDaLista() const;
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
+    void criaTemporizadores();
+    void instalaFiltros();
+    void conecta();
+
+    void ComboBox1Change();
+    void completaLista();
+    void Edit1Change();
+    void Edit2Change();
+    void Edit3Change();
+    void Edit4Change();
+    void Edit5Change();
+    void Edit6Change();
+    void Edit7Change();
+    void Edit8Change();
+    bool Edit1KeyPress(const QKeyEvent &tecla);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void StaticText9Click();
+    void StaticText10Click();
+
+    void trataLimitado(QLineEdit &campo, float &valor);
+    void trataPerda(QLineEdit &campo, float &perda);
+    void armaTimer3();
+    void oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTimer &timer, int faixaDoIntervalo);
+    QString fixo(float valor, int precisao, int decimais) const;
+
     Janelas &janelas_;
     std::unique_ptr<Ui::TForm1> ui;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+    std::mt19937 aleatorio_;
+    // The key just pressed in the list's box was a typed character, which
+    // completes the text; other edits only select.
+    bool digitouNaLista_ = false;
 };

@@ -2,22 +2,36 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 struct Janelas;
+class QUrl;
 
 namespace Ui {
 class TForm3;
 }
 
+// The help page: fixed texts, our credit and contact, and a link to our web
+// page.
 class TForm3 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm3(Janelas &janelas);
+    explicit TForm3(Janelas &);
     ~TForm3() override;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
-    Janelas &janelas_;
+    void Label1Click();
+
     std::unique_ptr<Ui::TForm3> ui;
 };
+
+// Opens a web address in the default browser. Tests put an observer in its
+// place that sees the address instead; an empty function restores the
+// browser.
+using AbreNavegador = std::function<void(const QUrl &)>;
+void observaNavegador(AbreNavegador observador);

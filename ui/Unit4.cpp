@@ -1,11 +1,13 @@
 #include "Unit4.h"
 
-#include "app/janelas.h"
+#include "janela_auxiliar.h"
 #include "ui_Unit4.h"
 
-TForm4::TForm4(Janelas &janelas) : janelas_(janelas), ui(std::make_unique<Ui::TForm4>())
+TForm4::TForm4(Janelas &) : ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
+    preparaJanelaAuxiliar(*this);
+    mostraFigura(*ui->Image1, QStringLiteral(":/pior_condicao.png"));
 }
 
 TForm4::~TForm4() = default;

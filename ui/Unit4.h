@@ -10,14 +10,14 @@ namespace Ui {
 class TForm4;
 }
 
+// The worst condition explained: the satellite at its apogee on the station's horizon.
 class TForm4 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm4(Janelas &janelas);
+    explicit TForm4(Janelas &);
     ~TForm4() override;
 
 private:
-    Janelas &janelas_;
     std::unique_ptr<Ui::TForm4> ui;
 };

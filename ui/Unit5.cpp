@@ -1,11 +1,13 @@
 #include "Unit5.h"
 
-#include "app/janelas.h"
+#include "janela_auxiliar.h"
 #include "ui_Unit5.h"
 
-TForm5::TForm5(Janelas &janelas) : janelas_(janelas), ui(std::make_unique<Ui::TForm5>())
+TForm5::TForm5(Janelas &) : ui(std::make_unique<Ui::TForm5>())
 {
     ui->setupUi(this);
+    preparaJanelaAuxiliar(*this);
+    mostraFigura(*ui->Image1, QStringLiteral(":/melhor_condicao.png"));
 }
 
 TForm5::~TForm5() = default;

@@ -10,14 +10,14 @@ namespace Ui {
 class TForm5;
 }
 
+// The best condition explained: the satellite at its perigee straight overhead.
 class TForm5 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm5(Janelas &janelas);
+    explicit TForm5(Janelas &);
     ~TForm5() override;
 
 private:
-    Janelas &janelas_;
     std::unique_ptr<Ui::TForm5> ui;
 };

@@ -1,11 +1,141 @@
 #include "Unit6.h"
 
+#include "Unit1.h"
 #include "app/janelas.h"
+#include "app/relatando.h"
+#include "extendido.h"
+#include "janela_auxiliar.h"
+#include "texto_numerico.h"
 #include "ui_Unit6.h"
 
-TForm6::TForm6(Janelas &janelas) : janelas_(janelas), ui(std::make_unique<Ui::TForm6>())
+#include <QCloseEvent>
+#include <QPainter>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float PerigeuMaximoDoDeslizador = 5000;
+
+// The canvas leaves out the right and bottom edges of a shape's rectangle;
+// Qt's outline covers them, so the rectangle is one pixel smaller.
+QRect semBordasFinais(const Retangulo &r)
+{
+    return {r.esquerda, r.topo, r.direita - r.esquerda - 1, r.base - r.topo - 1};
+}
+
+// A position from code: clamped to the range, and no change notice.
+void posiciona(QSlider &deslizador, std::int64_t posicao)
+{
+    deslizador.setValue(static_cast<int>(
+        std::clamp<std::int64_t>(posicao, deslizador.minimum(), deslizador.maximum())));
+}
+
+} // namespace
+
+TForm6::TForm6(Janelas &janelas)
+    : janelas_(janelas), ui(std::make_unique<Ui::TForm6>())
 {
     ui->setupUi(this);
+    preparaJanelaAuxiliar(*this);
+    // The name is bold 13 px ("MS Sans Serif" 10 pt) in the window's face.
+    QFont nome = font();
+    nome.setBold(true);
+    nome.setPixelSize(13);
+    ui->Label1->setFont(nome);
+    imagem_ = QImage(ui->Image1->size(), QImage::Format_RGB32);
+    connect(ui->TrackBar1, &Deslizador::mudou, this, relatando(this, &TForm6::TrackBar1Change));
+    connect(ui->TrackBar2, &Deslizador::mudou, this, relatando(this, &TForm6::TrackBar2Change));
+    janelas_.aoAtivar(this, [this] { executaRelatando([this] { FormShow(); }); });
 }
 
 TForm6::~TForm6() = default;
+
+void TForm6::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    if (!evento->spontaneous())
+        executaRelatando([this] { FormShow(); });
+}
+
+void TForm6::closeEvent(QCloseEvent *evento)
+{
+    executaRelatando([this] { FormClose(); });
+    QWidget::closeEvent(evento);
+}
+
+// Shows the orbit of the state and sets the sliders to it without their
+// handlers, so opening or coming back to the window changes nothing.
+void TForm6::FormShow()
+{
+    TDadosEnlace &d = janelas_.dados;
+    const char separador = janelas_.separador;
+    elipseDeAlturas(geometria_, d);
+    ui->StaticText1->setText(textoFixo(geometria_.excentricidade, 5, 4, separador));
+    ui->StaticText3->setText(textoFixo(d.perigeu, 6, 0, separador));
+    ui->StaticText7->setText(textoFixo(d.apogeu, 6, 0, separador));
+    posiciona(*ui->TrackBar1, extendido::trunca(static_cast<long double>(geometria_.excentricidade) * 100));
+    if (d.perigeu < PerigeuMaximoDoDeslizador)
+        posiciona(*ui->TrackBar2, extendido::trunca(d.perigeu));
+    desenha();
+    if (d.orbitaVisivel == 0)
+        escreveNome(janelas_.Form1->textoDaLista());
+    d.orbitaVisivel = 1;
+}
+
+void TForm6::FormClose()
+{
+    janelas_.dados.orbitaVisivel = 0;
+}
+
+void TForm6::TrackBar1Change()
+{
+    geometria_.excentricidade = extendido::guarda(extendido::divide(ui->TrackBar1->sliderPosition(), 100));
+    ui->StaticText1->setText(textoFixo(geometria_.excentricidade, 5, 4, janelas_.separador));
+    segueMovimento();
+}
+
+void TForm6::TrackBar2Change()
+{
+    const int posicao = ui->TrackBar2->sliderPosition();
+    ui->StaticText3->setText(QString::fromStdString(formataInteiro(posicao)));
+    janelas_.dados.perigeu = static_cast<float>(posicao);
+    segueMovimento();
+}
+
+void TForm6::segueMovimento()
+{
+    TDadosEnlace &d = janelas_.dados;
+    d.apogeu = extendido::guarda(apogeuDeExcentricidade(geometria_));
+    ui->StaticText7->setText(textoFixo(d.apogeu, 6, 0, janelas_.separador));
+    desenha();
+    escreveNome({});
+    janelas_.Form1->mostraAlturas();
+}
+
+void TForm6::desenha()
+{
+    elipseDeExcentricidade(geometria_, janelas_.dados);
+    ajustaEscala(geometria_, imagem_.width(), imagem_.height());
+    QPainter tela(&imagem_);
+    tela.setPen(corDaCaneta_);
+    tela.setBrush(Qt::black);
+    tela.drawRect(semBordasFinais({0, 0, imagem_.width(), imagem_.height()}));
+    tela.setPen(Qt::yellow);
+    tela.drawEllipse(semBordasFinais(retanguloOrbita(geometria_)));
+    tela.setBrush(Qt::blue);
+    tela.setPen(Qt::blue);
+    tela.drawEllipse(semBordasFinais(quadradoTerra(geometria_)));
+    corDaCaneta_ = Qt::blue;
+    ui->Image1->setPixmap(QPixmap::fromImage(imagem_));
+}
+
+// The black box fits the name and grows to the right from its left edge; an
+// empty one stays one blank wide.
+void TForm6::escreveNome(const QString &nome)
+{
+    ui->Label1->setText(nome);
+    const QString medida = nome.isEmpty() ? QStringLiteral(" ") : nome;
+    ui->Label1->resize(ui->Label1->fontMetrics().horizontalAdvance(medida), ui->Label1->height());
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "geometria_orbita.h"
+
+#include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <memory>
@@ -10,6 +14,9 @@ namespace Ui {
 class TForm6;
 }
 
+// The orbit drawn to scale around the Earth, with sliders for eccentricity
+// and perigee. Looking at it changes nothing; moving a slider writes the
+// new perigee and apogee into the link state and into the main window.
 class TForm6 : public QWidget {
     Q_OBJECT
 
@@ -17,7 +24,26 @@ public:
     explicit TForm6(Janelas &janelas);
     ~TForm6() override;
 
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
 private:
+    void FormShow();
+    void FormClose();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void desenha();
+
+    // What both sliders do once they have set their quantity: the apogee of
+    // the held semi-major axis, the drawing, no name, the main window.
+    void segueMovimento();
+    void escreveNome(const QString &nome);
+
     Janelas &janelas_;
     std::unique_ptr<Ui::TForm6> ui;
+    TGeometriaOrbita geometria_;
+    QImage imagem_;
+    // The drawing's outline takes the pen the previous drawing left.
+    QColor corDaCaneta_ = Qt::black;
 };
