@@ -13,7 +13,7 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/filtro_tecla.h"
-#include "ui/janela_auxiliar.h"
+#include "ui/comum.h"
 #include "ui_Unit1.h"
 
 #include <QApplication>
@@ -100,13 +100,6 @@ void aoClicar(QWidget &widget, std::function<void()> handler)
             handler();
         return true;
     });
-}
-
-// The key types text into a box, rather than editing it or being a shortcut.
-bool digitaTexto(const QKeyEvent &tecla)
-{
-    return !tecla.text().isEmpty() && tecla.text().front().isPrint()
-           && !(tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 LeituraCampo le(const QLineEdit &campo, char separador)
@@ -198,22 +191,12 @@ QTimer *criaTemporizador(QObject &dono, const char *nome, int intervalo)
     return timer;
 }
 
-// "MS Sans Serif" 8 pt is not found off Windows: the same 11 px height in a
-// common sans face.
-QFont fonteDaJanela()
-{
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setStyleHint(QFont::SansSerif);
-    fonte.setPixelSize(11);
-    return fonte;
-}
-
 } // namespace
 
 TForm1::TForm1(Janelas &janelas) : janelas_(janelas), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    setFont(fonteDaJanela());
+    setFont(fonteDoPrograma());
     setFixedSize(size());
     // The list completes typed text itself, and selects the entry it finds.
     ui->ComboBox1->setCompleter(nullptr);
@@ -249,7 +232,7 @@ void TForm1::instalaFiltros()
     new FiltroDeEventos(*ui->ComboBox1, [this](QEvent &evento) {
         if (evento.type() != QEvent::KeyPress)
             return false;
-        digitouNaLista_ = digitaTexto(static_cast<const QKeyEvent &>(evento));
+        digitouNaLista_ = caractereDigitado(static_cast<const QKeyEvent &>(evento)).has_value();
         return false;
     });
     aoClicar(*ui->StaticText9, relatando(this, &TForm1::StaticText9Click));

@@ -6,7 +6,7 @@
 #include "app/relatando.h"
 #include "extendido.h"
 #include "filtro_tecla.h"
-#include "janela_auxiliar.h"
+#include "comum.h"
 #include "recalculo_eirp.h"
 #include "texto_numerico.h"
 #include "ui_Unit2.h"

@@ -2,7 +2,7 @@
 
 #include "app/relatando.h"
 #include "contato.h"
-#include "janela_auxiliar.h"
+#include "comum.h"
 #include "ui_Unit3.h"
 
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "Unit4.h"
 
-#include "janela_auxiliar.h"
+#include "comum.h"
 #include "ui_Unit4.h"
 
 TForm4::TForm4(Janelas &) : ui(std::make_unique<Ui::TForm4>())

@@ -1,6 +1,6 @@
 #include "Unit5.h"
 
-#include "janela_auxiliar.h"
+#include "comum.h"
 #include "ui_Unit5.h"
 
 TForm5::TForm5(Janelas &) : ui(std::make_unique<Ui::TForm5>())

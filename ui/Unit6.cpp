@@ -4,7 +4,7 @@
 #include "app/janelas.h"
 #include "app/relatando.h"
 #include "extendido.h"
-#include "janela_auxiliar.h"
+#include "comum.h"
 #include "texto_numerico.h"
 #include "ui_Unit6.h"
 

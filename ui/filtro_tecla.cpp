@@ -5,10 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-namespace {
-
-// The one printable character a key typed; nothing for editing and
-// navigation keys and for shortcuts.
 std::optional<char32_t> caractereDigitado(const QKeyEvent &tecla)
 {
     if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -18,8 +14,6 @@ std::optional<char32_t> caractereDigitado(const QKeyEvent &tecla)
         return std::nullopt;
     return codigos.front();
 }
-
-} // namespace
 
 bool teclaRecusada(const QKeyEvent &tecla)
 {

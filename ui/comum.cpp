@@ -1,10 +1,18 @@
-#include "janela_auxiliar.h"
+#include "comum.h"
 
 #include "texto_numerico.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+
+QFont fonteDoPrograma()
+{
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPixelSize(11);
+    return fonte;
+}
 
 void preparaJanelaAuxiliar(QWidget &janela)
 {
@@ -13,9 +21,7 @@ void preparaJanelaAuxiliar(QWidget &janela)
     janela.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint);
     janela.setFixedSize(janela.size());
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setPixelSize(11);
-    janela.setFont(fonte);
+    janela.setFont(fonteDoPrograma());
 }
 
 void mostraFigura(QLabel &imagem, const QString &caminho)
