@@ -107,13 +107,6 @@ LeituraCampo le(const QLineEdit &campo, char separador)
     return leCampo(campo.text().toStdString(), separador);
 }
 
-// Empty or a lone minus count as 0 without a word.
-void guardaOuZero(const QLineEdit &campo, float &valor, char separador)
-{
-    const LeituraCampo leitura = le(campo, separador);
-    valor = leitura.vazioOuMenos() ? 0.0f : extendido::guarda(leitura.valor);
-}
-
 // Heights and frequency must be given: empty or a lone minus warns, stores 1
 // and empties the field. Returns whether a number was read.
 bool guardaObrigatorio(QLineEdit &campo, float &valor, const QString &aviso, char separador)
@@ -135,16 +128,6 @@ void limitaA100(QLineEdit &campo, float &valor)
         valor = 100;
         campo.setText(QStringLiteral("100"));
     }
-}
-
-// Also catches a value that is no number at all.
-void recusaNegativa(QLineEdit &campo, float &perda)
-{
-    if (perda >= 0)
-        return;
-    mostraAviso(QStringLiteral("A perda não pode ser negativa !"));
-    perda = 0;
-    campo.setText(QStringLiteral("0"));
 }
 
 // A level beyond the bar's range shows as an empty or full bar. Clamping

@@ -104,21 +104,14 @@ void TForm2::Edit1Change()
 
 void TForm2::Edit2Change()
 {
-    const LeituraCampo leitura = leCampo(ui->Edit2->text().toStdString(), janelas_.separador);
-    float &perda = janelas_.dados.perdaAcoplamento;
-    perda = leitura.vazioOuMenos() ? 0.0f : extendido::guarda(leitura.valor);
-    if (!(perda >= 0)) {
-        mostraAviso(QStringLiteral("A perda não pode ser negativa !"));
-        perda = 0;
-        ui->Edit2->setText(QStringLiteral("0"));
-    }
+    guardaOuZero(*ui->Edit2, janelas_.dados.perdaAcoplamento, janelas_.separador);
+    recusaNegativa(*ui->Edit2, janelas_.dados.perdaAcoplamento);
     mostraNovaEirp();
 }
 
 void TForm2::Edit3Change()
 {
-    const LeituraCampo leitura = leCampo(ui->Edit3->text().toStdString(), janelas_.separador);
-    janelas_.dados.ganhoAntenaSat = leitura.vazioOuMenos() ? 0.0f : extendido::guarda(leitura.valor);
+    guardaOuZero(*ui->Edit3, janelas_.dados.ganhoAntenaSat, janelas_.separador);
     mostraNovaEirp();
 }
 

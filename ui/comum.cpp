@@ -1,8 +1,11 @@
 #include "comum.h"
 
+#include "app/dialogos.h"
+#include "extendido.h"
 #include "texto_numerico.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
 
@@ -33,4 +36,19 @@ void mostraFigura(QLabel &imagem, const QString &caminho)
 QString textoFixo(long double valor, int precisao, int decimais, char separador)
 {
     return QString::fromStdString(formataFixo(valor, precisao, decimais, separador));
+}
+
+void guardaOuZero(const QLineEdit &campo, float &valor, char separador)
+{
+    const LeituraCampo leitura = leCampo(campo.text().toStdString(), separador);
+    valor = leitura.vazioOuMenos() ? 0.0f : extendido::guarda(leitura.valor);
+}
+
+void recusaNegativa(QLineEdit &campo, float &perda)
+{
+    if (perda >= 0)
+        return;
+    mostraAviso(QStringLiteral("A perda não pode ser negativa !"));
+    perda = 0;
+    campo.setText(QStringLiteral("0"));
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 
 class QLabel;
+class QLineEdit;
 class QString;
 class QWidget;
 
@@ -21,3 +22,11 @@ void mostraFigura(QLabel &imagem, const QString &caminho);
 
 // formataFixo as a QString, for a label or a field.
 QString textoFixo(long double valor, int precisao, int decimais, char separador);
+
+// Reads a field whose empty text or lone minus counts as 0 without a word,
+// and stores it; throws the conversion and overflow errors.
+void guardaOuZero(const QLineEdit &campo, float &valor, char separador);
+
+// A loss that is not >= 0 (negative, or no number at all) is refused with a
+// warning and reset to 0 in the state and the field.
+void recusaNegativa(QLineEdit &campo, float &perda);
