@@ -1,10 +1,42 @@
 #include "aplicacao.h"
 
 #include "dialogos.h"
+#include "ui/comum.h"
+
+#include <QIcon>
+#include <QPixmap>
 
 #include <exception>
 
-Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
+#ifdef DOWNLINK_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+// The base is built before QApplication, so the reading runs alongside it.
+ConfiguracaoDasFontes::ConfiguracaoDasFontes()
+{
+#ifdef DOWNLINK_FONTCONFIG
+    leitura_ = std::thread([] { FcInit(); });
+#endif
+}
+
+ConfiguracaoDasFontes::~ConfiguracaoDasFontes()
+{
+    esperaConfiguracao();
+}
+
+void ConfiguracaoDasFontes::esperaConfiguracao()
+{
+    if (leitura_.joinable())
+        leitura_.join();
+}
+
+Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Qt would read the configuration again if it found it missing.
+    esperaConfiguracao();
+    setWindowIcon(figuraPng(QStringLiteral(":/icone.png")));
+}
 
 bool Aplicacao::notify(QObject *receptor, QEvent *evento)
 {

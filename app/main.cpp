@@ -3,7 +3,6 @@
 #include "programa.h"
 
 #include <QCommandLineParser>
-#include <QIcon>
 
 namespace {
 
@@ -39,7 +38,6 @@ int main(int argc, char *argv[])
     respondeOpcoesSemJanela(argc, argv);
 
     Aplicacao aplicacao(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
 
     Programa programa;
     programa.mostraJanelaPrincipal();

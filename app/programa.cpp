@@ -7,7 +7,9 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/comum.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -24,6 +26,9 @@ Form *cria(std::unique_ptr<Form> &dono, Janelas &janelas)
 
 Programa::Programa()
 {
+    // Everything the program shows, message boxes included, in its face: a
+    // window built in it then never loads the system's face as well.
+    QApplication::setFont(fonteDoPrograma());
     janelas_.atualizaSeparador();
     janelas_.Form1 = cria(form1_, janelas_);
     CriacaoDaJanelaPrincipal::executa([this] { form1_->FormCreate(); });

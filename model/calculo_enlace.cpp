@@ -37,12 +37,12 @@ float sinalRecebido(const TDadosEnlace &d, float atenuacao)
 
 std::string km(float valor, char separador)
 {
-    return formataFixo(valor, 7, 2, separador) + " km";
+    return formataFixo(valor, 7, 2, separador, "", " km");
 }
 
 std::string decibeis(float valor, const char *unidade, char separador)
 {
-    return formataFixo(valor, 4, 2, separador) + unidade;
+    return formataFixo(valor, 4, 2, separador, "", unidade);
 }
 
 // Stores the received power in watts and the voltage across the receiver
@@ -58,7 +58,7 @@ void tensaoNaEntrada(float sinal, float &potenciaW, float &tensao)
 std::string classificaS(long double potencia, const std::string &ultimoTexto, char separador)
 {
     if (potencia > NivelS9)
-        return "S 9 + " + formataFixo(potencia - NivelS9, 3, 2, separador) + " dB";
+        return formataFixo(potencia - NivelS9, 3, 2, separador, "S 9 + ", " dB");
     static const char *const degraus[] = {"S 9", "S 8", "S 7", "S 6", "S 5",
                                           "S 4", "S 3", "S 2", "S 1"};
     // S 9 is only the 3 dB below -73 dBm; each rung below is 6 dB wide.
@@ -73,12 +73,13 @@ std::string classificaS(long double potencia, const std::string &ultimoTexto, ch
 
 std::string textoTensao(long double milivolts, char separador)
 {
-    std::string texto = milivolts >= 1
-                            ? formataFixo(milivolts, 6, 3, separador) + " milivolts"
-                            : formataFixo(milivolts * 1000, 6, 3, separador) + " microvolts";
+    // Below one nanovolt the nanovolt text replaces the microvolt one; only
+    // the text shown is made.
     if (milivolts < UmNanovoltEmMilivolts)
-        texto = formataFixo(milivolts * 1000000, 6, 3, separador) + " nanovolts";
-    return texto;
+        return formataFixo(milivolts * 1000000, 6, 3, separador, "", " nanovolts");
+    if (milivolts >= 1)
+        return formataFixo(milivolts, 6, 3, separador, "", " milivolts");
+    return formataFixo(milivolts * 1000, 6, 3, separador, "", " microvolts");
 }
 
 void calcula(TDadosEnlace &d, int indiceLista, char separador, DestinoResultado &destino)

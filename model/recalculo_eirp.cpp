@@ -10,5 +10,5 @@ std::string calc(TDadosEnlace &d, char separador)
                                        - d.perdaAcoplamento);
     else
         d.novaEirp = SemEirp;
-    return formataFixo(d.novaEirp, 4, 2, separador) + " dBm";
+    return formataFixo(d.novaEirp, 4, 2, separador, "", " dBm");
 }

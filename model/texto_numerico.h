@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The rules by which numbers cross between text and value. Every rule takes
 // the decimal separator as a parameter; the caller owns the locale.
@@ -36,6 +37,10 @@ LeituraCampo leCampo(const std::string &texto, char separador);
 // significant digits), rounding half away from zero; the scientific form
 // when the integer digits exceed the precision. Zero never carries a sign.
 std::string formataFixo(long double valor, int precisao, int decimais, char separador);
+
+// The same text between `antes` and `depois` (a unit, a label), built at once.
+std::string formataFixo(long double valor, int precisao, int decimais, char separador, std::string_view antes,
+                        std::string_view depois);
 
 // A whole number as plain decimal digits with an optional "-".
 std::string formataInteiro(long long valor);

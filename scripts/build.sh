@@ -2,5 +2,5 @@
 # Configures and builds the project into build/ (warnings are errors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOWNLINK_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DDOWNLINK_WERROR=ON
 cmake --build build --parallel 2

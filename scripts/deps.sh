@@ -7,7 +7,9 @@ packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev
+    clang-14 libclang-rt-14-dev libbenchmark-dev libfontconfig-dev
     fonts-dejavu-core fonts-liberation
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 missing=()

@@ -135,7 +135,15 @@ void limitaA100(QLineEdit &campo, float &valor)
 void mostraNivel(QProgressBar &barra, long double nivel)
 {
     const long double posicao = std::clamp<long double>(nivel, barra.minimum(), barra.maximum());
-    barra.setValue(static_cast<int>(extendido::arredonda(posicao)));
+    const int valor = static_cast<int>(extendido::arredonda(posicao));
+    if (valor == barra.value())
+        return;
+    // A progress bar whose value moves repaints at once, and with it all the
+    // window has waiting, once per meter and per recalculation; the bar is
+    // drawn with the rest of the window instead.
+    barra.setUpdatesEnabled(false);
+    barra.setValue(valor);
+    barra.setUpdatesEnabled(true);
 }
 
 // calcula's destinations in this window: the result labels and the meters.

@@ -7,7 +7,7 @@ TForm4::TForm4(Janelas &) : ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
     preparaJanelaAuxiliar(*this);
-    mostraFigura(*ui->Image1, QStringLiteral(":/pior_condicao.png"));
+    mostraFiguraAoAbrir(*this, *ui->Image1, QStringLiteral(":/pior_condicao.png"));
 }
 
 TForm4::~TForm4() = default;

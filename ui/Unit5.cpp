@@ -7,7 +7,7 @@ TForm5::TForm5(Janelas &) : ui(std::make_unique<Ui::TForm5>())
 {
     ui->setupUi(this);
     preparaJanelaAuxiliar(*this);
-    mostraFigura(*ui->Image1, QStringLiteral(":/melhor_condicao.png"));
+    mostraFiguraAoAbrir(*this, *ui->Image1, QStringLiteral(":/melhor_condicao.png"));
 }
 
 TForm5::~TForm5() = default;

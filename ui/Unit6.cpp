@@ -45,8 +45,8 @@ TForm6::TForm6(Janelas &janelas)
     nome.setPixelSize(13);
     ui->Label1->setFont(nome);
     imagem_ = QImage(ui->Image1->size(), QImage::Format_RGB32);
-    connect(ui->TrackBar1, &Deslizador::mudou, this, relatando(this, &TForm6::TrackBar1Change));
-    connect(ui->TrackBar2, &Deslizador::mudou, this, relatando(this, &TForm6::TrackBar2Change));
+    connect(ui->TrackBar1, &Deslizador::mudou, this, [this] { moveu(&TForm6::TrackBar1Change); });
+    connect(ui->TrackBar2, &Deslizador::mudou, this, [this] { moveu(&TForm6::TrackBar2Change); });
     janelas_.aoAtivar(this, [this] { executaRelatando([this] { FormShow(); }); });
 }
 
@@ -104,6 +104,15 @@ void TForm6::TrackBar2Change()
     segueMovimento();
 }
 
+// The main window follows also when the handler stopped at an error (a
+// drawing of an absurd orbit): the heights it stored before must not reach
+// the main window's next calculation unseen.
+void TForm6::moveu(void (TForm6::*handler)())
+{
+    executaRelatando([this, handler] { (this->*handler)(); });
+    executaRelatando([this] { janelas_.Form1->mostraAlturas(); });
+}
+
 void TForm6::segueMovimento()
 {
     TDadosEnlace &d = janelas_.dados;
@@ -111,7 +120,6 @@ void TForm6::segueMovimento()
     ui->StaticText7->setText(textoFixo(d.apogeu, 6, 0, janelas_.separador));
     desenha();
     escreveNome({});
-    janelas_.Form1->mostraAlturas();
 }
 
 void TForm6::desenha()

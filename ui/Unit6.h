@@ -35,8 +35,11 @@ private:
     void TrackBar2Change();
     void desenha();
 
+    // A slider's handler, then the main window showing and computing with
+    // the heights it left in the state.
+    void moveu(void (TForm6::*handler)());
     // What both sliders do once they have set their quantity: the apogee of
-    // the held semi-major axis, the drawing, no name, the main window.
+    // the held semi-major axis, the drawing, no name.
     void segueMovimento();
     void escreveNome(const QString &nome);
 

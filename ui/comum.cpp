@@ -4,10 +4,14 @@
 #include "extendido.h"
 #include "texto_numerico.h"
 
+#include <QEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
+
+#include <utility>
 
 QFont fonteDoPrograma()
 {
@@ -27,10 +31,45 @@ void preparaJanelaAuxiliar(QWidget &janela)
     janela.setFont(fonteDoPrograma());
 }
 
-void mostraFigura(QLabel &imagem, const QString &caminho)
+QPixmap figuraPng(const QString &caminho)
 {
-    imagem.setPixmap(QPixmap(caminho));
-    imagem.resize(imagem.pixmap().size());
+    QImageReader leitor(caminho, "png");
+    leitor.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(leitor.read());
+}
+
+namespace {
+
+// Reads the picture when the window it watches is first shown, then leaves.
+class FiguraAoAbrir : public QObject {
+public:
+    FiguraAoAbrir(QWidget &janela, QLabel &imagem, QString caminho)
+        : QObject(&janela), imagem_(imagem), caminho_(std::move(caminho))
+    {
+        janela.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show) {
+            imagem_.setPixmap(figuraPng(caminho_));
+            imagem_.resize(imagem_.pixmap().size());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel &imagem_;
+    const QString caminho_;
+};
+
+} // namespace
+
+void mostraFiguraAoAbrir(QWidget &janela, QLabel &imagem, const QString &caminho)
+{
+    new FiguraAoAbrir(janela, imagem, caminho);
 }
 
 QString textoFixo(long double valor, int precisao, int decimais, char separador)

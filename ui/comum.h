@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPixmap;
 class QString;
 class QWidget;
 
@@ -17,8 +18,14 @@ QFont fonteDoPrograma();
 // close button only, no task-bar button of its own, and the program's face.
 void preparaJanelaAuxiliar(QWidget &janela);
 
-// Shows the picture of the resource `caminho` in `imagem`, sized to it.
-void mostraFigura(QLabel &imagem, const QString &caminho);
+// A PNG picture of the resources. Naming the format spares loading every
+// image plugin to ask whether it knows the file.
+QPixmap figuraPng(const QString &caminho);
+
+// Shows the picture of the resource `caminho` in `imagem`, sized to it, from
+// the first showing of `janela` on: decoding it is most of what a picture
+// window costs, and most runs never open one.
+void mostraFiguraAoAbrir(QWidget &janela, QLabel &imagem, const QString &caminho);
 
 // formataFixo as a QString, for a label or a field.
 QString textoFixo(long double valor, int precisao, int decimais, char separador);

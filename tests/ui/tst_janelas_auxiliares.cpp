@@ -285,6 +285,7 @@ private slots:
     void movimentoDosDeslizadores();
     void teclaDaUmPassoEAssenta();
     void alturasSeguemNaJanelaPrincipal();
+    void alturasSeguemMesmoComErroNoDesenho();
     void fecharEReabrirMostraONome();
 
     void linkDaAjuda();
@@ -563,6 +564,28 @@ void JanelasAuxiliares::alturasSeguemNaJanelaPrincipal()
     QCOMPARE(s.texto(s.principal(), "Edit5"), QStringLiteral("1000"));
     QVERIFY(s.avisos.isEmpty());
     QVERIFY(s.erros.isEmpty());
+}
+
+// An apogee so far out that the eccentricity rounds to 1: the drawing fails
+// with a division by zero at the opening and at every step, but the perigee
+// a step stores still reaches the main window's field.
+void JanelasAuxiliares::alturasSeguemMesmoComErroNoDesenho()
+{
+    Sessao s;
+    s.digita(s.principal(), "Edit6", QStringLiteral("30000000000000000000000"));
+    QWidget *orbita = s.janelas().Form6;
+    QVERIFY(s.abre(orbita, "SpeedButton3"));
+    auto *perigeu = s.em<QSlider>(orbita, "TrackBar2");
+    perigeu->setSliderDown(true);
+    perigeu->setSliderPosition(1000);
+    perigeu->setSliderDown(false);
+
+    QCOMPARE(s.dados().perigeu, 1000.0f);
+    QCOMPARE(s.texto(s.principal(), "Edit5"), QStringLiteral("1000"));
+    QCOMPARE(s.texto(s.principal(), "Edit6"), s.fixo(s.dados().apogeu, 8, 0));
+    QCOMPARE(s.resultadosMostrados(), s.resultadosDoEstado());
+    QVERIFY(!s.erros.isEmpty());
+    QCOMPARE(s.erros.count(QStringLiteral("Floating point division by zero.")), s.erros.size());
 }
 
 void JanelasAuxiliares::fecharEReabrirMostraONome()

@@ -1,0 +1,210 @@
+// The windows offscreen, one user event per iteration: a digit typed in the
+// main window's frequency field up to its twelve result labels, a choice
+// from the satellite list, and one step of a drag of the orbit window's
+// eccentricity slider with the redraw of its 809 x 473 picture. Each event
+// is timed as its handlers run ("handler") and again with the repaint of the
+// windows that follows it ("pintado"). Real time, median of the repetitions.
+//
+// Each event is one function kept out of line (and ending in no tail call),
+// so that callgrind counts the instructions of exactly the events, e.g.
+//   valgrind --tool=callgrind --toggle-collect='*umDigito*' bench_janelas --benchmark_filter=digito/pintado
+#include "app/aplicacao.h"
+#include "app/dialogos.h"
+#include "app/janelas.h"
+#include "app/programa.h"
+#include "ui/Unit1.h"
+#include "ui/Unit6.h"
+#include "so_erros.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int Repeticoes = 9;
+constexpr double AlvoTecla = 1.0; // ms
+constexpr double AlvoPasso = 4.0; // ms
+
+Programa *programa = nullptr;
+
+Janelas &janelas()
+{
+    return programa->janelas();
+}
+
+template <typename Controle>
+Controle &controle(QWidget *janela, const char *nome)
+{
+    auto *achado = janela->findChild<Controle *>(QLatin1String(nome));
+    if (!achado)
+        qFatal("no control %s", nome);
+    return *achado;
+}
+
+// What update() left pending is painted into the windows' backing stores.
+void pinta()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void semPintura() {}
+
+template <void (*depois)()>
+[[gnu::noinline]] void umDigito(QLineEdit &campo, char digito)
+{
+    QTest::keyClick(&campo, digito);
+    depois();
+    benchmark::ClobberMemory();
+}
+
+template <void (*depois)()>
+[[gnu::noinline]] void umaEscolha(QComboBox &lista, int indice)
+{
+    lista.setCurrentIndex(indice);
+    emit lista.activated(indice);
+    depois();
+    benchmark::ClobberMemory();
+}
+
+template <void (*depois)()>
+[[gnu::noinline]] void umPasso(QSlider &deslizador, int posicao)
+{
+    deslizador.setSliderPosition(posicao);
+    depois();
+    benchmark::ClobberMemory();
+}
+
+// The first digit of 145.950 MHz typed over as 4 and 1 by turns: the 70 cm
+// band and back, so that every key changes the text, the levels and the
+// meters, as typing a new frequency does.
+template <void (*depois)()>
+void BM_digitoNaFrequencia(benchmark::State &state)
+{
+    auto &frequencia = controle<QLineEdit>(janelas().Form1, "Edit7");
+    frequencia.setFocus();
+    pinta();
+    for (auto _ : state) {
+        frequencia.setSelection(0, 1);
+        umDigito<depois>(frequencia, frequencia.text().startsWith(u'4') ? '1' : '4');
+    }
+}
+
+// Every entry of the list in turn, chosen as the tests choose one: each
+// choice writes up to four fields, each of which recalculates, and
+// recalculates.
+template <void (*depois)()>
+void BM_escolhaNaLista(benchmark::State &state)
+{
+    auto &lista = controle<QComboBox>(janelas().Form1, "ComboBox1");
+    pinta();
+    int indice = lista.currentIndex();
+    for (auto _ : state) {
+        indice = (indice + 1) % lista.count();
+        umaEscolha<depois>(lista, indice);
+    }
+}
+
+// A drag across the whole range and back, one position per step, as the
+// slider moves its thumb under the mouse.
+template <void (*depois)()>
+void BM_passoDaExcentricidade(benchmark::State &state)
+{
+    QWidget *orbita = janelas().Form6;
+    janelas().mostra(orbita);
+    if (!QTest::qWaitForWindowExposed(orbita))
+        qFatal("the orbit window is not shown");
+    auto &deslizador = controle<QSlider>(orbita, "TrackBar1");
+    pinta();
+    deslizador.setSliderDown(true);
+    int sentido = 1;
+    for (auto _ : state) {
+        const int posicao = deslizador.sliderPosition();
+        if (posicao + sentido > deslizador.maximum() || posicao + sentido < deslizador.minimum())
+            sentido = -sentido;
+        umPasso<depois>(deslizador, posicao + sentido);
+    }
+    deslizador.setSliderDown(false);
+    orbita->close();
+    pinta();
+}
+
+// Each event in wall time, which includes what the platform does for it.
+void registra(const char *nome, void (*medida)(benchmark::State &))
+{
+    benchmark::RegisterBenchmark(nome, medida)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(Repeticoes)
+        ->ReportAggregatesOnly(true);
+}
+
+// The console report, keeping each benchmark's median for the targets.
+class Relatorio : public benchmark::ConsoleReporter {
+public:
+    Relatorio() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                microssegundos[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    std::map<std::string, double> microssegundos;
+};
+
+void comparaAoAlvo(const Relatorio &relatorio, const std::string &nome, const char *evento, double alvo)
+{
+    const auto achado = relatorio.microssegundos.find(nome);
+    if (achado != relatorio.microssegundos.end())
+        std::printf("%s: %.3f ms (target: at most %.0f ms)\n", evento, achado->second / 1000, alvo);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Repeatable figures need the same platform on every machine.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    mostraSoErros();
+    Aplicacao aplicacao(argc, argv);
+    // No message box may stop a run.
+    observaDialogos({[](const QString &) {}, [](const QString &) {}});
+    auto dono = std::make_unique<Programa>();
+    programa = dono.get();
+    programa->mostraJanelaPrincipal();
+    if (!QTest::qWaitForWindowExposed(janelas().Form1))
+        qFatal("the main window is not shown");
+
+    registra("digito/handler", BM_digitoNaFrequencia<semPintura>);
+    registra("digito/pintado", BM_digitoNaFrequencia<pinta>);
+    registra("lista/handler", BM_escolhaNaLista<semPintura>);
+    registra("lista/pintado", BM_escolhaNaLista<pinta>);
+    registra("excentricidade/handler", BM_passoDaExcentricidade<semPintura>);
+    registra("excentricidade/pintado", BM_passoDaExcentricidade<pinta>);
+    Relatorio relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    comparaAoAlvo(relatorio, "digito/pintado", "a typed digit, labels painted", AlvoTecla);
+    comparaAoAlvo(relatorio, "excentricidade/pintado", "a slider step, picture painted", AlvoPasso);
+    return 0;
+}

@@ -1,0 +1,1254 @@
+// A long random session: every window driven by thousands of seeded random
+// events, as an impatient user would, with the program's promises checked
+// after each step. A failure prints its seed; DOWNLINK_SEED replays it and
+// DOWNLINK_EVENTS sets the number of events.
+#include "app/aplicacao.h"
+#include "app/dialogos.h"
+#include "app/janelas.h"
+#include "app/programa.h"
+#include "calculo_enlace.h"
+#include "dados_enlace.h"
+#include "erros.h"
+#include "extendido.h"
+#include "texto_numerico.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The run of the test command; DOWNLINK_SEED picks another.
+constexpr std::uint64_t SementePadrao = 1;
+// Under the sanitizers every allocation costs many times more, so their pass
+// runs a shorter session.
+#if defined(__SANITIZE_ADDRESS__)
+#define DOWNLINK_SANITIZADO 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DOWNLINK_SANITIZADO 1
+#endif
+#endif
+#ifdef DOWNLINK_SANITIZADO
+constexpr int NumeroDeEventos = 3000;
+#else
+constexpr int NumeroDeEventos = 20000;
+#endif
+// Steps remembered for the report of a failure.
+constexpr std::size_t Rastro = 40;
+
+// ------------------------------------------------------------ randomness
+
+class Aleatorio {
+public:
+    explicit Aleatorio(std::uint64_t semente) : gerador_(semente) {}
+
+    // 0 to n - 1; the same sequence on every platform for a seed.
+    int ate(int n) { return static_cast<int>(gerador_() % static_cast<std::uint64_t>(n)); }
+    int entre(int de, int a) { return de + ate(a - de + 1); }
+    bool chance(int porCento) { return ate(100) < porCento; }
+
+    template <typename T>
+    const T &um(const std::vector<T> &opcoes)
+    {
+        return opcoes[static_cast<std::size_t>(ate(static_cast<int>(opcoes.size())))];
+    }
+
+    // An index into `pesos`, each chosen in proportion to its weight.
+    int pesado(const std::vector<int> &pesos)
+    {
+        int total = 0;
+        for (int p : pesos)
+            total += p;
+        int sorteio = ate(total);
+        for (std::size_t i = 0; i < pesos.size(); ++i) {
+            if (sorteio < pesos[i])
+                return static_cast<int>(i);
+            sorteio -= pesos[i];
+        }
+        return 0;
+    }
+
+private:
+    std::mt19937_64 gerador_;
+};
+
+// Texts a user types or pastes: ordinary values, the edges of the single
+// range, what the conversion refuses, and the cases the rules single out.
+const std::vector<QString> &textosNotaveis()
+{
+    static const std::vector<QString> textos = {
+        "0", "1", "3", "-1", "-3", "27", "30", "100", "101", "-100", "600", "650", "145,9", "145,900",
+        "6370", "-6370", "-12740", "-6369", "35000", "406700", "1000000", "-", "-0", "-0,0", ",", ".",
+        "-,", ",5", "5,", "1,5", "1.5", "12,5", "0,001", "0,25", "12345", "1,235E4", "-999,9",
+        "99,999", "100,004", "100,0000001", "1e38", "-1e38", "1e39", "-1e39", "3,4028235e38",
+        "3,4028236e38", "3,403E38", "1e-45", "-1e-45", "1e-46", "-1e-50", "1e-4950", "1e499",
+        "1e5000", "1e4932", "1e4933", "9999999999999999999999", "-9999999999999999999999",
+        "99999999999999999999999999999999999999999", "1E", "1e+", "1e-", "1e", " 3 ", "+7",
+        "- 3", "--5", "5-", "1 000", "e5", "1,2,3", "1..2", "00012", "abc", "x", "NaN", "inf",
+        "0x10", "1e3", "1,5E-2", "½", "é", " ", "  -  ",
+    };
+    return textos;
+}
+
+QString digitos(Aleatorio &a, int de, int ate)
+{
+    QString s;
+    for (int n = a.entre(de, ate); n > 0; --n)
+        s += QChar(u'0' + a.ate(10));
+    return s;
+}
+
+// A number-like text: blanks, sign, digits, either separator, exponent.
+QString numeroAleatorio(Aleatorio &a)
+{
+    QString s;
+    if (a.chance(10))
+        s += u' ';
+    if (a.chance(35))
+        s += a.chance(80) ? u'-' : u'+';
+    s += digitos(a, a.chance(10) ? 0 : 1, a.chance(15) ? 25 : 5);
+    if (a.chance(45)) {
+        s += a.chance(80) ? u',' : u'.';
+        s += digitos(a, 0, 8);
+    }
+    if (a.chance(25)) {
+        s += a.chance(50) ? u'e' : u'E';
+        if (a.chance(50))
+            s += a.chance(60) ? u'-' : u'+';
+        s += digitos(a, 0, 4);
+    }
+    if (a.chance(8))
+        s += u' ';
+    return s;
+}
+
+QString textoAleatorio(Aleatorio &a)
+{
+    return a.chance(55) ? a.um(textosNotaveis()) : numeroAleatorio(a);
+}
+
+// One typed character: mostly what the fields accept, sometimes not.
+QChar caractereAleatorio(Aleatorio &a)
+{
+    static const QString teclas = QStringLiteral("0123456789012345678901234567890123456789,,,...----+eEEe  ax%");
+    return teclas.at(a.ate(static_cast<int>(teclas.size())));
+}
+
+// What the numeric fields' key filter lets through.
+bool passaNoFiltro(QChar c)
+{
+    return c.isDigit() || c == u',' || c == u'-' || c == u'.';
+}
+
+// The list's typed texts: beginnings of its entries in any case, and some
+// that begin none.
+const std::vector<QString> &textosDaLista()
+{
+    static const std::vector<QString> textos = {
+        "a", "A", "ao", "AO-5", "ao-7", "f", "FO", "s", "SO-5", "ari", "o", "OUT", "n", "Na l", "na lua !",
+        "e", "EME", "v", "VO-52 Hamsat", "x", "xyz", "1", " ", "-", "outro...", "z",
+    };
+    return textos;
+}
+
+// ------------------------------------------------------------ fields
+
+// What an empty text or a lone minus leaves in the state once the field's
+// handler has run; a text the handler always replaces can never stay.
+enum class Substituto { Zero, Um, NuncaFica };
+
+struct Campo {
+    Campo(QString n, QWidget *j, QLineEdit *e, float TDadosEnlace::*q, Substituto v, Substituto m, bool f)
+        : nome(std::move(n)), janela(j), edicao(e), quantidade(q), vazio(v), menos(m), filtrado(f)
+    {
+    }
+
+    QString nome;
+    QWidget *janela;
+    QLineEdit *edicao;
+    float TDadosEnlace::*quantidade;
+    Substituto vazio;
+    Substituto menos;
+    bool filtrado;
+
+    // The texts the field announced as changed during the current step, in
+    // the order the announcements finished (an inner rewrite first).
+    QStringList anunciados;
+    // The orbit window showed its heights here in the field's format,
+    // without the field's handler.
+    bool mostradoPelaOrbita = false;
+    // A preset changed the quantity behind this field of the EIRP dialog;
+    // the dialog shows it at its next activation.
+    bool defasado = false;
+    // "Aceita" stored this EIRP while the field already showed its text.
+    std::optional<float> fixadoPeloAceita;
+};
+
+// What a field's text stands for: a value, an error its handler reports
+// (with the message as the report shows it), or a text that cannot stay.
+struct Leitura {
+    std::optional<float> valor;
+    QString erro;
+};
+
+Leitura le(const Campo &campo, const QString &texto, char separador)
+{
+    const auto substituto = [](Substituto s) -> Leitura {
+        if (s == Substituto::NuncaFica)
+            return {};
+        return {s == Substituto::Zero ? 0.0f : 1.0f, {}};
+    };
+    if (texto.isEmpty())
+        return substituto(campo.vazio);
+    if (texto == QStringLiteral("-"))
+        return substituto(campo.menos);
+    try {
+        return {extendido::guarda(converteTexto(texto.toStdString(), separador)), {}};
+    } catch (const std::exception &erro) {
+        return {std::nullopt, QString::fromStdString(mensagemDeErro(erro.what()))};
+    }
+}
+
+bool mesmoValor(float a, float b)
+{
+    return a == b;
+}
+
+bool mesmosBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The main window's inputs, which only its fields, the list, "Aceita", the
+// deferred check and the sliders may change.
+constexpr std::array<std::pair<const char *, float TDadosEnlace::*>, 8> EntradasPrincipais = {{
+    {"apogeu", &TDadosEnlace::apogeu},
+    {"perigeu", &TDadosEnlace::perigeu},
+    {"frequencia", &TDadosEnlace::frequencia},
+    {"eirp", &TDadosEnlace::eirp},
+    {"ganhoAntena", &TDadosEnlace::ganhoAntena},
+    {"perdaCabo", &TDadosEnlace::perdaCabo},
+    {"perdaConectores", &TDadosEnlace::perdaConectores},
+    {"perdaAdicional", &TDadosEnlace::perdaAdicional},
+}};
+
+// The text `campo` should hold after one more key: the selection replaced,
+// or the text inserted at the cursor; backspace erases the selection or the
+// character before the cursor.
+QString depoisDaTecla(const QLineEdit &campo, const std::optional<QString> &inserido)
+{
+    QString texto = campo.text();
+    if (campo.hasSelectedText()) {
+        texto.remove(campo.selectionStart(), campo.selectionLength());
+        return inserido ? texto.insert(campo.selectionStart(), *inserido) : texto;
+    }
+    const int cursor = campo.cursorPosition();
+    if (inserido)
+        return texto.insert(cursor, *inserido);
+    return cursor > 0 ? texto.remove(cursor - 1, 1) : texto;
+}
+
+QString mostra(const QString &texto)
+{
+    return QLatin1Char('"') + texto + QLatin1Char('"');
+}
+
+// Kinds of step, for the checks that depend on what the user did.
+enum class Tipo {
+    Edicao,   // a key or a paste in a field
+    Lista,    // a choice or a key in the satellite list
+    Olhar,    // opening, activating or closing a window, "Cancela", a meter tick
+    Orbita,   // a slider of the orbit window
+    Aceita,   // the EIRP dialog's "Aceita"
+    Conferencia, // Timer3, the deferred apogee check
+};
+
+// The offscreen platform says at every opening that it cannot raise a
+// window; thousands of those lines would bury the report.
+QtMessageHandler mensagensDoQt = nullptr;
+
+void semAvisoDeRaise(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (tipo == QtWarningMsg && mensagem == QLatin1String("This plugin does not support raise()"))
+        return;
+    mensagensDoQt(tipo, contexto, mensagem);
+}
+
+// What the checks compare with: the state and the fields before a step.
+struct Antes {
+    TDadosEnlace dados;
+    std::vector<QString> textos;
+    std::vector<bool> lidos; // the text read as the field's quantity
+};
+
+const QString ApogeuMenor = QStringLiteral("O apogeu não pode ser menor que o perigeu !");
+
+// ------------------------------------------------------------ the session
+
+class Sessao {
+public:
+    explicit Sessao(std::uint64_t semente) : semente_(semente), a_(semente)
+    {
+        observaDialogos({[this](const QString &m) { errosDoPasso_ << m; ++erros_; },
+                         [this](const QString &m) { avisosDoPasso_ << m; ++avisos_; }});
+        observaNavegador([](const QUrl &) {});
+        mensagensDoQt = qInstallMessageHandler(semAvisoDeRaise);
+        programa_ = std::make_unique<Programa>();
+        programa_->mostraJanelaPrincipal();
+        Janelas &j = programa_->janelas();
+        separador_ = j.separador;
+        janelas_ = {j.Form1, j.Form2, j.Form3, j.Form4, j.Form5, j.Form6};
+
+        timer1_ = em<QTimer>(j.Form1, "Timer1");
+        timer2_ = em<QTimer>(j.Form1, "Timer2");
+        timer3_ = em<QTimer>(j.Form1, "Timer3");
+        // The session gives the ticks itself, so that a seed replays the same
+        // run whatever the machine's speed: the meters' timers stop (their
+        // handler only changes the interval, which starts no stopped timer)
+        // and the deferred check keeps its armed state but never comes due.
+        timer1_->stop();
+        timer2_->stop();
+        timer3_->setInterval(24 * 3600 * 1000);
+
+        lista_ = em<QComboBox>(j.Form1, "ComboBox1");
+        barras_ = {em<QProgressBar>(j.Form1, "ProgressBar1"), em<QProgressBar>(j.Form1, "ProgressBar2")};
+        for (std::size_t i = 0; i < rotulos_.size(); ++i)
+            rotulos_[i] = em<QLabel>(j.Form1, qPrintable(QStringLiteral("Label%1").arg(6 + i)));
+        const auto principal = [&](const char *nome, float TDadosEnlace::*q, Substituto vazio, Substituto menos) {
+            campos_.emplace_back(QStringLiteral("Form1.") + QLatin1String(nome), j.Form1, em<QLineEdit>(j.Form1, nome),
+                                 q, vazio, menos, true);
+        };
+        principal("Edit1", &TDadosEnlace::ganhoAntena, Substituto::Zero, Substituto::Zero);
+        principal("Edit2", &TDadosEnlace::perdaCabo, Substituto::Zero, Substituto::Zero);
+        principal("Edit3", &TDadosEnlace::perdaAdicional, Substituto::Zero, Substituto::Zero);
+        principal("Edit4", &TDadosEnlace::perdaConectores, Substituto::Zero, Substituto::Zero);
+        // An empty height or frequency holds 1; a lone minus is emptied.
+        principal("Edit5", &TDadosEnlace::perigeu, Substituto::Um, Substituto::NuncaFica);
+        principal("Edit6", &TDadosEnlace::apogeu, Substituto::Um, Substituto::NuncaFica);
+        principal("Edit7", &TDadosEnlace::frequencia, Substituto::Um, Substituto::NuncaFica);
+        principal("Edit8", &TDadosEnlace::eirp, Substituto::Zero, Substituto::Zero);
+        // The power field puts "1" back in place of an empty text or a minus.
+        campos_.emplace_back("Form2.Edit1", j.Form2, em<QLineEdit>(j.Form2, "Edit1"), &TDadosEnlace::potenciaPA,
+                             Substituto::NuncaFica, Substituto::NuncaFica, true);
+        campos_.emplace_back("Form2.Edit2", j.Form2, em<QLineEdit>(j.Form2, "Edit2"), &TDadosEnlace::perdaAcoplamento,
+                             Substituto::Zero, Substituto::Zero, false);
+        campos_.emplace_back("Form2.Edit3", j.Form2, em<QLineEdit>(j.Form2, "Edit3"), &TDadosEnlace::ganhoAntenaSat,
+                             Substituto::Zero, Substituto::Zero, false);
+        // Connected after the windows' own handlers, so each announcement is
+        // recorded once the handler it started has finished.
+        for (Campo &c : campos_) {
+            Campo *campo = &c;
+            QObject::connect(c.edicao, &QLineEdit::textChanged, &contexto_,
+                             [campo](const QString &texto) { campo->anunciados << texto; });
+        }
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &contexto_, [this] {
+            if (QApplication::activeWindow() == janelas().Form2)
+                dialogoAtivado_ = true;
+        });
+    }
+
+    ~Sessao()
+    {
+        programa_.reset();
+        observaDialogos({});
+        observaNavegador({});
+        qInstallMessageHandler(mensagensDoQt);
+    }
+
+    Sessao(const Sessao &) = delete;
+    Sessao &operator=(const Sessao &) = delete;
+
+    // Runs `eventos` random events; returns what went wrong, or nothing.
+    QString executa(int eventos)
+    {
+        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
+            return problema;
+        for (evento_ = 1; evento_ <= eventos; ++evento_) {
+            if (QString problema = eventoAleatorio(); !problema.isEmpty())
+                return relatorio(problema);
+        }
+        return {};
+    }
+
+    QString resumo(qint64 milissegundos) const
+    {
+        return QStringLiteral("random session: seed %1, %2 events in %3 steps (%4 window activations), %5 warnings, "
+                              "%6 error reports, %7 ms")
+            .arg(semente_).arg(evento_ - 1).arg(passos_).arg(ativacoes_).arg(avisos_).arg(erros_).arg(milissegundos);
+    }
+
+private:
+    Janelas &janelas() { return programa_->janelas(); }
+    TDadosEnlace &dados() { return janelas().dados; }
+
+    template <typename Controle>
+    static Controle *em(QWidget *janela, const char *nome)
+    {
+        auto *controle = janela->findChild<Controle *>(QLatin1String(nome));
+        if (!controle)
+            qFatal("no control %s in %s", nome, janela->metaObject()->className());
+        return controle;
+    }
+
+    Campo &campo(const QString &nome)
+    {
+        for (Campo &c : campos_)
+            if (c.nome == nome)
+                return c;
+        qFatal("no field %s", qPrintable(nome));
+        return campos_.front();
+    }
+
+    QString relatorio(const QString &problema) const
+    {
+        QString texto = QStringLiteral("%1\n  at event %2 of seed %3; replay with DOWNLINK_SEED=%3\n  last steps:")
+                            .arg(problema).arg(evento_).arg(semente_);
+        for (const QString &passo : rastro_)
+            texto += QStringLiteral("\n    ") + passo;
+        return texto;
+    }
+
+    // ------------------------------------------------ steps and checks
+
+    // One thing the user does; the checks follow at once.
+    QString passo(Tipo tipo, const QString &descricao, const std::function<QString()> &acao)
+    {
+        ++passos_;
+        rastro_.push_back(QStringLiteral("#%1 %2").arg(evento_).arg(descricao));
+        if (rastro_.size() > Rastro)
+            rastro_.pop_front();
+        for (Campo &c : campos_)
+            c.anunciados.clear();
+        avisosDoPasso_.clear();
+        errosDoPasso_.clear();
+        dialogoAtivado_ = false;
+        Antes antes{dados(), {}, {}};
+        for (const Campo &c : campos_) {
+            antes.textos.push_back(c.edicao->text());
+            const Leitura leitura = le(c, c.edicao->text(), separador_);
+            antes.lidos.push_back(leitura.valor && mesmoValor(*leitura.valor, dados().*c.quantidade));
+        }
+
+        QString problema;
+        try {
+            problema = acao();
+        } catch (const std::exception &erro) {
+            return QStringLiteral("an exception escaped the error report: %1").arg(QString::fromUtf8(erro.what()));
+        } catch (...) {
+            return QStringLiteral("an exception of unknown type escaped the error report");
+        }
+        if (!problema.isEmpty())
+            return problema;
+        return confere(tipo, antes);
+    }
+
+    QString confere(Tipo tipo, const Antes &antes)
+    {
+        const TDadosEnlace &d = dados();
+        const std::initializer_list<std::pair<const char *, float>> perdas = {
+            {"perdaCabo", d.perdaCabo},
+            {"perdaConectores", d.perdaConectores},
+            {"perdaAdicional", d.perdaAdicional},
+            {"perdaAcoplamento", d.perdaAcoplamento},
+        };
+        for (const auto &[nome, perda] : perdas)
+            if (!(perda >= 0))
+                return QStringLiteral("the loss %1 is %2").arg(QLatin1String(nome)).arg(double(perda));
+
+        for (const QProgressBar *barra : barras_) {
+            const int posicao = barra->value();
+            if (posicao < -130 || posicao > -3)
+                return QStringLiteral("%1 sits at %2, outside -130 to -3").arg(barra->objectName()).arg(posicao);
+        }
+
+        // The results follow the inputs at once: every result label shows what
+        // the link budget gives for the state, as far as it gets before an
+        // arithmetic error.
+        TDadosEnlace copia = d;
+        TTextosResultado resultados;
+        try {
+            ::calcula(copia, lista_->currentIndex(), separador_, resultados);
+        } catch (const std::exception &) {
+        }
+        for (std::size_t i = 0; i < rotulos_.size(); ++i)
+            if (resultados.textos[i] && rotulos_[i]->text() != QString::fromStdString(*resultados.textos[i]))
+                return QStringLiteral("%1 shows %2 where the state gives %3")
+                    .arg(rotulos_[i]->objectName(), mostra(rotulos_[i]->text()),
+                         mostra(QString::fromStdString(*resultados.textos[i])));
+
+        // Looking at a window, closing one or a meter tick changes no input,
+        // and rewrites no field that already showed its quantity.
+        if (tipo == Tipo::Olhar) {
+            for (const auto &[nome, entrada] : EntradasPrincipais)
+                if (!mesmosBits(antes.dados.*entrada, d.*entrada))
+                    return QStringLiteral("%1 changed from %2 to %3 without an edit")
+                        .arg(QLatin1String(nome))
+                        .arg(double(antes.dados.*entrada), 0, 'g', 9)
+                        .arg(double(d.*entrada), 0, 'g', 9);
+            for (std::size_t i = 0; i < campos_.size(); ++i)
+                if (antes.lidos[i] && campos_[i].edicao->text() != antes.textos[i])
+                    return QStringLiteral("%1 was rewritten from %2 to %3 although it showed its quantity")
+                        .arg(campos_[i].nome, mostra(antes.textos[i]), mostra(campos_[i].edicao->text()));
+        }
+
+        // The orbit window is marked visible only while it is.
+        if (d.orbitaVisivel && !janelas().Form6->isVisible())
+            return QStringLiteral("orbitaVisivel is set while the orbit window is closed");
+
+        // The deferred check puts the perigee's text into the apogee field
+        // when the apogee lies below, warns, and disarms; an apogee entry
+        // that reads as a number arms it.
+        const Campo &apogeu = campo("Form1.Edit6");
+        if (tipo == Tipo::Conferencia) {
+            if (timer3_->isActive())
+                return QStringLiteral("Timer3 stays armed after its tick");
+            const bool copiou = apogeu.edicao->text() == campo("Form1.Edit5").edicao->text();
+            if (!(antes.dados.apogeu >= antes.dados.perigeu) && (!avisosDoPasso_.contains(ApogeuMenor) || !copiou))
+                return QStringLiteral("the deferred check let the apogee %1 stay below the perigee %2")
+                    .arg(double(antes.dados.apogeu), 0, 'g', 9).arg(double(antes.dados.perigeu), 0, 'g', 9);
+        } else if (!apogeu.anunciados.isEmpty() && !timer3_->isActive()) {
+            const QString texto = apogeu.edicao->text();
+            if (texto != QStringLiteral("-") && le(apogeu, texto, separador_).valor && !texto.isEmpty())
+                return QStringLiteral("the apogee entry %1 left Timer3 disarmed").arg(mostra(texto));
+        }
+
+        // "Aceita" hands the new EIRP over as the text of the EIRP field,
+        // which the field's handler may only cap at "100".
+        const Campo &eirp = campo("Form1.Edit8");
+        if (tipo == Tipo::Aceita) {
+            const QString entregue = QString::fromStdString(formataFixo(d.novaEirp, 4, 2, separador_));
+            const QString texto = eirp.edicao->text();
+            if (texto != entregue && !(texto == QStringLiteral("100") && !eirp.anunciados.isEmpty()))
+                return QStringLiteral("\"Aceita\" left %1 in the EIRP field for the new EIRP %2")
+                    .arg(mostra(texto), mostra(entregue));
+        }
+
+        if (QString problema = atualizaMarcas(tipo, antes.dados); !problema.isEmpty())
+            return problema;
+        for (Campo &c : campos_)
+            if (QString problema = confereCampo(c); !problema.isEmpty())
+                return problema;
+        return {};
+    }
+
+    // What the step did to the excuses a field may claim; a quantity of the
+    // EIRP dialog changes behind its field only by a preset.
+    QString atualizaMarcas(Tipo tipo, const TDadosEnlace &antes)
+    {
+        const TDadosEnlace &d = dados();
+        for (Campo &c : campos_) {
+            if (!c.anunciados.isEmpty()) {
+                // The handler has read the text: no excuse left.
+                c.mostradoPelaOrbita = false;
+                c.defasado = false;
+                c.fixadoPeloAceita.reset();
+            } else if (c.janela == janelas().Form2 && !mesmosBits(antes.*c.quantidade, d.*c.quantidade)) {
+                if (tipo != Tipo::Lista)
+                    return QStringLiteral("the quantity of %1 changed from %2 to %3 behind its field")
+                        .arg(c.nome)
+                        .arg(double(antes.*c.quantidade), 0, 'g', 9)
+                        .arg(double(d.*c.quantidade), 0, 'g', 9);
+                c.defasado = true;
+            }
+        }
+        if (dialogoAtivado_)
+            for (Campo &c : campos_)
+                if (c.janela == janelas().Form2)
+                    c.defasado = false;
+        if (tipo == Tipo::Orbita) {
+            campo("Form1.Edit5").mostradoPelaOrbita = true;
+            campo("Form1.Edit6").mostradoPelaOrbita = true;
+        }
+        Campo &eirp = campo("Form1.Edit8");
+        if (tipo == Tipo::Aceita && eirp.anunciados.isEmpty())
+            eirp.fixadoPeloAceita = d.eirp;
+        return {};
+    }
+
+    // A field reads back as its quantity, save the cases the rules allow.
+    QString confereCampo(const Campo &c)
+    {
+        const QString texto = c.edicao->text();
+        const float quantidade = dados().*c.quantidade;
+        const Leitura leitura = le(c, texto, separador_);
+        const auto problema = [&](const QString &motivo) {
+            return QStringLiteral("%1 shows %2 while the state holds %3: %4")
+                .arg(c.nome, mostra(texto)).arg(double(quantidade), 0, 'g', 9).arg(motivo);
+        };
+
+        if (!leitura.valor && leitura.erro.isEmpty())
+            return problema(QStringLiteral("its handler never leaves this text"));
+        if (!leitura.valor) {
+            // The handler reported the text and kept the previous value.
+            if (!c.anunciados.isEmpty() && !errosDoPasso_.contains(leitura.erro))
+                return problema(QStringLiteral("the error %1 was not reported; reports: %2")
+                                    .arg(mostra(leitura.erro), errosDoPasso_.join(QStringLiteral(" | "))));
+            return {};
+        }
+        if (mesmoValor(*leitura.valor, quantidade))
+            return {};
+        // The sliders show the heights in the fields' own format.
+        if (c.mostradoPelaOrbita && texto == QString::fromStdString(formataFixo(quantidade, 8, 0, separador_)))
+            return {};
+        // "Aceita" keeps the unrounded EIRP when the field showed its text.
+        if (c.fixadoPeloAceita && mesmosBits(*c.fixadoPeloAceita, quantidade))
+            return {};
+        // A preset changed it while the dialog was not looked at.
+        if (c.defasado)
+            return {};
+        return problema(QStringLiteral("it reads as %1").arg(double(*leitura.valor), 0, 'g', 9));
+    }
+
+    // ------------------------------------------------ windows
+
+    // The window comes to the front as a click on it would bring it.
+    QString garanteAtiva(QWidget *janela)
+    {
+        if (QApplication::activeWindow() == janela)
+            return {};
+        ++ativacoes_;
+        return passo(Tipo::Olhar, QStringLiteral("activate %1").arg(nome(janela)), [this, janela] {
+            janela->activateWindow();
+            return esperaAtiva(janela);
+        });
+    }
+
+    // The activation arrives through the event queue; a few passes bring it,
+    // and waiting between them would only slow the session down.
+    QString esperaAtiva(QWidget *janela)
+    {
+        const auto ativa = [janela] { return QApplication::activeWindow() == janela; };
+        for (int vez = 0; vez < 50 && !ativa(); ++vez)
+            QCoreApplication::processEvents();
+        if (!QTest::qWaitFor(ativa, 2000))
+            return QStringLiteral("%1 did not become the active window").arg(nome(janela));
+        return {};
+    }
+
+    QString nome(const QWidget *janela) const
+    {
+        for (std::size_t i = 0; i < janelas_.size(); ++i)
+            if (janelas_[i] == janela)
+                return QStringLiteral("Form%1").arg(i + 1);
+        return QStringLiteral("?");
+    }
+
+    // The main window's button or heading that opens each auxiliary window.
+    static const char *abridor(int numeroDaJanela)
+    {
+        switch (numeroDaJanela) {
+        case 2: return "SpeedButton1";
+        case 3: return "SpeedButton4";
+        case 4: return "StaticText9";
+        case 5: return "StaticText10";
+        default: return "SpeedButton3";
+        }
+    }
+
+    QString abre(int numeroDaJanela)
+    {
+        QWidget *janela = janelas_[static_cast<std::size_t>(numeroDaJanela - 1)];
+        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
+            return problema;
+        const char *botao = abridor(numeroDaJanela);
+        const QString descricao = QStringLiteral("click %1 to open Form%2").arg(QLatin1String(botao)).arg(numeroDaJanela);
+        return passo(Tipo::Olhar, descricao, [this, janela, botao] {
+            QTest::mouseClick(em<QWidget>(janelas().Form1, botao), Qt::LeftButton);
+            return esperaAtiva(janela);
+        });
+    }
+
+    // The window is open and in front, opened from the main window if need be.
+    QString abertaEAtiva(int numeroDaJanela)
+    {
+        QWidget *janela = janelas_[static_cast<std::size_t>(numeroDaJanela - 1)];
+        if (!janela->isVisible())
+            return abre(numeroDaJanela);
+        return garanteAtiva(janela);
+    }
+
+    std::vector<QWidget *> visiveis(bool comPrincipal)
+    {
+        std::vector<QWidget *> abertas;
+        for (QWidget *janela : janelas_)
+            if (janela->isVisible() && (comPrincipal || janela != janelas().Form1))
+                abertas.push_back(janela);
+        return abertas;
+    }
+
+    // ------------------------------------------------ typing
+
+    // One key in a field, with the checks that what was typed arrived: the
+    // filter refuses only what it must, and the handler saw the new text,
+    // which stays unless a rule replaced it (with a warning, or the cap "100").
+    QString tecla(Campo &c, std::optional<QChar> caractere)
+    {
+        QLineEdit *e = c.edicao;
+        const bool recusada = caractere && c.filtrado && !passaNoFiltro(*caractere);
+        const QString antes = e->text();
+        const std::optional<QString> inserido = caractere ? std::optional<QString>(*caractere) : std::nullopt;
+        const QString esperado = recusada ? antes : depoisDaTecla(*e, inserido);
+        const QString nomeDaTecla = caractere ? QStringLiteral("key '%1'").arg(*caractere) : QStringLiteral("backspace");
+        const QString descricao =
+            QStringLiteral("%1: %2 at %3 in %4").arg(c.nome, nomeDaTecla, ondeEsta(*e), mostra(antes));
+        return passo(Tipo::Edicao, descricao, [&] {
+            if (caractere)
+                QTest::keyClick(e, caractere->toLatin1());
+            else
+                QTest::keyClick(e, Qt::Key_Backspace);
+            return chegou(c, esperado);
+        });
+    }
+
+    // Delete, cut, undo or redo: what they leave is known for the first two;
+    // undo and redo bring back some earlier text, which the handler reads.
+    QString teclaDeEdicao(Campo &c)
+    {
+        QLineEdit *e = c.edicao;
+        struct Atalho {
+            const char *nome;
+            Qt::Key tecla;
+            Qt::KeyboardModifiers modificadores;
+        };
+        static const std::vector<Atalho> atalhos = {
+            {"delete", Qt::Key_Delete, Qt::NoModifier},
+            {"cut", Qt::Key_X, Qt::ControlModifier},
+            {"undo", Qt::Key_Z, Qt::ControlModifier},
+            {"redo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        };
+        const Atalho &atalho = a_.um(atalhos);
+        std::optional<QString> esperado;
+        if (atalho.tecla == Qt::Key_Delete) {
+            QString texto = e->text();
+            if (e->hasSelectedText())
+                texto.remove(e->selectionStart(), e->selectionLength());
+            else
+                texto.remove(e->cursorPosition(), 1);
+            esperado = texto;
+        } else if (atalho.tecla == Qt::Key_X) {
+            esperado = e->hasSelectedText() ? depoisDaTecla(*e, QString()) : e->text();
+        }
+        const QString descricao = QStringLiteral("%1: %2 at %3 in %4")
+                                      .arg(c.nome, QLatin1String(atalho.nome), ondeEsta(*e), mostra(e->text()));
+        return passo(Tipo::Edicao, descricao, [&] {
+            QTest::keyClick(e, atalho.tecla, atalho.modificadores);
+            if (esperado)
+                return chegou(c, *esperado);
+            // Whatever came back, the handler saw it.
+            if (c.anunciados.size() == 1 && c.anunciados.last() != e->text())
+                return QStringLiteral("%1's handler read %2 but the field shows %3")
+                    .arg(c.nome, mostra(c.anunciados.last()), mostra(e->text()));
+            return QString();
+        });
+    }
+
+    static QString ondeEsta(const QLineEdit &e)
+    {
+        if (e.hasSelectedText())
+            return QStringLiteral("selection %1+%2").arg(e.selectionStart()).arg(e.selectionLength());
+        return QString::number(e.cursorPosition());
+    }
+
+    // Ctrl+V of `texto` over the selection or at the cursor.
+    QString cola(Campo &c, const QString &texto)
+    {
+        QLineEdit *e = c.edicao;
+        const QString esperado = depoisDaTecla(*e, texto);
+        const QString descricao = QStringLiteral("%1: paste %2 into %3").arg(c.nome, mostra(texto), mostra(e->text()));
+        return passo(Tipo::Edicao, descricao, [&] {
+            QGuiApplication::clipboard()->setText(texto);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            return chegou(c, esperado);
+        });
+    }
+
+    QString chegou(const Campo &c, const QString &esperado)
+    {
+        const QString agora = c.edicao->text();
+        if (c.anunciados.isEmpty()) {
+            if (agora != esperado)
+                return QStringLiteral("%1 shows %2 instead of %3").arg(c.nome, mostra(agora), mostra(esperado));
+            return {};
+        }
+        if (c.anunciados.last() != esperado)
+            return QStringLiteral("%1's handler read %2 instead of the typed %3")
+                .arg(c.nome, mostra(c.anunciados.last()), mostra(esperado));
+        if (c.anunciados.size() == 1 && agora != esperado)
+            return QStringLiteral("%1 shows %2 instead of %3").arg(c.nome, mostra(agora), mostra(esperado));
+        if (c.anunciados.size() > 1 && avisosDoPasso_.isEmpty() && agora != QStringLiteral("100"))
+            return QStringLiteral("%1 replaced the typed %2 by %3 without a warning")
+                .arg(c.nome, mostra(esperado), mostra(agora));
+        return {};
+    }
+
+    // A click in the field: the cursor somewhere, a part selected, or all.
+    void posicionaCursor(QLineEdit *e)
+    {
+        const int tamanho = static_cast<int>(e->text().size());
+        const int sorteio = a_.ate(100);
+        if (sorteio < 35)
+            e->setCursorPosition(a_.entre(0, tamanho));
+        else if (sorteio < 45 && tamanho > 0) {
+            const int inicio = a_.entre(0, tamanho - 1);
+            e->setSelection(inicio, a_.entre(1, tamanho - inicio));
+        } else if (sorteio < 55)
+            e->selectAll();
+    }
+
+    // A field of `janela` (the main window or the EIRP dialog), mostly the
+    // one the user last worked in.
+    Campo &campoDe(QWidget *janela)
+    {
+        if (ultimoCampo_ && ultimoCampo_->janela == janela && a_.chance(60))
+            return *ultimoCampo_;
+        std::vector<Campo *> daJanela;
+        for (Campo &c : campos_)
+            if (c.janela == janela)
+                daJanela.push_back(&c);
+        ultimoCampo_ = a_.um(daJanela);
+        return *ultimoCampo_;
+    }
+
+    enum class Edicao { Tecla, Texto, Cola, Apaga };
+
+    QString editaCampo(QWidget *janela, Edicao edicao)
+    {
+        if (janela == janelas().Form2) {
+            if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !janelas().Form2->isVisible())
+                return problema;
+        } else if (QString problema = garanteAtiva(janela); !problema.isEmpty()) {
+            return problema;
+        }
+        Campo &c = campoDe(janela);
+        QLineEdit *e = c.edicao;
+        e->setFocus();
+        switch (edicao) {
+        case Edicao::Tecla:
+            posicionaCursor(e);
+            if (a_.chance(8))
+                return teclaDeEdicao(c);
+            return tecla(c, a_.chance(15) ? std::nullopt : std::optional<QChar>(caractereAleatorio(a_)));
+        case Edicao::Texto: {
+            e->selectAll();
+            const QString texto = textoAleatorio(a_);
+            if (texto.isEmpty())
+                return tecla(c, std::nullopt);
+            for (QChar ch : texto) {
+                if (ch.unicode() > 127)
+                    continue; // typed only by composing; pasted instead
+                if (QString problema = tecla(c, ch); !problema.isEmpty())
+                    return problema;
+            }
+            return {};
+        }
+        case Edicao::Cola: {
+            if (a_.chance(70))
+                e->selectAll();
+            else
+                posicionaCursor(e);
+            QString texto = textoAleatorio(a_);
+            if (texto.isEmpty())
+                texto = QStringLiteral("0");
+            return cola(c, texto);
+        }
+        case Edicao::Apaga:
+            e->selectAll();
+            return tecla(c, std::nullopt);
+        }
+        return {};
+    }
+
+    // ------------------------------------------------ the list
+
+    QString escolheNaLista()
+    {
+        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
+            return problema;
+        const int indice = a_.ate(NumeroDeSatelites);
+        return passo(Tipo::Lista, QStringLiteral("choose list entry %1").arg(indice), [this, indice] {
+            lista_->setCurrentIndex(indice);
+            emit lista_->activated(indice);
+            return presetCarregado();
+        });
+    }
+
+    QString digitaNaLista(bool textoInteiro)
+    {
+        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
+            return problema;
+        lista_->setFocus();
+        QLineEdit *caixa = lista_->lineEdit();
+        if (textoInteiro) {
+            caixa->selectAll();
+            for (QChar ch : a_.um(textosDaLista()))
+                if (QString problema = teclaNaLista(ch); !problema.isEmpty())
+                    return problema;
+            return {};
+        }
+        posicionaCursor(caixa);
+        if (a_.chance(30))
+            return passo(Tipo::Lista, QStringLiteral("list: backspace in %1").arg(mostra(caixa->text())), [this] {
+                QTest::keyClick(lista_, Qt::Key_Backspace);
+                return QString();
+            });
+        if (a_.chance(15)) {
+            // The arrow keys step through the entries, each a choice.
+            const Qt::Key seta = a_.chance(50) ? Qt::Key_Up : Qt::Key_Down;
+            const QString descricao = QStringLiteral("list: %1 from entry %2")
+                                          .arg(seta == Qt::Key_Up ? "up" : "down")
+                                          .arg(lista_->currentIndex());
+            return passo(Tipo::Lista, descricao, [this, seta] {
+                const int antes = lista_->currentIndex();
+                QTest::keyClick(lista_, seta);
+                if (lista_->currentIndex() != antes && lista_->currentIndex() >= 0)
+                    return presetCarregado();
+                return QString();
+            });
+        }
+        return teclaNaLista(a_.chance(50) ? QChar(u'a' + a_.ate(26)) : caractereAleatorio(a_));
+    }
+
+    // The list's entry is loaded: its fields show the preset and read back as
+    // its very values.
+    QString presetCarregado()
+    {
+        const int indice = lista_->currentIndex();
+        const SatelitePreset &preset = Satelites[static_cast<std::size_t>(indice)];
+        const TDadosEnlace &d = dados();
+        if (d.apogeu != preset.apogeu || d.perigeu != preset.perigeu || d.frequencia != preset.frequencia
+            || d.potenciaPA != preset.potenciaPA || d.eirp != preset.eirp
+            || (indice == IndiceEME && d.ganhoAntenaSat != GanhoAntenaSatEME))
+            return QStringLiteral("the list shows %1 but its preset is not loaded").arg(QString::fromUtf8(preset.nome));
+        return {};
+    }
+
+    // A typed character completes the text to the first entry it begins,
+    // ignoring case, which becomes the selected one with the rest of its text
+    // selected; text that begins no entry stays as typed, with no entry.
+    QString teclaNaLista(QChar ch)
+    {
+        QLineEdit *caixa = lista_->lineEdit();
+        const QString digitado = depoisDaTecla(*caixa, QString(ch));
+        int entrada = -1;
+        for (int i = 0; i < lista_->count() && entrada < 0; ++i)
+            if (lista_->itemText(i).startsWith(digitado, Qt::CaseInsensitive))
+                entrada = i;
+        const QString descricao =
+            QStringLiteral("list: key '%1' in %2 at %3").arg(ch).arg(mostra(caixa->text()), ondeEsta(*caixa));
+        return passo(Tipo::Lista, descricao, [this, caixa, ch, digitado, entrada] {
+            const int indiceAntes = lista_->currentIndex();
+            QTest::keyClick(lista_, ch.toLatin1());
+            const QString esperado = entrada < 0 ? digitado : lista_->itemText(entrada);
+            const bool restoSelecionado = caixa->selectionStart() == digitado.size()
+                                          && caixa->selectionLength() == esperado.size() - digitado.size();
+            const bool completou = entrada < 0 || restoSelecionado || esperado.size() == digitado.size();
+            if (lista_->currentIndex() != entrada || caixa->text() != esperado || !completou)
+                return QStringLiteral("typing %1 into the list left %2 (at %3) with entry %4 instead of %5 with entry %6")
+                    .arg(mostra(digitado), mostra(caixa->text()), ondeEsta(*caixa))
+                    .arg(lista_->currentIndex())
+                    .arg(mostra(esperado))
+                    .arg(entrada);
+            if (entrada >= 0 && entrada != indiceAntes)
+                return presetCarregado();
+            return QString();
+        });
+    }
+
+    // ------------------------------------------------ the orbit window
+
+    QSlider *deslizador()
+    {
+        return em<QSlider>(janelas().Form6, a_.chance(50) ? "TrackBar1" : "TrackBar2");
+    }
+
+    enum class Movimento { Tecla, Arrasto, Trilha, Roda };
+
+    QString moveDeslizador(Movimento movimento)
+    {
+        if (QString problema = abertaEAtiva(6); !problema.isEmpty() || !janelas().Form6->isVisible())
+            return problema;
+        QSlider *s = deslizador();
+        s->setFocus();
+        const QString nomeDoDeslizador = s->objectName();
+        switch (movimento) {
+        case Movimento::Tecla: {
+            static const std::vector<Qt::Key> teclas = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+            const Qt::Key k = a_.um(teclas);
+            const int repeticoes = a_.chance(10) ? a_.entre(1, 4) : 0;
+            return passo(Tipo::Orbita, QStringLiteral("%1: key %2 held for %3 repeats at %4")
+                                             .arg(nomeDoDeslizador, QKeySequence(k).toString())
+                                             .arg(repeticoes)
+                                             .arg(s->value()),
+                         [s, k, repeticoes] {
+                             // A held key repeats with releases and presses marked as repeats.
+                             QKeyEvent pressiona(QEvent::KeyPress, k, Qt::NoModifier);
+                             QApplication::sendEvent(s, &pressiona);
+                             for (int r = 0; r < repeticoes; ++r) {
+                                 QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier, QString(), true);
+                                 QApplication::sendEvent(s, &solta);
+                                 QKeyEvent repete(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
+                                 QApplication::sendEvent(s, &repete);
+                             }
+                             QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier);
+                             QApplication::sendEvent(s, &solta);
+                             return QString();
+                         });
+        }
+        case Movimento::Arrasto: {
+            std::vector<int> posicoes;
+            for (int n = a_.entre(1, 3); n > 0; --n)
+                posicoes.push_back(a_.chance(30) ? s->value() + a_.entre(-3, 3) : a_.entre(s->minimum() - 5, s->maximum() + 5));
+            QString texto;
+            for (int p : posicoes)
+                texto += QString::number(p) + QLatin1Char(' ');
+            return passo(Tipo::Orbita, QStringLiteral("%1: drag from %2 through %3").arg(nomeDoDeslizador).arg(s->value()).arg(texto),
+                         [s, posicoes] {
+                             s->setSliderDown(true);
+                             for (int p : posicoes)
+                                 s->setSliderPosition(p);
+                             s->setSliderDown(false);
+                             return QString();
+                         });
+        }
+        case Movimento::Trilha: {
+            const QPoint ponto(a_.entre(0, s->width() - 1), s->height() / 2);
+            return passo(Tipo::Orbita, QStringLiteral("%1: click at x %2 with the value at %3").arg(nomeDoDeslizador).arg(ponto.x()).arg(s->value()),
+                         [s, ponto] {
+                             QTest::mouseClick(s, Qt::LeftButton, {}, ponto);
+                             return QString();
+                         });
+        }
+        case Movimento::Roda: {
+            const int giro = a_.chance(50) ? 120 : -120;
+            return passo(Tipo::Orbita, QStringLiteral("%1: wheel %2 at %3").arg(nomeDoDeslizador).arg(giro).arg(s->value()), [s, giro] {
+                const QPointF centro(s->width() / 2.0, s->height() / 2.0);
+                QWheelEvent roda(centro, s->mapToGlobal(centro), QPoint(), QPoint(0, giro), Qt::NoButton, Qt::NoModifier,
+                                 Qt::NoScrollPhase, false);
+                QApplication::sendEvent(s, &roda);
+                return QString();
+            });
+        }
+        }
+        return {};
+    }
+
+    // ------------------------------------------------ the EIRP dialog's buttons
+
+    QString botaoDoDialogo(bool aceita)
+    {
+        if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !janelas().Form2->isVisible())
+            return problema;
+        const char *botao = aceita ? "SpeedButton2" : "SpeedButton1";
+        return passo(aceita ? Tipo::Aceita : Tipo::Olhar, aceita ? QStringLiteral("Form2: Aceita") : QStringLiteral("Form2: Cancela"),
+                     [this, botao] {
+                         QTest::mouseClick(em<QToolButton>(janelas().Form2, botao), Qt::LeftButton);
+                         // An error abandons the handler before it closes the dialog.
+                         if (janelas().Form2->isVisible() && errosDoPasso_.isEmpty())
+                             return QStringLiteral("the EIRP dialog stays open after %1").arg(QLatin1String(botao));
+                         return QString();
+                     });
+    }
+
+    // ------------------------------------------------ windows and timers
+
+    QString fecha()
+    {
+        const std::vector<QWidget *> abertas = visiveis(false);
+        if (abertas.empty())
+            return abre(a_.entre(2, 6));
+        QWidget *janela = a_.um(abertas);
+        return passo(Tipo::Olhar, QStringLiteral("close %1").arg(nome(janela)), [janela] {
+            janela->close();
+            return QString();
+        });
+    }
+
+    QString ativaOutra()
+    {
+        return garanteAtiva(a_.um(visiveis(true)));
+    }
+
+    QString tique(QTimer *timer, Tipo tipo)
+    {
+        return passo(tipo, QStringLiteral("tick of %1").arg(timer->objectName()), [timer] {
+            if (!QMetaObject::invokeMethod(timer, "timeout"))
+                return QStringLiteral("cannot fire %1").arg(timer->objectName());
+            return QString();
+        });
+    }
+
+    // ------------------------------------------------ the mix
+
+    QString eventoAleatorio()
+    {
+        enum Evento {
+            TeclaPrincipal, TextoPrincipal, ColaPrincipal, ApagaPrincipal,
+            TeclaDialogo, TextoDialogo, ColaDialogo, ApagaDialogo,
+            EscolheLista, TextoLista, TeclaLista,
+            TeclaDeslizador, ArrastaDeslizador, TrilhaDeslizador, RodaDeslizador,
+            Aceita, Cancela, Abre, Fecha, AtivaOutra, Tique1, Tique2, Tique3,
+        };
+        static const std::vector<int> pesosBase = {
+            24, 10, 5, 3,
+            8, 5, 2, 1,
+            3, 3, 2,
+            4, 3, 1, 1,
+            2, 1, 5, 3, 3, 4, 4, 2,
+        };
+        QWidget *principal = janelas().Form1;
+        QWidget *dialogo = janelas().Form2;
+        // A user works a while in the window in front before moving on, so
+        // the events of the active window weigh more.
+        std::vector<int> pesos = pesosBase;
+        const auto reforca = [&pesos](int de, int ate, int fator) {
+            for (int i = de; i <= ate; ++i)
+                pesos[static_cast<std::size_t>(i)] *= fator;
+        };
+        QWidget *ativa = QApplication::activeWindow();
+        if (ativa == principal) {
+            reforca(TeclaPrincipal, TeclaLista, 4);
+        } else if (ativa == dialogo) {
+            reforca(TeclaDialogo, ApagaDialogo, 12);
+            reforca(Aceita, Cancela, 3);
+        } else if (ativa == janelas().Form6) {
+            reforca(TeclaDeslizador, RodaDeslizador, 8);
+        }
+        switch (a_.pesado(pesos)) {
+        case TeclaPrincipal: return editaCampo(principal, Edicao::Tecla);
+        case TextoPrincipal: return editaCampo(principal, Edicao::Texto);
+        case ColaPrincipal: return editaCampo(principal, Edicao::Cola);
+        case ApagaPrincipal: return editaCampo(principal, Edicao::Apaga);
+        case TeclaDialogo: return editaCampo(dialogo, Edicao::Tecla);
+        case TextoDialogo: return editaCampo(dialogo, Edicao::Texto);
+        case ColaDialogo: return editaCampo(dialogo, Edicao::Cola);
+        case ApagaDialogo: return editaCampo(dialogo, Edicao::Apaga);
+        case EscolheLista: return escolheNaLista();
+        case TextoLista: return digitaNaLista(true);
+        case TeclaLista: return digitaNaLista(false);
+        case TeclaDeslizador: return moveDeslizador(Movimento::Tecla);
+        case ArrastaDeslizador: return moveDeslizador(Movimento::Arrasto);
+        case TrilhaDeslizador: return moveDeslizador(Movimento::Trilha);
+        case RodaDeslizador: return moveDeslizador(Movimento::Roda);
+        case Aceita: return botaoDoDialogo(true);
+        case Cancela: return botaoDoDialogo(false);
+        case Abre: return abre(a_.entre(2, 6));
+        case Fecha: return fecha();
+        case AtivaOutra: return ativaOutra();
+        case Tique1: return tique(timer1_, Tipo::Olhar);
+        case Tique2: return tique(timer2_, Tipo::Olhar);
+        case Tique3:
+            // A disarmed timer does not tick.
+            if (!timer3_->isActive())
+                return tique(timer1_, Tipo::Olhar);
+            return tique(timer3_, Tipo::Conferencia);
+        }
+        return {};
+    }
+
+    std::uint64_t semente_;
+    Aleatorio a_;
+    std::unique_ptr<Programa> programa_;
+    char separador_ = ',';
+    std::array<QWidget *, 6> janelas_{};
+    QTimer *timer1_ = nullptr;
+    QTimer *timer2_ = nullptr;
+    QTimer *timer3_ = nullptr;
+    QComboBox *lista_ = nullptr;
+    std::array<QProgressBar *, 2> barras_{};
+    std::array<QLabel *, NumeroDeResultados> rotulos_{};
+    std::deque<Campo> campos_;
+    Campo *ultimoCampo_ = nullptr;
+    QObject contexto_;
+
+    QStringList avisosDoPasso_;
+    QStringList errosDoPasso_;
+    bool dialogoAtivado_ = false;
+    int avisos_ = 0;
+    int erros_ = 0;
+    int evento_ = 0;
+    int ativacoes_ = 0;
+    long long passos_ = 0;
+    std::deque<QString> rastro_;
+};
+
+// A whole number from the environment, or `padrao` when the variable is not
+// set; nothing when it is set to something else.
+std::optional<std::uint64_t> doAmbiente(const char *variavel, std::uint64_t padrao)
+{
+    if (!qEnvironmentVariableIsSet(variavel))
+        return padrao;
+    bool ok = false;
+    const std::uint64_t valor = qEnvironmentVariable(variavel).trimmed().toULongLong(&ok, 0);
+    if (!ok)
+        return std::nullopt;
+    return valor;
+}
+
+} // namespace
+
+class SessaoAleatoria : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sessaoAleatoria();
+};
+
+void SessaoAleatoria::sessaoAleatoria()
+{
+    const std::optional<std::uint64_t> semente = doAmbiente("DOWNLINK_SEED", SementePadrao);
+    QVERIFY2(semente, "DOWNLINK_SEED is not a whole number");
+    const std::optional<std::uint64_t> eventos = doAmbiente("DOWNLINK_EVENTS", NumeroDeEventos);
+    QVERIFY2(eventos && *eventos <= 10000000, "DOWNLINK_EVENTS is not a number of events");
+
+    QElapsedTimer relogio;
+    relogio.start();
+    Sessao sessao(*semente);
+    const QString problema = sessao.executa(static_cast<int>(*eventos));
+    qInfo().noquote() << sessao.resumo(relogio.elapsed());
+    if (!problema.isEmpty()) {
+        // The whole report, longer than a failure message may be.
+        qInfo().noquote() << problema;
+        QFAIL(qPrintable(QStringLiteral("random session failed with seed %1; replay with DOWNLINK_SEED=%1").arg(*semente)));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    Aplicacao aplicacao(argc, argv);
+    SessaoAleatoria teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "tst_sessao_aleatoria.moc"
