@@ -682,7 +682,8 @@ private:
         if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
             return problema;
         const char *botao = abridor(numeroDaJanela);
-        const QString descricao = QStringLiteral("click %1 to open Form%2").arg(QLatin1String(botao)).arg(numeroDaJanela);
+        const QString descricao =
+            QStringLiteral("click %1 to open Form%2").arg(QLatin1String(botao)).arg(numeroDaJanela);
         return passo(Tipo::Olhar, descricao, [this, janela, botao] {
             QTest::mouseClick(em<QWidget>(janelas().Form1, botao), Qt::LeftButton);
             return esperaAtiva(janela);
@@ -719,7 +720,8 @@ private:
         const QString antes = e->text();
         const std::optional<QString> inserido = caractere ? std::optional<QString>(*caractere) : std::nullopt;
         const QString esperado = recusada ? antes : depoisDaTecla(*e, inserido);
-        const QString nomeDaTecla = caractere ? QStringLiteral("key '%1'").arg(*caractere) : QStringLiteral("backspace");
+        const QString nomeDaTecla =
+            caractere ? QStringLiteral("key '%1'").arg(*caractere) : QStringLiteral("backspace");
         const QString descricao =
             QStringLiteral("%1: %2 at %3 in %4").arg(c.nome, nomeDaTecla, ondeEsta(*e), mostra(antes));
         return passo(Tipo::Edicao, descricao, [&] {
@@ -974,7 +976,7 @@ private:
                                           && caixa->selectionLength() == esperado.size() - digitado.size();
             const bool completou = entrada < 0 || restoSelecionado || esperado.size() == digitado.size();
             if (lista_->currentIndex() != entrada || caixa->text() != esperado || !completou)
-                return QStringLiteral("typing %1 into the list left %2 (at %3) with entry %4 instead of %5 with entry %6")
+                return QStringLiteral("typing %1 into the list left %2 (at %3) with entry %4, not %5 with entry %6")
                     .arg(mostra(digitado), mostra(caixa->text()), ondeEsta(*caixa))
                     .arg(lista_->currentIndex())
                     .arg(mostra(esperado))
@@ -1000,62 +1002,61 @@ private:
             return problema;
         QSlider *s = deslizador();
         s->setFocus();
-        const QString nomeDoDeslizador = s->objectName();
+        const QString onde = QStringLiteral("%1 at %2: ").arg(s->objectName()).arg(s->value());
         switch (movimento) {
         case Movimento::Tecla: {
-            static const std::vector<Qt::Key> teclas = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+            static const std::vector<Qt::Key> teclas = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
             const Qt::Key k = a_.um(teclas);
             const int repeticoes = a_.chance(10) ? a_.entre(1, 4) : 0;
-            return passo(Tipo::Orbita, QStringLiteral("%1: key %2 held for %3 repeats at %4")
-                                             .arg(nomeDoDeslizador, QKeySequence(k).toString())
-                                             .arg(repeticoes)
-                                             .arg(s->value()),
-                         [s, k, repeticoes] {
-                             // A held key repeats with releases and presses marked as repeats.
-                             QKeyEvent pressiona(QEvent::KeyPress, k, Qt::NoModifier);
-                             QApplication::sendEvent(s, &pressiona);
-                             for (int r = 0; r < repeticoes; ++r) {
-                                 QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier, QString(), true);
-                                 QApplication::sendEvent(s, &solta);
-                                 QKeyEvent repete(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
-                                 QApplication::sendEvent(s, &repete);
-                             }
-                             QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier);
-                             QApplication::sendEvent(s, &solta);
-                             return QString();
-                         });
+            const QString descricao =
+                onde + QStringLiteral("key %1 held for %2 repeats").arg(QKeySequence(k).toString()).arg(repeticoes);
+            return passo(Tipo::Orbita, descricao, [s, k, repeticoes] {
+                // A held key repeats with releases and presses marked as repeats.
+                QKeyEvent pressiona(QEvent::KeyPress, k, Qt::NoModifier);
+                QApplication::sendEvent(s, &pressiona);
+                for (int r = 0; r < repeticoes; ++r) {
+                    QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier, QString(), true);
+                    QApplication::sendEvent(s, &solta);
+                    QKeyEvent repete(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
+                    QApplication::sendEvent(s, &repete);
+                }
+                QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier);
+                QApplication::sendEvent(s, &solta);
+                return QString();
+            });
         }
         case Movimento::Arrasto: {
+            // Mostly anywhere, also past the ends; sometimes a nudge.
             std::vector<int> posicoes;
-            for (int n = a_.entre(1, 3); n > 0; --n)
-                posicoes.push_back(a_.chance(30) ? s->value() + a_.entre(-3, 3) : a_.entre(s->minimum() - 5, s->maximum() + 5));
-            QString texto;
-            for (int p : posicoes)
-                texto += QString::number(p) + QLatin1Char(' ');
-            return passo(Tipo::Orbita, QStringLiteral("%1: drag from %2 through %3").arg(nomeDoDeslizador).arg(s->value()).arg(texto),
-                         [s, posicoes] {
-                             s->setSliderDown(true);
-                             for (int p : posicoes)
-                                 s->setSliderPosition(p);
-                             s->setSliderDown(false);
-                             return QString();
-                         });
+            QString caminho;
+            for (int n = a_.entre(1, 3); n > 0; --n) {
+                const int p = a_.chance(30) ? s->value() + a_.entre(-3, 3)
+                                            : a_.entre(s->minimum() - 5, s->maximum() + 5);
+                posicoes.push_back(p);
+                caminho += QLatin1Char(' ') + QString::number(p);
+            }
+            return passo(Tipo::Orbita, onde + QStringLiteral("drag through") + caminho, [s, posicoes] {
+                s->setSliderDown(true);
+                for (int p : posicoes)
+                    s->setSliderPosition(p);
+                s->setSliderDown(false);
+                return QString();
+            });
         }
         case Movimento::Trilha: {
             const QPoint ponto(a_.entre(0, s->width() - 1), s->height() / 2);
-            return passo(Tipo::Orbita, QStringLiteral("%1: click at x %2 with the value at %3").arg(nomeDoDeslizador).arg(ponto.x()).arg(s->value()),
-                         [s, ponto] {
-                             QTest::mouseClick(s, Qt::LeftButton, {}, ponto);
-                             return QString();
-                         });
+            return passo(Tipo::Orbita, onde + QStringLiteral("click at x %1").arg(ponto.x()), [s, ponto] {
+                QTest::mouseClick(s, Qt::LeftButton, {}, ponto);
+                return QString();
+            });
         }
         case Movimento::Roda: {
             const int giro = a_.chance(50) ? 120 : -120;
-            return passo(Tipo::Orbita, QStringLiteral("%1: wheel %2 at %3").arg(nomeDoDeslizador).arg(giro).arg(s->value()), [s, giro] {
+            return passo(Tipo::Orbita, onde + QStringLiteral("wheel %1").arg(giro), [s, giro] {
                 const QPointF centro(s->width() / 2.0, s->height() / 2.0);
-                QWheelEvent roda(centro, s->mapToGlobal(centro), QPoint(), QPoint(0, giro), Qt::NoButton, Qt::NoModifier,
-                                 Qt::NoScrollPhase, false);
+                QWheelEvent roda(centro, s->mapToGlobal(centro), QPoint(), QPoint(0, giro), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(s, &roda);
                 return QString();
             });
@@ -1071,14 +1072,14 @@ private:
         if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !janelas().Form2->isVisible())
             return problema;
         const char *botao = aceita ? "SpeedButton2" : "SpeedButton1";
-        return passo(aceita ? Tipo::Aceita : Tipo::Olhar, aceita ? QStringLiteral("Form2: Aceita") : QStringLiteral("Form2: Cancela"),
-                     [this, botao] {
-                         QTest::mouseClick(em<QToolButton>(janelas().Form2, botao), Qt::LeftButton);
-                         // An error abandons the handler before it closes the dialog.
-                         if (janelas().Form2->isVisible() && errosDoPasso_.isEmpty())
-                             return QStringLiteral("the EIRP dialog stays open after %1").arg(QLatin1String(botao));
-                         return QString();
-                     });
+        const QString descricao = aceita ? QStringLiteral("Form2: Aceita") : QStringLiteral("Form2: Cancela");
+        return passo(aceita ? Tipo::Aceita : Tipo::Olhar, descricao, [this, botao] {
+            QTest::mouseClick(em<QToolButton>(janelas().Form2, botao), Qt::LeftButton);
+            // An error abandons the handler before it closes the dialog.
+            if (janelas().Form2->isVisible() && errosDoPasso_.isEmpty())
+                return QStringLiteral("the EIRP dialog stays open after %1").arg(QLatin1String(botao));
+            return QString();
+        });
     }
 
     // ------------------------------------------------ windows and timers
@@ -1240,7 +1241,8 @@ void SessaoAleatoria::sessaoAleatoria()
     if (!problema.isEmpty()) {
         // The whole report, longer than a failure message may be.
         qInfo().noquote() << problema;
-        QFAIL(qPrintable(QStringLiteral("random session failed with seed %1; replay with DOWNLINK_SEED=%1").arg(*semente)));
+        const QString falha = QStringLiteral("random session failed with seed %1; replay with DOWNLINK_SEED=%1");
+        QFAIL(qPrintable(falha.arg(*semente)));
     }
 }
 
