@@ -6,39 +6,6 @@
 
 namespace {
 
-struct CampoNumerico {
-    const char *nome;
-    float TDadosEnlace::*campo;
-};
-
-// The single-precision fields of the state, in their declared order.
-const CampoNumerico CamposNumericos[] = {
-    {"apogeu", &TDadosEnlace::apogeu},
-    {"perigeu", &TDadosEnlace::perigeu},
-    {"ganhoAntenaSat", &TDadosEnlace::ganhoAntenaSat},
-    {"frequencia", &TDadosEnlace::frequencia},
-    {"potenciaPA", &TDadosEnlace::potenciaPA},
-    {"eirp", &TDadosEnlace::eirp},
-    {"distanciaMax", &TDadosEnlace::distanciaMax},
-    {"distanciaMin", &TDadosEnlace::distanciaMin},
-    {"atenuacaoPior", &TDadosEnlace::atenuacaoPior},
-    {"atenuacaoMelhor", &TDadosEnlace::atenuacaoMelhor},
-    {"raioCoberturaMelhor", &TDadosEnlace::raioCoberturaMelhor},
-    {"raioCoberturaPior", &TDadosEnlace::raioCoberturaPior},
-    {"sinalPior", &TDadosEnlace::sinalPior},
-    {"sinalMelhor", &TDadosEnlace::sinalMelhor},
-    {"ganhoAntena", &TDadosEnlace::ganhoAntena},
-    {"perdaCabo", &TDadosEnlace::perdaCabo},
-    {"perdaConectores", &TDadosEnlace::perdaConectores},
-    {"perdaAdicional", &TDadosEnlace::perdaAdicional},
-    {"potenciaMelhorW", &TDadosEnlace::potenciaMelhorW},
-    {"potenciaPiorW", &TDadosEnlace::potenciaPiorW},
-    {"tensaoMelhor", &TDadosEnlace::tensaoMelhor},
-    {"tensaoPior", &TDadosEnlace::tensaoPior},
-    {"perdaAcoplamento", &TDadosEnlace::perdaAcoplamento},
-    {"novaEirp", &TDadosEnlace::novaEirp},
-};
-
 // JSON key and window caption of each result, in the order of Resultado.
 struct DescricaoResultado {
     const char *chave;
@@ -81,7 +48,7 @@ QJsonValue numeroOuNulo(const std::optional<Inteiro> &numero)
 QJsonObject dadosJson(const TDadosEnlace &dados)
 {
     QJsonObject objeto;
-    for (const CampoNumerico &campo : CamposNumericos)
+    for (const CampoDoEstado &campo : CamposDoEstado)
         objeto.insert(QLatin1String(campo.nome), static_cast<double>(dados.*campo.campo));
     return objeto;
 }

@@ -1,5 +1,32 @@
 #include "dados_enlace.h"
 
+const std::array<CampoDoEstado, 24> CamposDoEstado = {{
+    {"apogeu", &TDadosEnlace::apogeu},
+    {"perigeu", &TDadosEnlace::perigeu},
+    {"ganhoAntenaSat", &TDadosEnlace::ganhoAntenaSat},
+    {"frequencia", &TDadosEnlace::frequencia},
+    {"potenciaPA", &TDadosEnlace::potenciaPA},
+    {"eirp", &TDadosEnlace::eirp},
+    {"distanciaMax", &TDadosEnlace::distanciaMax},
+    {"distanciaMin", &TDadosEnlace::distanciaMin},
+    {"atenuacaoPior", &TDadosEnlace::atenuacaoPior},
+    {"atenuacaoMelhor", &TDadosEnlace::atenuacaoMelhor},
+    {"raioCoberturaMelhor", &TDadosEnlace::raioCoberturaMelhor},
+    {"raioCoberturaPior", &TDadosEnlace::raioCoberturaPior},
+    {"sinalPior", &TDadosEnlace::sinalPior},
+    {"sinalMelhor", &TDadosEnlace::sinalMelhor},
+    {"ganhoAntena", &TDadosEnlace::ganhoAntena},
+    {"perdaCabo", &TDadosEnlace::perdaCabo},
+    {"perdaConectores", &TDadosEnlace::perdaConectores},
+    {"perdaAdicional", &TDadosEnlace::perdaAdicional},
+    {"potenciaMelhorW", &TDadosEnlace::potenciaMelhorW},
+    {"potenciaPiorW", &TDadosEnlace::potenciaPiorW},
+    {"tensaoMelhor", &TDadosEnlace::tensaoMelhor},
+    {"tensaoPior", &TDadosEnlace::tensaoPior},
+    {"perdaAcoplamento", &TDadosEnlace::perdaAcoplamento},
+    {"novaEirp", &TDadosEnlace::novaEirp},
+}};
+
 const std::array<SatelitePreset, NumeroDeSatelites> Satelites = {{
     {"VO-52 Hamsat", 650, 600, 145.9f, 1, 27},
     {"AO-7 modo B (U/V)", 1460, 1440, 145.95f, 2, 33},

@@ -39,6 +39,14 @@ struct TDadosEnlace {
     std::uint8_t orbitaVisivel = 0; // the orbit window is shown and not closed since
 };
 
+// Each single-precision field of the state with its name, in declared order,
+// for whoever lists the whole state.
+struct CampoDoEstado {
+    const char *nome;
+    float TDadosEnlace::*campo;
+};
+extern const std::array<CampoDoEstado, 24> CamposDoEstado;
+
 // One entry of the satellite list.
 struct SatelitePreset {
     const char *nome;

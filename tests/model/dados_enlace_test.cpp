@@ -10,46 +10,14 @@
 
 namespace {
 
-struct Campo {
-    const char *nome;
-    float TDadosEnlace::*membro;
-};
-
-const Campo CamposNumericos[] = {
-    {"apogeu", &TDadosEnlace::apogeu},
-    {"perigeu", &TDadosEnlace::perigeu},
-    {"ganhoAntenaSat", &TDadosEnlace::ganhoAntenaSat},
-    {"frequencia", &TDadosEnlace::frequencia},
-    {"potenciaPA", &TDadosEnlace::potenciaPA},
-    {"eirp", &TDadosEnlace::eirp},
-    {"distanciaMax", &TDadosEnlace::distanciaMax},
-    {"distanciaMin", &TDadosEnlace::distanciaMin},
-    {"atenuacaoPior", &TDadosEnlace::atenuacaoPior},
-    {"atenuacaoMelhor", &TDadosEnlace::atenuacaoMelhor},
-    {"raioCoberturaMelhor", &TDadosEnlace::raioCoberturaMelhor},
-    {"raioCoberturaPior", &TDadosEnlace::raioCoberturaPior},
-    {"sinalPior", &TDadosEnlace::sinalPior},
-    {"sinalMelhor", &TDadosEnlace::sinalMelhor},
-    {"ganhoAntena", &TDadosEnlace::ganhoAntena},
-    {"perdaCabo", &TDadosEnlace::perdaCabo},
-    {"perdaConectores", &TDadosEnlace::perdaConectores},
-    {"perdaAdicional", &TDadosEnlace::perdaAdicional},
-    {"potenciaMelhorW", &TDadosEnlace::potenciaMelhorW},
-    {"potenciaPiorW", &TDadosEnlace::potenciaPiorW},
-    {"tensaoMelhor", &TDadosEnlace::tensaoMelhor},
-    {"tensaoPior", &TDadosEnlace::tensaoPior},
-    {"perdaAcoplamento", &TDadosEnlace::perdaAcoplamento},
-    {"novaEirp", &TDadosEnlace::novaEirp},
-};
-
 // A value no preset holds, so that every field a preset leaves alone shows.
 constexpr float Marca = -4321.5f;
 
 TDadosEnlace marcado()
 {
     TDadosEnlace dados;
-    for (const Campo &campo : CamposNumericos)
-        dados.*campo.membro = Marca;
+    for (const CampoDoEstado &campo : CamposDoEstado)
+        dados.*campo.campo = Marca;
     dados.alternaPior = dados.alternaMelhor = dados.orbitaVisivel = 1;
     return dados;
 }
@@ -57,9 +25,9 @@ TDadosEnlace marcado()
 // Every field outside `escritos` still holds the mark.
 void esperaIntocados(const TDadosEnlace &dados, const std::set<std::string> &escritos)
 {
-    for (const Campo &campo : CamposNumericos) {
+    for (const CampoDoEstado &campo : CamposDoEstado) {
         if (escritos.count(campo.nome) == 0) {
-            EXPECT_EQ(dados.*campo.membro, Marca) << campo.nome;
+            EXPECT_EQ(dados.*campo.campo, Marca) << campo.nome;
         }
     }
     EXPECT_EQ(dados.alternaPior, 1);
@@ -176,3 +144,21 @@ TEST(ValoresIniciais, EstadoDePartidaComOPrimeiroPreset)
 }
 
 } // namespace
+
+// The list of the state's fields is what the command prints as "dados": a
+// field left out of it would silently vanish from the output.
+TEST(CamposDoEstado, NomeiaCadaCampoNumericoUmaVez)
+{
+    std::set<std::string> nomes;
+    std::set<const float *> enderecos;
+    TDadosEnlace dados;
+    for (const CampoDoEstado &campo : CamposDoEstado) {
+        nomes.insert(campo.nome);
+        enderecos.insert(&(dados.*campo.campo));
+    }
+    EXPECT_EQ(nomes.size(), CamposDoEstado.size());
+    EXPECT_EQ(enderecos.size(), CamposDoEstado.size());
+    // Every byte of the record is one of these singles, or one of the three
+    // flags and their padding.
+    EXPECT_EQ(sizeof(TDadosEnlace), CamposDoEstado.size() * sizeof(float) + sizeof(float));
+}
