@@ -14,7 +14,7 @@
 #include "app/programa.h"
 #include "ui/Unit1.h"
 #include "ui/Unit6.h"
-#include "so_erros.h"
+#include "plataforma.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -177,9 +178,7 @@ void comparaAoAlvo(const Relatorio &relatorio, const std::string &nome, const ch
 
 int main(int argc, char *argv[])
 {
-    // Repeatable figures need the same platform on every machine.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    usaPlataformaOffscreen();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

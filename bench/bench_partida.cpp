@@ -11,7 +11,7 @@
 #include "app/programa.h"
 #include "ui/Unit1.h"
 #include "ui/comum.h"
-#include "so_erros.h"
+#include "plataforma.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -228,9 +228,7 @@ int mede(const char *programa, int execucoes)
 
 int main(int argc, char *argv[])
 {
-    // Repeatable figures need the same platform on every machine.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    usaPlataformaOffscreen();
     if (argc == 3 && std::strcmp(argv[1], ModoFilho) == 0) {
         mostraSoErros();
         for (const Modo &modo : Modos) {
