@@ -2,6 +2,7 @@
 
 #include "dialogos.h"
 #include "ui/comum.h"
+#include "ui/estilo.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -36,6 +37,7 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     // Qt would read the configuration again if it found it missing.
     esperaConfiguracao();
     setWindowIcon(figuraPng(QStringLiteral(":/icone.png")));
+    setStyle(new EstiloDoPrograma);
 }
 
 bool Aplicacao::notify(QObject *receptor, QEvent *evento)

@@ -22,7 +22,7 @@ private:
     std::thread leitura_;
 };
 
-// The application object: the program's icon on every window. An error that
+// The application object: the program's icon and look on every window. An error that
 // escapes any event or timer handler reaches the error report here, and the
 // event loop goes on.
 class Aplicacao : private ConfiguracaoDasFontes, public QApplication {

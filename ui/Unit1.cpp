@@ -14,16 +14,13 @@
 #include "ui/Unit6.h"
 #include "ui/filtro_tecla.h"
 #include "ui/comum.h"
+#include "ui/estilo.h"
 #include "ui_Unit1.h"
 
-#include <QApplication>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -32,9 +29,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int EsperaDaDica = 500;
-constexpr int DuracaoDaDica = 2500;
 
 // Runs `acao` on every event of the object it watches; `acao` returns true
 // to swallow the event.
@@ -52,39 +46,6 @@ protected:
 private:
     std::function<bool(QEvent &)> acao_;
 };
-
-// Hints appear after the pointer rests half a second.
-class EstiloDasDicas : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint dica, const QStyleOption *opcao, const QWidget *widget,
-                  QStyleHintReturn *retorno) const override
-    {
-        if (dica == SH_ToolTip_WakeUpDelay)
-            return EsperaDaDica;
-        return QProxyStyle::styleHint(dica, opcao, widget, retorno);
-    }
-};
-
-// Every widget carrying a hint shows it after 500 ms, for 2500 ms.
-void temporizaDicas(QWidget &janela)
-{
-    auto *estilo = new EstiloDasDicas(QApplication::style()->name());
-    estilo->setParent(&janela);
-    for (QWidget *widget : janela.findChildren<QWidget *>()) {
-        if (widget->toolTip().isEmpty())
-            continue;
-        widget->setStyle(estilo);
-        new FiltroDeEventos(*widget, [widget](QEvent &evento) {
-            if (evento.type() != QEvent::ToolTip)
-                return false;
-            QToolTip::showText(static_cast<QHelpEvent &>(evento).globalPos(), widget->toolTip(),
-                               widget, {}, DuracaoDaDica);
-            return true;
-        });
-    }
-}
 
 // A left click on `widget` (pressed and released on it) runs `handler`.
 void aoClicar(QWidget &widget, std::function<void()> handler)

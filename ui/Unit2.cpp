@@ -7,6 +7,7 @@
 #include "extendido.h"
 #include "filtro_tecla.h"
 #include "comum.h"
+#include "estilo.h"
 #include "recalculo_eirp.h"
 #include "texto_numerico.h"
 #include "ui_Unit2.h"
@@ -44,6 +45,7 @@ TForm2::TForm2(Janelas &janelas) : janelas_(janelas), ui(std::make_unique<Ui::TF
 {
     ui->setupUi(this);
     preparaJanelaAuxiliar(*this);
+    temporizaDicas(*this);
     ui->Edit1->installEventFilter(this);
     connect(ui->Edit1, &QLineEdit::textChanged, this, relatando(this, &TForm2::Edit1Change));
     connect(ui->Edit2, &QLineEdit::textChanged, this, relatando(this, &TForm2::Edit2Change));
