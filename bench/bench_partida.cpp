@@ -4,7 +4,8 @@
 // is a child process, this program again with a mode argument, which tells
 // when its window is shown and the peak of its resident set (VmHWM: a fresh
 // exec's own, unlike ru_maxrss, which keeps the parent's peak from before
-// the exec). The modes take turns; medians are shown. Usage:
+// the exec). The modes take turns, one run of each per round; medians are
+// shown, and the ratios are the medians of each round's own. Usage:
 //   bench_partida [runs of each mode, 11 by default]
 #include "app/aplicacao.h"
 #include "app/janelas.h"
@@ -183,24 +184,40 @@ Medida executa(const char *programa, const char *modo)
             static_cast<double>(kb)};
 }
 
-double mediana(const std::vector<Medida> &medidas, double Medida::*grandeza)
+double mediana(std::vector<double> valores)
 {
-    std::vector<double> valores;
-    for (const Medida &m : medidas)
-        valores.push_back(m.*grandeza);
     std::nth_element(valores.begin(), valores.begin() + valores.size() / 2, valores.end());
     return valores[valores.size() / 2];
 }
 
 using Series = std::array<std::vector<Medida>, NumeroDeModos>;
 
+std::vector<double> valores(const std::vector<Medida> &medidas, double Medida::*grandeza)
+{
+    std::vector<double> v;
+    for (const Medida &m : medidas)
+        v.push_back(m.*grandeza);
+    return v;
+}
+
+// The program's run over the mode's run of the same round: the runs of a
+// round are adjacent in time, so a slow spell of the machine, which moves
+// every median, cancels out of their ratio.
+std::vector<double> razoes(const Series &series, std::size_t modo, double Medida::*grandeza)
+{
+    const std::size_t programa = NumeroDeModos - 1;
+    std::vector<double> v;
+    for (std::size_t i = 0; i < series[programa].size(); ++i)
+        v.push_back(series[programa][i].*grandeza / series[modo][i].*grandeza);
+    return v;
+}
+
 void mostraLinha(const char *nome, const Series &series, double Medida::*grandeza)
 {
-    double valores[NumeroDeModos];
-    for (std::size_t i = 0; i < NumeroDeModos; ++i)
-        valores[i] = mediana(series[i], grandeza);
-    std::printf("%-26s %12.1f %12.1f %12.1f %12.2f %12.2f\n", nome, valores[0], valores[1], valores[2],
-                valores[2] / valores[0], valores[2] / valores[1]);
+    std::printf("%-26s", nome);
+    for (const std::vector<Medida> &serie : series)
+        std::printf(" %12.1f", mediana(valores(serie, grandeza)));
+    std::printf(" %12.2f %12.2f\n", mediana(razoes(series, 0, grandeza)), mediana(razoes(series, 1, grandeza)));
 }
 
 int mede(const char *programa, int execucoes)
@@ -214,7 +231,7 @@ int mede(const char *programa, int execucoes)
         for (std::size_t m = 0; m < NumeroDeModos; ++m)
             series[m].push_back(executa(programa, Modos[m].nome));
     }
-    std::printf("Start-up and peak resident memory, median of %d runs each\n", execucoes);
+    std::printf("Start-up and peak resident memory, median of %d runs each (ratios: median of the rounds')\n", execucoes);
     std::printf("%-26s %12s %12s %12s %12s %12s\n", "", "empty", "one label", "program", "prog/empty",
                 "prog/label");
     mostraLinha("start-up to shown (ms)", series, &Medida::ms);
