@@ -11,7 +11,7 @@ constexpr long double R = RaioTerra;
 constexpr long double DiametroTerra = 12740;
 constexpr long double ConstanteEspacoLivre = 32.5L;
 constexpr long double ConstanteEME = -14.56L;
-// dB to neper-like divisor of the original program; not 10 / ln 10.
+// The dB-to-power divisor of this model, 4.34295; not 10 / ln 10.
 constexpr long double DivisorDecibel = 4.34295L;
 constexpr long double UmNanovoltEmMilivolts = 1E-6L;
 constexpr long double ResistenciaEntrada = 50;
@@ -82,41 +82,41 @@ std::string textoTensao(long double milivolts, char separador)
     return formataFixo(milivolts * 1000, 6, 3, separador, "", " microvolts");
 }
 
-void calcula(TDadosEnlace &d, int indiceLista, char separador, DestinoResultado &destino)
+void calcula(TDadosEnlace &d, int indiceLista, char separador, TTextosResultado &resultado)
 {
     d.raioCoberturaPior = raioCobertura(d.apogeu);
-    destino.mostraTexto(Resultado::RaioCoberturaPior, km(d.raioCoberturaPior, separador));
+    resultado[Resultado::RaioCoberturaPior] = km(d.raioCoberturaPior, separador);
 
     const long double apogeu = d.apogeu;
     d.distanciaMax = x87::guarda(x87::sqrt(apogeu * apogeu + DiametroTerra * apogeu));
-    destino.mostraTexto(Resultado::DistanciaMax, km(d.distanciaMax, separador));
+    resultado[Resultado::DistanciaMax] = km(d.distanciaMax, separador);
 
     d.raioCoberturaMelhor = raioCobertura(d.perigeu);
-    destino.mostraTexto(Resultado::RaioCoberturaMelhor, km(d.raioCoberturaMelhor, separador));
+    resultado[Resultado::RaioCoberturaMelhor] = km(d.raioCoberturaMelhor, separador);
 
     d.distanciaMin = d.perigeu;
-    destino.mostraTexto(Resultado::DistanciaMin, km(d.distanciaMin, separador));
+    resultado[Resultado::DistanciaMin] = km(d.distanciaMin, separador);
 
     const bool reflexaoLunar = indiceLista >= IndiceEME;
     d.atenuacaoPior = atenuacao(d.frequencia, d.distanciaMax, reflexaoLunar);
-    destino.mostraTexto(Resultado::AtenuacaoPior, decibeis(d.atenuacaoPior, " dB", separador));
+    resultado[Resultado::AtenuacaoPior] = decibeis(d.atenuacaoPior, " dB", separador);
 
     d.atenuacaoMelhor = atenuacao(d.frequencia, d.distanciaMin, reflexaoLunar);
-    destino.mostraTexto(Resultado::AtenuacaoMelhor, decibeis(d.atenuacaoMelhor, " dB", separador));
+    resultado[Resultado::AtenuacaoMelhor] = decibeis(d.atenuacaoMelhor, " dB", separador);
 
     d.sinalPior = sinalRecebido(d, d.atenuacaoPior);
-    destino.mostraTexto(Resultado::SinalPior, decibeis(d.sinalPior, " dBm", separador));
+    resultado[Resultado::SinalPior] = decibeis(d.sinalPior, " dBm", separador);
     d.sinalMelhor = sinalRecebido(d, d.atenuacaoMelhor);
-    destino.mostraTexto(Resultado::SinalMelhor, decibeis(d.sinalMelhor, " dBm", separador));
+    resultado[Resultado::SinalMelhor] = decibeis(d.sinalMelhor, " dBm", separador);
 
-    destino.mostraTexto(Resultado::SMeterPior, classificaS(d.sinalPior, "S 0  ou menos !", separador));
-    destino.mostraTexto(Resultado::SMeterMelhor, classificaS(d.sinalMelhor, "S 0 ou menos !", separador));
+    resultado[Resultado::SMeterPior] = classificaS(d.sinalPior, "S 0  ou menos !", separador);
+    resultado[Resultado::SMeterMelhor] = classificaS(d.sinalMelhor, "S 0 ou menos !", separador);
 
     tensaoNaEntrada(d.sinalPior, d.potenciaPiorW, d.tensaoPior);
-    destino.mostraTexto(Resultado::TensaoPior, textoTensao(d.tensaoPior, separador));
+    resultado[Resultado::TensaoPior] = textoTensao(d.tensaoPior, separador);
     tensaoNaEntrada(d.sinalMelhor, d.potenciaMelhorW, d.tensaoMelhor);
-    destino.mostraTexto(Resultado::TensaoMelhor, textoTensao(d.tensaoMelhor, separador));
+    resultado[Resultado::TensaoMelhor] = textoTensao(d.tensaoMelhor, separador);
 
-    destino.mostraBarra(Barra::Pior, x87::arredonda(d.sinalPior));
-    destino.mostraBarra(Barra::Melhor, x87::arredonda(d.sinalMelhor));
+    resultado[Barra::Pior] = x87::arredonda(d.sinalPior);
+    resultado[Barra::Melhor] = x87::arredonda(d.sinalMelhor);
 }

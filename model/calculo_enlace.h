@@ -27,37 +27,26 @@ constexpr int NumeroDeResultados = 12;
 
 enum class Barra { Pior, Melhor };
 
-// Where calcula delivers each text and meter position the moment it is
-// computed, so that an error midway leaves the earlier ones shown.
-class DestinoResultado {
-public:
-    virtual ~DestinoResultado() = default;
-    virtual void mostraTexto(Resultado resultado, const std::string &texto) = 0;
-    virtual void mostraBarra(Barra barra, std::int64_t posicao) = 0;
-};
-
-// The texts and positions of one run of calcula, without a window; a
-// destination that was not reached stays empty.
-struct TTextosResultado : DestinoResultado {
+// The texts and meter positions of one run of calcula, in the order of the
+// main window's labels and bars; what the run did not reach stays empty.
+struct TTextosResultado {
     std::array<std::optional<std::string>, NumeroDeResultados> textos;
     std::array<std::optional<std::int64_t>, 2> barras;
 
-    void mostraTexto(Resultado resultado, const std::string &texto) override
+    std::optional<std::string> &operator[](Resultado resultado)
     {
-        textos[static_cast<std::size_t>(resultado)] = texto;
+        return textos[static_cast<std::size_t>(resultado)];
     }
-    void mostraBarra(Barra barra, std::int64_t posicao) override
-    {
-        barras[static_cast<std::size_t>(barra)] = posicao;
-    }
+    std::optional<std::int64_t> &operator[](Barra barra) { return barras[static_cast<std::size_t>(barra)]; }
 };
 
 // The link budget for both conditions. Reads the inputs of `dados`, stores
-// each result as it goes and delivers its text to `destino` at once.
+// each result as it goes and writes its text or meter position into
+// `resultado` at once.
 // `indiceLista` is the list's current index (-1 for none); only the EME
 // entry uses the moon-bounce loss. Throws the arithmetic errors at the step
-// where they occur; what was stored and delivered before stays.
-void calcula(TDadosEnlace &dados, int indiceLista, char separador, DestinoResultado &destino);
+// where they occur; what was stored and written before stays.
+void calcula(TDadosEnlace &dados, int indiceLista, char separador, TTextosResultado &resultado);
 
 // The S-meter text of a received power in dBm; `ultimoTexto` is the text of
 // the lowest rung.

@@ -107,34 +107,6 @@ void mostraNivel(QProgressBar &barra, long double nivel)
     barra.setUpdatesEnabled(true);
 }
 
-// calcula's destinations in this window: the result labels and the meters.
-class ResultadosNaJanela : public DestinoResultado {
-public:
-    explicit ResultadosNaJanela(const Ui::TForm1 &ui)
-        : rotulos_{ui.Label6,  ui.Label7,  ui.Label8,  ui.Label9,  ui.Label10, ui.Label11,
-                   ui.Label12, ui.Label13, ui.Label14, ui.Label15, ui.Label16, ui.Label17},
-          barras_{ui.ProgressBar1, ui.ProgressBar2}
-    {
-    }
-
-    void mostraTexto(Resultado resultado, const std::string &texto) override
-    {
-        QLabel &rotulo = *rotulos_[static_cast<std::size_t>(resultado)];
-        rotulo.setText(QString::fromStdString(texto));
-        // A result label grows to the right from its left edge.
-        rotulo.resize(rotulo.sizeHint().width(), rotulo.height());
-    }
-
-    void mostraBarra(Barra barra, std::int64_t posicao) override
-    {
-        mostraNivel(*barras_[static_cast<std::size_t>(barra)], static_cast<long double>(posicao));
-    }
-
-private:
-    std::array<QLabel *, NumeroDeResultados> rotulos_;
-    std::array<QProgressBar *, 2> barras_;
-};
-
 QTimer *criaTemporizador(QObject &dono, const char *nome, int intervalo)
 {
     auto *timer = new QTimer(&dono);
@@ -223,8 +195,34 @@ void TForm1::FormCreate()
 
 void TForm1::calcula()
 {
-    ResultadosNaJanela destino(*ui);
-    ::calcula(janelas_.dados, ui->ComboBox1->currentIndex(), janelas_.separador, destino);
+    TTextosResultado resultado;
+    try {
+        ::calcula(janelas_.dados, ui->ComboBox1->currentIndex(), janelas_.separador, resultado);
+    } catch (...) {
+        mostraResultados(resultado);
+        throw;
+    }
+    mostraResultados(resultado);
+}
+
+// What a run reached; a label or bar it did not reach keeps what it showed.
+void TForm1::mostraResultados(const TTextosResultado &resultado)
+{
+    const std::array<QLabel *, NumeroDeResultados> rotulos = {
+        ui->Label6,  ui->Label7,  ui->Label8,  ui->Label9,  ui->Label10, ui->Label11,
+        ui->Label12, ui->Label13, ui->Label14, ui->Label15, ui->Label16, ui->Label17};
+    for (std::size_t i = 0; i < rotulos.size(); ++i) {
+        if (const auto &texto = resultado.textos[i]) {
+            rotulos[i]->setText(QString::fromStdString(*texto));
+            // A result label grows to the right from its left edge.
+            rotulos[i]->resize(rotulos[i]->sizeHint().width(), rotulos[i]->height());
+        }
+    }
+    const std::array<QProgressBar *, 2> barras = {ui->ProgressBar1, ui->ProgressBar2};
+    for (std::size_t i = 0; i < barras.size(); ++i) {
+        if (const auto &posicao = resultado.barras[i])
+            mostraNivel(*barras[i], static_cast<long double>(*posicao));
+    }
 }
 
 void TForm1::escreveEirp(const QString &texto)

@@ -7,6 +7,7 @@
 #include <random>
 
 struct Janelas;
+struct TTextosResultado;
 class QKeyEvent;
 class QLineEdit;
 class QProgressBar;
@@ -52,6 +53,7 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
+    void mostraResultados(const TTextosResultado &resultado);
     void criaTemporizadores();
     void instalaFiltros();
     void conecta();
