@@ -1,7 +1,6 @@
 #include "aplicacao.h"
 
-#include "dialogos.h"
-#include "ui/comum.h"
+#include "ui/dialogos.h"
 #include "ui/estilo.h"
 
 #include <QIcon>
@@ -9,32 +8,9 @@
 
 #include <exception>
 
-#ifdef DOWNLINK_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
-
-// The base is built before QApplication, so the reading runs alongside it.
-ConfiguracaoDasFontes::ConfiguracaoDasFontes()
-{
-#ifdef DOWNLINK_FONTCONFIG
-    leitura_ = std::thread([] { FcInit(); });
-#endif
-}
-
-ConfiguracaoDasFontes::~ConfiguracaoDasFontes()
-{
-    esperaConfiguracao();
-}
-
-void ConfiguracaoDasFontes::esperaConfiguracao()
-{
-    if (leitura_.joinable())
-        leitura_.join();
-}
-
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // Qt would read the configuration again if it found it missing.
+    // Qt would read the font configuration again if it found it missing.
     esperaConfiguracao();
     setWindowIcon(figuraPng(QStringLiteral(":/icone.png")));
     setStyle(new EstiloDoPrograma);

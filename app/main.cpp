@@ -1,6 +1,7 @@
 // Downlink budget of an amateur-radio satellite: the desktop program.
 #include "aplicacao.h"
 #include "programa.h"
+#include "ui/dialogos.h"
 
 #include <QCommandLineParser>
 
@@ -19,7 +20,7 @@ QStringList argumentos(int argc, char *argv[])
 void respondeOpcoesSemJanela(int argc, char *argv[])
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Calculo do downlink de satélite"));
+    parser.setApplicationDescription(TituloDaAplicacao);
     parser.addVersionOption();
     parser.addHelpOption();
     parser.parse(argumentos(argc, argv));

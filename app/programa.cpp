@@ -1,13 +1,13 @@
 #include "programa.h"
 
-#include "relatando.h"
+#include "ui/relatando.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
-#include "ui/comum.h"
+#include "ui/estilo.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,9 +16,9 @@
 namespace {
 
 template <typename Form>
-Form *cria(std::unique_ptr<Form> &dono, Janelas &janelas)
+Form *cria(std::unique_ptr<Form> &dono, ContextoDoEnlace &contexto)
 {
-    dono = std::make_unique<Form>(janelas);
+    dono = std::make_unique<Form>(contexto);
     return dono.get();
 }
 
@@ -29,14 +29,14 @@ Programa::Programa()
     // Everything the program shows, message boxes included, in its face: a
     // window built in it then never loads the system's face as well.
     QApplication::setFont(fonteDoPrograma());
-    janelas_.atualizaSeparador();
-    janelas_.Form1 = cria(form1_, janelas_);
+    contexto_.atualizaSeparador();
+    contexto_.Form1 = cria(form1_, contexto_);
     CriacaoDaJanelaPrincipal::executa([this] { form1_->FormCreate(); });
-    janelas_.Form2 = cria(form2_, janelas_);
-    janelas_.Form3 = cria(form3_, janelas_);
-    janelas_.Form4 = cria(form4_, janelas_);
-    janelas_.Form5 = cria(form5_, janelas_);
-    janelas_.Form6 = cria(form6_, janelas_);
+    contexto_.Form2 = cria(form2_, contexto_);
+    contexto_.Form3 = cria(form3_, contexto_);
+    contexto_.Form4 = cria(form4_, contexto_);
+    contexto_.Form5 = cria(form5_, contexto_);
+    contexto_.Form6 = cria(form6_, contexto_);
 }
 
 Programa::~Programa() = default;

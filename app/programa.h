@@ -1,6 +1,6 @@
 #pragma once
 
-#include "janelas.h"
+#include "ui/contexto.h"
 
 #include <memory>
 
@@ -14,13 +14,13 @@ public:
     Programa(const Programa &) = delete;
     Programa &operator=(const Programa &) = delete;
 
-    Janelas &janelas() { return janelas_; }
+    ContextoDoEnlace &contexto() { return contexto_; }
 
     // Centres the main window on the desktop and shows it.
     void mostraJanelaPrincipal();
 
 private:
-    Janelas janelas_;
+    ContextoDoEnlace contexto_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;

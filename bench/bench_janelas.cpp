@@ -9,8 +9,8 @@
 // so that callgrind counts the instructions of exactly the events, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*umDigito*' bench_janelas --benchmark_filter=digito/pintado
 #include "app/aplicacao.h"
-#include "app/dialogos.h"
-#include "app/janelas.h"
+#include "ui/dialogos.h"
+#include "ui/contexto.h"
 #include "app/programa.h"
 #include "ui/Unit1.h"
 #include "ui/Unit6.h"
@@ -39,9 +39,9 @@ constexpr double AlvoPasso = 4.0; // ms
 
 Programa *programa = nullptr;
 
-Janelas &janelas()
+ContextoDoEnlace &contexto()
 {
-    return programa->janelas();
+    return programa->contexto();
 }
 
 template <typename Controle>
@@ -92,7 +92,7 @@ template <void (*depois)()>
 template <void (*depois)()>
 void BM_digitoNaFrequencia(benchmark::State &state)
 {
-    auto &frequencia = controle<QLineEdit>(janelas().Form1, "Edit7");
+    auto &frequencia = controle<QLineEdit>(contexto().Form1, "Edit7");
     frequencia.setFocus();
     pinta();
     for (auto _ : state) {
@@ -107,7 +107,7 @@ void BM_digitoNaFrequencia(benchmark::State &state)
 template <void (*depois)()>
 void BM_escolhaNaLista(benchmark::State &state)
 {
-    auto &lista = controle<QComboBox>(janelas().Form1, "ComboBox1");
+    auto &lista = controle<QComboBox>(contexto().Form1, "ComboBox1");
     pinta();
     int indice = lista.currentIndex();
     for (auto _ : state) {
@@ -121,8 +121,8 @@ void BM_escolhaNaLista(benchmark::State &state)
 template <void (*depois)()>
 void BM_passoDaExcentricidade(benchmark::State &state)
 {
-    QWidget *orbita = janelas().Form6;
-    janelas().mostra(orbita);
+    QWidget *orbita = contexto().Form6;
+    contexto().mostra(orbita);
     if (!QTest::qWaitForWindowExposed(orbita))
         qFatal("the orbit window is not shown");
     auto &deslizador = controle<QSlider>(orbita, "TrackBar1");
@@ -189,7 +189,7 @@ int main(int argc, char *argv[])
     auto dono = std::make_unique<Programa>();
     programa = dono.get();
     programa->mostraJanelaPrincipal();
-    if (!QTest::qWaitForWindowExposed(janelas().Form1))
+    if (!QTest::qWaitForWindowExposed(contexto().Form1))
         qFatal("the main window is not shown");
 
     registra("digito/handler", BM_digitoNaFrequencia<semPintura>);

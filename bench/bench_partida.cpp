@@ -8,10 +8,10 @@
 // shown, and the ratios are the medians of each round's own. Usage:
 //   bench_partida [runs of each mode, 11 by default]
 #include "app/aplicacao.h"
-#include "app/janelas.h"
+#include "ui/contexto.h"
 #include "app/programa.h"
 #include "ui/Unit1.h"
-#include "ui/comum.h"
+#include "ui/estilo.h"
 #include "plataforma.h"
 
 #include <QApplication>
@@ -104,7 +104,7 @@ long picoResidenteKb()
     Aplicacao aplicacao(argc, argv);
     Programa programa;
     programa.mostraJanelaPrincipal();
-    informaQuandoMostrada(*programa.janelas().Form1);
+    informaQuandoMostrada(*programa.contexto().Form1);
 }
 
 struct Modo {

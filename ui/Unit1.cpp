@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
-#include "app/dialogos.h"
-#include "app/janelas.h"
-#include "app/relatando.h"
+#include "ui/dialogos.h"
+#include "ui/contexto.h"
+#include "ui/relatando.h"
 #include "calculo_enlace.h"
 #include "dados_enlace.h"
 #include "extendido.h"
@@ -12,8 +12,8 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
-#include "ui/filtro_tecla.h"
-#include "ui/comum.h"
+#include "ui/campos.h"
+#include "ui/estilo.h"
 #include "ui/estilo.h"
 #include "ui_Unit1.h"
 
@@ -29,67 +29,6 @@
 #include <utility>
 
 namespace {
-
-// Runs `acao` on every event of the object it watches; `acao` returns true
-// to swallow the event.
-class FiltroDeEventos : public QObject {
-public:
-    FiltroDeEventos(QObject &alvo, std::function<bool(QEvent &)> acao)
-        : QObject(&alvo), acao_(std::move(acao))
-    {
-        alvo.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override { return acao_(*evento); }
-
-private:
-    std::function<bool(QEvent &)> acao_;
-};
-
-// A left click on `widget` (pressed and released on it) runs `handler`.
-void aoClicar(QWidget &widget, std::function<void()> handler)
-{
-    new FiltroDeEventos(widget, [&widget, handler = std::move(handler)](QEvent &evento) {
-        const bool soltou = evento.type() == QEvent::MouseButtonRelease;
-        if (!soltou && evento.type() != QEvent::MouseButtonPress)
-            return false;
-        const auto &mouse = static_cast<QMouseEvent &>(evento);
-        if (mouse.button() != Qt::LeftButton)
-            return false;
-        if (soltou && widget.rect().contains(mouse.position().toPoint()))
-            handler();
-        return true;
-    });
-}
-
-LeituraCampo le(const QLineEdit &campo, char separador)
-{
-    return leCampo(campo.text().toStdString(), separador);
-}
-
-// Heights and frequency must be given: empty or a lone minus warns, stores 1
-// and empties the field. Returns whether a number was read.
-bool guardaObrigatorio(QLineEdit &campo, float &valor, const QString &aviso, char separador)
-{
-    const LeituraCampo leitura = le(campo, separador);
-    if (!leitura.vazioOuMenos()) {
-        valor = extendido::guarda(leitura.valor);
-        return true;
-    }
-    mostraAviso(aviso);
-    valor = 1;
-    campo.setText(QString());
-    return false;
-}
-
-void limitaA100(QLineEdit &campo, float &valor)
-{
-    if (valor > 100) {
-        valor = 100;
-        campo.setText(QStringLiteral("100"));
-    }
-}
 
 // A level beyond the bar's range shows as an empty or full bar. Clamping
 // before rounding also spares a level beyond 64 bits, which cannot be rounded.
@@ -117,7 +56,7 @@ QTimer *criaTemporizador(QObject &dono, const char *nome, int intervalo)
 
 } // namespace
 
-TForm1::TForm1(Janelas &janelas) : janelas_(janelas), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     setFont(fonteDoPrograma());
@@ -147,13 +86,9 @@ void TForm1::criaTemporizadores()
 void TForm1::instalaFiltros()
 {
     for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6,
-                             ui->Edit7, ui->Edit8}) {
-        new FiltroDeEventos(*campo, [this](QEvent &evento) {
-            return evento.type() == QEvent::KeyPress
-                   && Edit1KeyPress(static_cast<const QKeyEvent &>(evento));
-        });
-    }
-    new FiltroDeEventos(*ui->ComboBox1, [this](QEvent &evento) {
+                             ui->Edit7, ui->Edit8})
+        filtraTeclasNumericas(*campo);
+    observaEventos(*ui->ComboBox1, [this](QEvent &evento) {
         if (evento.type() != QEvent::KeyPress)
             return false;
         digitouNaLista_ = caractereDigitado(static_cast<const QKeyEvent &>(evento)).has_value();
@@ -186,7 +121,7 @@ void TForm1::conecta()
 
 void TForm1::FormCreate()
 {
-    valoresIniciais(janelas_.dados);
+    valoresIniciais(contexto_.dados);
     ui->ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
     aleatorio_.seed(static_cast<std::mt19937::result_type>(
@@ -197,7 +132,7 @@ void TForm1::calcula()
 {
     TTextosResultado resultado;
     try {
-        ::calcula(janelas_.dados, ui->ComboBox1->currentIndex(), janelas_.separador, resultado);
+        ::calcula(contexto_.dados, ui->ComboBox1->currentIndex(), contexto_.separador, resultado);
     } catch (...) {
         mostraResultados(resultado);
         throw;
@@ -235,8 +170,8 @@ void TForm1::mostraAlturas()
     {
         const QSignalBlocker perigeu(ui->Edit5);
         const QSignalBlocker apogeu(ui->Edit6);
-        ui->Edit5->setText(fixo(janelas_.dados.perigeu, 8, 0));
-        ui->Edit6->setText(fixo(janelas_.dados.apogeu, 8, 0));
+        ui->Edit5->setText(fixo(contexto_.dados.perigeu, 8, 0));
+        ui->Edit6->setText(fixo(contexto_.dados.apogeu, 8, 0));
     }
     calcula();
 }
@@ -249,13 +184,13 @@ QString TForm1::textoDaLista() const
 void TForm1::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::LocaleChange)
-        janelas_.atualizaSeparador();
+        contexto_.atualizaSeparador();
     QWidget::changeEvent(evento);
 }
 
 void TForm1::ComboBox1Change()
 {
-    TDadosEnlace &dados = janelas_.dados;
+    TDadosEnlace &dados = contexto_.dados;
     aplicaSatelite(dados, ui->ComboBox1->currentIndex());
     // Each field whose text changes reads it back, so the state holds the
     // values as shown.
@@ -265,7 +200,7 @@ void TForm1::ComboBox1Change()
     ui->Edit8->setText(fixo(dados.eirp, 3, 2));
     calcula();
     if (dados.orbitaVisivel)
-        janelas_.Form6->close();
+        contexto_.Form6->close();
 }
 
 // After an edit of the list's box: the first entry beginning with the text,
@@ -295,29 +230,29 @@ void TForm1::completaLista()
 
 void TForm1::Edit1Change()
 {
-    trataLimitado(*ui->Edit1, janelas_.dados.ganhoAntena);
+    trataLimitado(*ui->Edit1, contexto_.dados.ganhoAntena);
 }
 
 void TForm1::Edit2Change()
 {
-    trataPerda(*ui->Edit2, janelas_.dados.perdaCabo);
+    trataPerda(*ui->Edit2, contexto_.dados.perdaCabo);
 }
 
 void TForm1::Edit3Change()
 {
-    trataPerda(*ui->Edit3, janelas_.dados.perdaAdicional);
+    trataPerda(*ui->Edit3, contexto_.dados.perdaAdicional);
 }
 
 void TForm1::Edit4Change()
 {
-    trataPerda(*ui->Edit4, janelas_.dados.perdaConectores);
+    trataPerda(*ui->Edit4, contexto_.dados.perdaConectores);
 }
 
 void TForm1::Edit5Change()
 {
-    TDadosEnlace &dados = janelas_.dados;
-    guardaObrigatorio(*ui->Edit5, dados.perigeu,
-                      QStringLiteral("O perigeu não pode ser negativo e nem nulo !"), janelas_.separador);
+    TDadosEnlace &dados = contexto_.dados;
+    guardaObrigatorio(*ui->Edit5, dados.perigeu, QStringLiteral("O perigeu não pode ser negativo e nem nulo !"),
+                      {}, contexto_.separador);
     if (dados.perigeu > dados.apogeu) {
         ui->Edit5->setText(ui->Edit6->text());
         mostraAviso(QStringLiteral("O perigeu não pode ser maior que o apogeu !"));
@@ -327,46 +262,39 @@ void TForm1::Edit5Change()
 
 void TForm1::Edit6Change()
 {
-    if (guardaObrigatorio(*ui->Edit6, janelas_.dados.apogeu,
-                          QStringLiteral("O apogeu não pode ser negativo e nem nulo !"), janelas_.separador))
+    if (guardaObrigatorio(*ui->Edit6, contexto_.dados.apogeu,
+                          QStringLiteral("O apogeu não pode ser negativo e nem nulo !"), {}, contexto_.separador))
         armaTimer3();
     calcula();
 }
 
 void TForm1::Edit7Change()
 {
-    guardaObrigatorio(*ui->Edit7, janelas_.dados.frequencia,
-                      QStringLiteral("A freqüencia não pode ser negativa e nem nula !"), janelas_.separador);
+    guardaObrigatorio(*ui->Edit7, contexto_.dados.frequencia,
+                      QStringLiteral("A freqüencia não pode ser negativa e nem nula !"), {}, contexto_.separador);
     calcula();
 }
 
 void TForm1::Edit8Change()
 {
-    trataLimitado(*ui->Edit8, janelas_.dados.eirp);
-}
-
-// The key filter of the numeric fields: a typed character they refuse is
-// swallowed with a beep. Returns whether the key was refused.
-bool TForm1::Edit1KeyPress(const QKeyEvent &tecla)
-{
-    return teclaRecusada(tecla);
+    trataLimitado(*ui->Edit8, contexto_.dados.eirp);
 }
 
 void TForm1::Timer1Timer()
 {
-    oscila(*ui->ProgressBar1, janelas_.dados.sinalPior, janelas_.dados.alternaPior, *Timer1, 1000);
+    oscila(*ui->ProgressBar1, contexto_.dados.sinalPior, contexto_.dados.alternaPior, *Timer1, 1000);
 }
 
 void TForm1::Timer2Timer()
 {
-    oscila(*ui->ProgressBar2, janelas_.dados.sinalMelhor, janelas_.dados.alternaMelhor, *Timer2, 1500);
+    oscila(*ui->ProgressBar2, contexto_.dados.sinalMelhor, contexto_.dados.alternaMelhor, *Timer2, 1500);
 }
 
 // The apogee is checked only some seconds after it was typed, so that typing
 // it digit by digit passes through smaller values without a warning.
 void TForm1::Timer3Timer()
 {
-    const TDadosEnlace &dados = janelas_.dados;
+    const TDadosEnlace &dados = contexto_.dados;
     if (!(dados.apogeu >= dados.perigeu)) {
         ui->Edit6->setText(ui->Edit5->text());
         mostraAviso(QStringLiteral("O apogeu não pode ser menor que o perigeu !"));
@@ -376,33 +304,33 @@ void TForm1::Timer3Timer()
 
 void TForm1::SpeedButton1Click()
 {
-    janelas_.mostra(janelas_.Form2);
+    contexto_.mostra(contexto_.Form2);
 }
 
 void TForm1::SpeedButton3Click()
 {
-    janelas_.mostra(janelas_.Form6);
+    contexto_.mostra(contexto_.Form6);
 }
 
 void TForm1::SpeedButton4Click()
 {
-    janelas_.mostra(janelas_.Form3);
+    contexto_.mostra(contexto_.Form3);
 }
 
 void TForm1::StaticText9Click()
 {
-    janelas_.mostra(janelas_.Form4);
+    contexto_.mostra(contexto_.Form4);
 }
 
 void TForm1::StaticText10Click()
 {
-    janelas_.mostra(janelas_.Form5);
+    contexto_.mostra(contexto_.Form5);
 }
 
 // Gain and EIRP: empty or a lone minus count as 0, above 100 is cut to 100.
 void TForm1::trataLimitado(QLineEdit &campo, float &valor)
 {
-    guardaOuZero(campo, valor, janelas_.separador);
+    guardaOuZero(campo, valor, contexto_.separador);
     limitaA100(campo, valor);
     calcula();
 }
@@ -410,7 +338,7 @@ void TForm1::trataLimitado(QLineEdit &campo, float &valor)
 // Losses: as gain and EIRP, and a negative loss is refused.
 void TForm1::trataPerda(QLineEdit &campo, float &perda)
 {
-    guardaOuZero(campo, perda, janelas_.separador);
+    guardaOuZero(campo, perda, contexto_.separador);
     limitaA100(campo, perda);
     recusaNegativa(campo, perda);
     calcula();
@@ -438,5 +366,5 @@ void TForm1::oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTi
 
 QString TForm1::fixo(float valor, int precisao, int decimais) const
 {
-    return textoFixo(valor, precisao, decimais, janelas_.separador);
+    return textoFixo(valor, precisao, decimais, contexto_.separador);
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-struct Janelas;
+struct ContextoDoEnlace;
 struct TTextosResultado;
 class QKeyEvent;
 class QLineEdit;
@@ -25,7 +25,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(Janelas &janelas);
+    explicit TForm1(ContextoDoEnlace &contexto);
     ~TForm1() override;
 
     // Creation handler: start-up values, first preset, first results, and the
@@ -68,7 +68,6 @@ private:
     void Edit6Change();
     void Edit7Change();
     void Edit8Change();
-    bool Edit1KeyPress(const QKeyEvent &tecla);
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
@@ -84,7 +83,7 @@ private:
     void oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTimer &timer, int faixaDoIntervalo);
     QString fixo(float valor, int precisao, int decimais) const;
 
-    Janelas &janelas_;
+    ContextoDoEnlace &contexto_;
     std::unique_ptr<Ui::TForm1> ui;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;

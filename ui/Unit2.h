@@ -4,8 +4,7 @@
 
 #include <memory>
 
-struct Janelas;
-class QKeyEvent;
+struct ContextoDoEnlace;
 
 namespace Ui {
 class TForm2;
@@ -18,17 +17,12 @@ class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm2(Janelas &janelas);
+    explicit TForm2(ContextoDoEnlace &contexto);
     ~TForm2() override;
-
-protected:
-    void showEvent(QShowEvent *evento) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void FormShow();
     void FormActivate();
-    bool Edit1KeyPress(const QKeyEvent &tecla);
     void Edit1Change();
     void Edit2Change();
     void Edit3Change();
@@ -38,6 +32,6 @@ private:
     // Label1 <- calc.
     void mostraNovaEirp();
 
-    Janelas &janelas_;
+    ContextoDoEnlace &contexto_;
     std::unique_ptr<Ui::TForm2> ui;
 };

@@ -1,8 +1,9 @@
 #include "Unit3.h"
 
-#include "app/relatando.h"
+#include "ui/relatando.h"
 #include "contato.h"
-#include "comum.h"
+#include "campos.h"
+#include "estilo.h"
 #include "ui_Unit3.h"
 
 #include <QDesktopServices>
@@ -39,28 +40,17 @@ void observaNavegador(AbreNavegador observador)
     navegador() = std::move(observador);
 }
 
-TForm3::TForm3(Janelas &) : ui(std::make_unique<Ui::TForm3>())
+TForm3::TForm3(ContextoDoEnlace &) : ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
     preparaJanelaAuxiliar(*this);
     escreve(*ui->StaticText4, contato::Credito);
     escreve(*ui->StaticText16, contato::Email);
     escreve(*ui->Label1, contato::PaginaWeb);
-    ui->Label1->installEventFilter(this);
+    aoClicar(*ui->Label1, relatando(this, &TForm3::Label1Click));
 }
 
 TForm3::~TForm3() = default;
-
-bool TForm3::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // A label has no click of its own: a left-button release over it is one.
-    if (objeto == ui->Label1 && evento->type() == QEvent::MouseButtonRelease) {
-        const auto &clique = static_cast<const QMouseEvent &>(*evento);
-        if (clique.button() == Qt::LeftButton && ui->Label1->rect().contains(clique.position().toPoint()))
-            executaRelatando([this] { Label1Click(); });
-    }
-    return QWidget::eventFilter(objeto, evento);
-}
 
 void TForm3::Label1Click()
 {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-struct Janelas;
+struct ContextoDoEnlace;
 class QUrl;
 
 namespace Ui {
@@ -18,11 +18,8 @@ class TForm3 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm3(Janelas &);
+    explicit TForm3(ContextoDoEnlace &);
     ~TForm3() override;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void Label1Click();

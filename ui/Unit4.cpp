@@ -1,9 +1,10 @@
 #include "Unit4.h"
 
-#include "comum.h"
+#include "aceleracoes.h"
+#include "estilo.h"
 #include "ui_Unit4.h"
 
-TForm4::TForm4(Janelas &) : ui(std::make_unique<Ui::TForm4>())
+TForm4::TForm4(ContextoDoEnlace &) : ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
     preparaJanelaAuxiliar(*this);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-struct Janelas;
+struct ContextoDoEnlace;
 
 namespace Ui {
 class TForm4;
@@ -15,7 +15,7 @@ class TForm4 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm4(Janelas &);
+    explicit TForm4(ContextoDoEnlace &);
     ~TForm4() override;
 
 private:

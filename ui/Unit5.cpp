@@ -1,9 +1,10 @@
 #include "Unit5.h"
 
-#include "comum.h"
+#include "aceleracoes.h"
+#include "estilo.h"
 #include "ui_Unit5.h"
 
-TForm5::TForm5(Janelas &) : ui(std::make_unique<Ui::TForm5>())
+TForm5::TForm5(ContextoDoEnlace &) : ui(std::make_unique<Ui::TForm5>())
 {
     ui->setupUi(this);
     preparaJanelaAuxiliar(*this);

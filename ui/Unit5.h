@@ -4,7 +4,7 @@
 
 #include <memory>
 
-struct Janelas;
+struct ContextoDoEnlace;
 
 namespace Ui {
 class TForm5;
@@ -15,7 +15,7 @@ class TForm5 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm5(Janelas &);
+    explicit TForm5(ContextoDoEnlace &);
     ~TForm5() override;
 
 private:

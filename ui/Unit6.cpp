@@ -1,10 +1,11 @@
 #include "Unit6.h"
 
 #include "Unit1.h"
-#include "app/janelas.h"
-#include "app/relatando.h"
+#include "ui/contexto.h"
+#include "ui/relatando.h"
 #include "extendido.h"
-#include "comum.h"
+#include "campos.h"
+#include "estilo.h"
 #include "texto_numerico.h"
 #include "ui_Unit6.h"
 
@@ -34,8 +35,8 @@ void posiciona(QSlider &deslizador, std::int64_t posicao)
 
 } // namespace
 
-TForm6::TForm6(Janelas &janelas)
-    : janelas_(janelas), ui(std::make_unique<Ui::TForm6>())
+TForm6::TForm6(ContextoDoEnlace &contexto)
+    : contexto_(contexto), ui(std::make_unique<Ui::TForm6>())
 {
     ui->setupUi(this);
     preparaJanelaAuxiliar(*this);
@@ -47,17 +48,11 @@ TForm6::TForm6(Janelas &janelas)
     imagem_ = QImage(ui->Image1->size(), QImage::Format_RGB32);
     connect(ui->TrackBar1, &Deslizador::mudou, this, [this] { moveu(&TForm6::TrackBar1Change); });
     connect(ui->TrackBar2, &Deslizador::mudou, this, [this] { moveu(&TForm6::TrackBar2Change); });
-    janelas_.aoAtivar(this, [this] { executaRelatando([this] { FormShow(); }); });
+    contexto_.aoMostrar(this, [this] { FormShow(); });
+    contexto_.aoAtivar(this, [this] { FormShow(); });
 }
 
 TForm6::~TForm6() = default;
-
-void TForm6::showEvent(QShowEvent *evento)
-{
-    QWidget::showEvent(evento);
-    if (!evento->spontaneous())
-        executaRelatando([this] { FormShow(); });
-}
 
 void TForm6::closeEvent(QCloseEvent *evento)
 {
@@ -69,8 +64,8 @@ void TForm6::closeEvent(QCloseEvent *evento)
 // handlers, so opening or coming back to the window changes nothing.
 void TForm6::FormShow()
 {
-    TDadosEnlace &d = janelas_.dados;
-    const char separador = janelas_.separador;
+    TDadosEnlace &d = contexto_.dados;
+    const char separador = contexto_.separador;
     elipseDeAlturas(geometria_, d);
     ui->StaticText1->setText(textoFixo(geometria_.excentricidade, 5, 4, separador));
     ui->StaticText3->setText(textoFixo(d.perigeu, 6, 0, separador));
@@ -80,19 +75,19 @@ void TForm6::FormShow()
         posiciona(*ui->TrackBar2, extendido::trunca(d.perigeu));
     desenha();
     if (d.orbitaVisivel == 0)
-        escreveNome(janelas_.Form1->textoDaLista());
+        escreveNome(contexto_.Form1->textoDaLista());
     d.orbitaVisivel = 1;
 }
 
 void TForm6::FormClose()
 {
-    janelas_.dados.orbitaVisivel = 0;
+    contexto_.dados.orbitaVisivel = 0;
 }
 
 void TForm6::TrackBar1Change()
 {
     geometria_.excentricidade = extendido::guarda(extendido::divide(ui->TrackBar1->sliderPosition(), 100));
-    ui->StaticText1->setText(textoFixo(geometria_.excentricidade, 5, 4, janelas_.separador));
+    ui->StaticText1->setText(textoFixo(geometria_.excentricidade, 5, 4, contexto_.separador));
     segueMovimento();
 }
 
@@ -100,7 +95,7 @@ void TForm6::TrackBar2Change()
 {
     const int posicao = ui->TrackBar2->sliderPosition();
     ui->StaticText3->setText(QString::fromStdString(formataInteiro(posicao)));
-    janelas_.dados.perigeu = static_cast<float>(posicao);
+    contexto_.dados.perigeu = static_cast<float>(posicao);
     segueMovimento();
 }
 
@@ -110,21 +105,21 @@ void TForm6::TrackBar2Change()
 void TForm6::moveu(void (TForm6::*handler)())
 {
     executaRelatando([this, handler] { (this->*handler)(); });
-    executaRelatando([this] { janelas_.Form1->mostraAlturas(); });
+    executaRelatando([this] { contexto_.Form1->mostraAlturas(); });
 }
 
 void TForm6::segueMovimento()
 {
-    TDadosEnlace &d = janelas_.dados;
+    TDadosEnlace &d = contexto_.dados;
     d.apogeu = extendido::guarda(apogeuDeExcentricidade(geometria_));
-    ui->StaticText7->setText(textoFixo(d.apogeu, 6, 0, janelas_.separador));
+    ui->StaticText7->setText(textoFixo(d.apogeu, 6, 0, contexto_.separador));
     desenha();
     escreveNome({});
 }
 
 void TForm6::desenha()
 {
-    elipseDeExcentricidade(geometria_, janelas_.dados);
+    elipseDeExcentricidade(geometria_, contexto_.dados);
     ajustaEscala(geometria_, imagem_.width(), imagem_.height());
     QPainter tela(&imagem_);
     tela.setPen(corDaCaneta_);

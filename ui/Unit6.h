@@ -8,7 +8,7 @@
 
 #include <memory>
 
-struct Janelas;
+struct ContextoDoEnlace;
 
 namespace Ui {
 class TForm6;
@@ -21,11 +21,10 @@ class TForm6 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm6(Janelas &janelas);
+    explicit TForm6(ContextoDoEnlace &contexto);
     ~TForm6() override;
 
 protected:
-    void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:
@@ -43,7 +42,7 @@ private:
     void segueMovimento();
     void escreveNome(const QString &nome);
 
-    Janelas &janelas_;
+    ContextoDoEnlace &contexto_;
     std::unique_ptr<Ui::TForm6> ui;
     TGeometriaOrbita geometria_;
     QImage imagem_;

@@ -1,28 +1,26 @@
 #pragma once
 
-#include <QPixmap>
+#include <QFont>
 #include <QProxyStyle>
 
 class QWidget;
 
-// The program's look over the platform's style: hints wake after the pointer
-// rests half a second in every window, and, over Fusion, a group box's frame
-// is drawn from a picture made here rather than from Fusion's own, which
-// Fusion reads by name at the first paint, loading every image plugin to find
-// out it is a PNG.
+// The program's look, the same in every window.
+
+// The program's face: "MS Sans Serif" 8 pt is not found off Windows, so the
+// same 11 px height in a common sans face.
+QFont fonteDoPrograma();
+
+// A top-level window with a fixed size at its .ui size, a title bar with the
+// close button only, no task-bar button of its own, and the program's face.
+void preparaJanelaAuxiliar(QWidget &janela);
+
+// The platform's style with the program's hint timing: hints wake after the
+// pointer rests half a second, in every window.
 class EstiloDoPrograma : public QProxyStyle {
 public:
-    EstiloDoPrograma();
-
     int styleHint(StyleHint dica, const QStyleOption *opcao = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *retorno = nullptr) const override;
-    void drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcao, QPainter *pintor,
-                       const QWidget *widget = nullptr) const override;
-
-private:
-    void desenhaMolduraDoGrupo(const QStyleOption &opcao, QPainter &pintor) const;
-
-    const QPixmap moldura_;
 };
 
 // Each widget of `janela` that carries a hint shows it for 2.5 s.

@@ -2,8 +2,8 @@
 // clicks, on a fresh program for every case. Warnings and error reports are
 // watched through the dialogs' seam, except where the real boxes are tested.
 #include "app/aplicacao.h"
-#include "app/dialogos.h"
-#include "app/janelas.h"
+#include "ui/dialogos.h"
+#include "ui/contexto.h"
 #include "app/programa.h"
 #include "calculo_enlace.h"
 #include "dados_enlace.h"
@@ -107,8 +107,8 @@ private slots:
     void mostraAlturasNaoRodaOsHandlers();
 
 private:
-    TForm1 *janela() const { return programa_->janelas().Form1; }
-    TDadosEnlace &dados() const { return programa_->janelas().dados; }
+    TForm1 *janela() const { return programa_->contexto().Form1; }
+    TDadosEnlace &dados() const { return programa_->contexto().dados; }
     template <typename Controle>
     Controle *controle(const QString &nome) const
     {
@@ -138,7 +138,7 @@ void TestaJanelaPrincipal::initTestCase()
 {
     // Every expected text is written with the Brazilian decimal comma.
     Programa programa;
-    QCOMPARE(programa.janelas().separador, ',');
+    QCOMPARE(programa.contexto().separador, ',');
 }
 
 void TestaJanelaPrincipal::init()
@@ -351,10 +351,10 @@ void TestaJanelaPrincipal::ordemDoFoco()
 
 void TestaJanelaPrincipal::separadorRetomadoNaTrocaDeLocale()
 {
-    programa_->janelas().separador = '.';
+    programa_->contexto().separador = '.';
     QEvent troca(QEvent::LocaleChange);
     QApplication::sendEvent(janela(), &troca);
-    QCOMPARE(programa_->janelas().separador, ',');
+    QCOMPARE(programa_->contexto().separador, ',');
 }
 
 void TestaJanelaPrincipal::regrasDosCampos_data()
@@ -625,7 +625,7 @@ void TestaJanelaPrincipal::escolhaNaLista()
 
 void TestaJanelaPrincipal::escolhaNaListaFechaAOrbita()
 {
-    Janelas &janelas = programa_->janelas();
+    ContextoDoEnlace &janelas = programa_->contexto();
     janelas.mostra(janelas.Form6);
     janelas.dados.orbitaVisivel = 1;
     escolhe(8);
@@ -829,7 +829,7 @@ void TestaJanelaPrincipal::botoesAbremJanelas()
 {
     QFETCH(QString, controle);
     QFETCH(int, janela);
-    const Janelas &janelas = programa_->janelas();
+    const ContextoDoEnlace &janelas = programa_->contexto();
     const QWidget *const abertas[] = {janelas.Form2, janelas.Form3, janelas.Form4, janelas.Form5, janelas.Form6};
     QTest::mouseClick(this->controle<QWidget>(controle), Qt::LeftButton);
     for (int n = 2; n <= 6; ++n)

@@ -1,8 +1,8 @@
 // The EIRP dialog, the orbit window, the help window and the two condition
 // pictures, driven through the real windows of a fresh program per test.
 #include "app/aplicacao.h"
-#include "app/dialogos.h"
-#include "app/janelas.h"
+#include "ui/dialogos.h"
+#include "ui/contexto.h"
 #include "app/programa.h"
 #include "calculo_enlace.h"
 #include "geometria_orbita.h"
@@ -58,9 +58,9 @@ public:
     Sessao(const Sessao &) = delete;
     Sessao &operator=(const Sessao &) = delete;
 
-    Janelas &janelas() { return programa_->janelas(); }
-    TDadosEnlace &dados() { return janelas().dados; }
-    QWidget *principal() { return janelas().Form1; }
+    ContextoDoEnlace &contexto() { return programa_->contexto(); }
+    TDadosEnlace &dados() { return contexto().dados; }
+    QWidget *principal() { return contexto().Form1; }
 
     template <typename Controle = QLabel>
     Controle *em(QWidget *janela, const char *nome)
@@ -126,7 +126,7 @@ public:
     {
         TDadosEnlace copia = dados();
         TTextosResultado textos;
-        calcula(copia, em<QComboBox>(principal(), "ComboBox1")->currentIndex(), janelas().separador, textos);
+        calcula(copia, em<QComboBox>(principal(), "ComboBox1")->currentIndex(), contexto().separador, textos);
         QStringList esperados;
         for (const auto &t : textos.textos)
             esperados << QString::fromStdString(t.value_or(""));
@@ -135,7 +135,7 @@ public:
 
     QString fixo(long double valor, int precisao, int decimais)
     {
-        return QString::fromStdString(formataFixo(valor, precisao, decimais, janelas().separador));
+        return QString::fromStdString(formataFixo(valor, precisao, decimais, contexto().separador));
     }
 
     [[nodiscard]] static bool ativa(QWidget *janela)
@@ -213,7 +213,7 @@ std::pair<QRect, QRect> desenhoDoEstado(const TDadosEnlace &dados, const QImage 
 
 QImage desenho(Sessao &s)
 {
-    return s.em(s.janelas().Form6, "Image1")->pixmap().toImage();
+    return s.em(s.contexto().Form6, "Image1")->pixmap().toImage();
 }
 
 // ------------------------------------------------------------ cases
@@ -329,7 +329,7 @@ void JanelasAuxiliares::dialogoEirp()
     QFETCH(CasoDialogo, caso);
     Sessao s;
     s.escolhe(caso.satelite);
-    QWidget *dialogo = s.janelas().Form2;
+    QWidget *dialogo = s.contexto().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     for (const Digitacao &d : caso.digitado)
         s.digita(dialogo, d.campo, d.texto);
@@ -363,7 +363,7 @@ void JanelasAuxiliares::aceitaEntregaAEirp()
 {
     QFETCH(CasoEntrega, caso);
     Sessao s;
-    QWidget *dialogo = s.janelas().Form2;
+    QWidget *dialogo = s.contexto().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     for (const Digitacao &d : caso.digitado)
         s.digita(dialogo, d.campo, d.texto);
@@ -379,7 +379,7 @@ void JanelasAuxiliares::aceitaEntregaAEirp()
 void JanelasAuxiliares::cancelaNaoEntrega()
 {
     Sessao s;
-    QWidget *dialogo = s.janelas().Form2;
+    QWidget *dialogo = s.contexto().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     s.digita(dialogo, "Edit1", "5");
     QTest::mouseClick(s.em<QToolButton>(dialogo, "SpeedButton1"), Qt::LeftButton);
@@ -407,7 +407,7 @@ void JanelasAuxiliares::voltaMostraOEstado()
 {
     QFETCH(QByteArray, caminho);
     Sessao s;
-    QWidget *dialogo = s.janelas().Form2;
+    QWidget *dialogo = s.contexto().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     if (caminho == "reaberto")
         QTest::mouseClick(s.em<QToolButton>(dialogo, "SpeedButton1"), Qt::LeftButton);
@@ -415,7 +415,7 @@ void JanelasAuxiliares::voltaMostraOEstado()
     if (caminho == "principal")
         QVERIFY(s.reativa(dialogo));
     else if (caminho == "ajuda")
-        QVERIFY(s.abre(s.janelas().Form3, "SpeedButton4") && s.ativa(dialogo));
+        QVERIFY(s.abre(s.contexto().Form3, "SpeedButton4") && s.ativa(dialogo));
     else
         QVERIFY(s.abre(dialogo, "SpeedButton1"));
     QCOMPARE(s.texto(dialogo, "Edit1"), QStringLiteral("1000,00"));
@@ -447,7 +447,7 @@ void JanelasAuxiliares::aberturaDaOrbita()
     const TDadosEnlace antes = s.dados();
     const QStringList alturas = {s.texto(s.principal(), "Edit5"), s.texto(s.principal(), "Edit6")};
     const QString nome = s.em<QComboBox>(s.principal(), "ComboBox1")->currentText();
-    QWidget *orbita = s.janelas().Form6;
+    QWidget *orbita = s.contexto().Form6;
 
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     for (int vez = 0; vez < 3; ++vez) {
@@ -500,7 +500,7 @@ void JanelasAuxiliares::movimentoDosDeslizadores()
     QFETCH(CasoMovimento, caso);
     Sessao s;
     s.escolhe(caso.satelite);
-    QWidget *orbita = s.janelas().Form6;
+    QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
 
     for (const Movimento &m : caso.movimentos) {
@@ -529,7 +529,7 @@ void JanelasAuxiliares::movimentoDosDeslizadores()
 void JanelasAuxiliares::teclaDaUmPassoEAssenta()
 {
     Sessao s;
-    QWidget *orbita = s.janelas().Form6;
+    QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     auto *deslizador = s.em<QSlider>(orbita, "TrackBar1");
     deslizador->setFocus();
@@ -547,7 +547,7 @@ void JanelasAuxiliares::teclaDaUmPassoEAssenta()
 void JanelasAuxiliares::alturasSeguemNaJanelaPrincipal()
 {
     Sessao s;
-    QWidget *orbita = s.janelas().Form6;
+    QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     auto *perigeu = s.em<QSlider>(orbita, "TrackBar2");
     perigeu->setSliderDown(true);
@@ -573,7 +573,7 @@ void JanelasAuxiliares::alturasSeguemMesmoComErroNoDesenho()
 {
     Sessao s;
     s.digita(s.principal(), "Edit6", QStringLiteral("30000000000000000000000"));
-    QWidget *orbita = s.janelas().Form6;
+    QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     auto *perigeu = s.em<QSlider>(orbita, "TrackBar2");
     perigeu->setSliderDown(true);
@@ -591,7 +591,7 @@ void JanelasAuxiliares::alturasSeguemMesmoComErroNoDesenho()
 void JanelasAuxiliares::fecharEReabrirMostraONome()
 {
     Sessao s;
-    QWidget *orbita = s.janelas().Form6;
+    QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     auto *excentricidade = s.em<QSlider>(orbita, "TrackBar1");
     excentricidade->setSliderDown(true);
@@ -613,7 +613,7 @@ void JanelasAuxiliares::fecharEReabrirMostraONome()
 void JanelasAuxiliares::linkDaAjuda()
 {
     Sessao s;
-    QWidget *ajuda = s.janelas().Form3;
+    QWidget *ajuda = s.contexto().Form3;
     QVERIFY(s.abre(ajuda, "SpeedButton4"));
     QCOMPARE(s.texto(ajuda, "StaticText4"), contato::Credito);
     QCOMPARE(s.texto(ajuda, "StaticText16"), contato::Email);
@@ -641,7 +641,7 @@ void JanelasAuxiliares::figurasDasCondicoes()
     QFETCH(QByteArray, cabecalho);
     QFETCH(QSize, area);
     Sessao s;
-    QWidget *figura = janela == 4 ? static_cast<QWidget *>(s.janelas().Form4) : s.janelas().Form5;
+    QWidget *figura = janela == 4 ? static_cast<QWidget *>(s.contexto().Form4) : s.contexto().Form5;
     QVERIFY(s.abre(figura, cabecalho.constData()));
     QCOMPARE(figura->windowTitle(), titulo);
     QCOMPARE(figura->size(), area);

@@ -3,8 +3,8 @@
 // after each step. A failure prints its seed; DOWNLINK_SEED replays it and
 // DOWNLINK_EVENTS sets the number of events.
 #include "app/aplicacao.h"
-#include "app/dialogos.h"
-#include "app/janelas.h"
+#include "ui/dialogos.h"
+#include "ui/contexto.h"
 #include "app/programa.h"
 #include "calculo_enlace.h"
 #include "dados_enlace.h"
@@ -326,7 +326,7 @@ public:
         mensagensDoQt = qInstallMessageHandler(semAvisoDeRaise);
         programa_ = std::make_unique<Programa>();
         programa_->mostraJanelaPrincipal();
-        Janelas &j = programa_->janelas();
+        ContextoDoEnlace &j = programa_->contexto();
         separador_ = j.separador;
         janelas_ = {j.Form1, j.Form2, j.Form3, j.Form4, j.Form5, j.Form6};
 
@@ -373,7 +373,7 @@ public:
                              [campo](const QString &texto) { campo->anunciados << texto; });
         }
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &contexto_, [this] {
-            if (QApplication::activeWindow() == janelas().Form2)
+            if (QApplication::activeWindow() == contexto().Form2)
                 dialogoAtivado_ = true;
         });
     }
@@ -392,7 +392,7 @@ public:
     // Runs `eventos` random events; returns what went wrong, or nothing.
     QString executa(int eventos)
     {
-        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
+        if (QString problema = garanteAtiva(contexto().Form1); !problema.isEmpty())
             return problema;
         for (evento_ = 1; evento_ <= eventos; ++evento_) {
             if (QString problema = eventoAleatorio(); !problema.isEmpty())
@@ -409,8 +409,8 @@ public:
     }
 
 private:
-    Janelas &janelas() { return programa_->janelas(); }
-    TDadosEnlace &dados() { return janelas().dados; }
+    ContextoDoEnlace &contexto() { return programa_->contexto(); }
+    TDadosEnlace &dados() { return contexto().dados; }
 
     template <typename Controle>
     static Controle *em(QWidget *janela, const char *nome)
@@ -523,7 +523,7 @@ private:
         }
 
         // The orbit window is marked visible only while it is.
-        if (d.orbitaVisivel && !janelas().Form6->isVisible())
+        if (d.orbitaVisivel && !contexto().Form6->isVisible())
             return QStringLiteral("orbitaVisivel is set while the orbit window is closed");
 
         // The deferred check puts the perigee's text into the apogee field
@@ -573,7 +573,7 @@ private:
                 c.mostradoPelaOrbita = false;
                 c.defasado = false;
                 c.fixadoPeloAceita.reset();
-            } else if (c.janela == janelas().Form2 && !mesmosBits(antes.*c.quantidade, d.*c.quantidade)) {
+            } else if (c.janela == contexto().Form2 && !mesmosBits(antes.*c.quantidade, d.*c.quantidade)) {
                 if (tipo != Tipo::Lista)
                     return QStringLiteral("the quantity of %1 changed from %2 to %3 behind its field")
                         .arg(c.nome)
@@ -584,7 +584,7 @@ private:
         }
         if (dialogoAtivado_)
             for (Campo &c : campos_)
-                if (c.janela == janelas().Form2)
+                if (c.janela == contexto().Form2)
                     c.defasado = false;
         if (tipo == Tipo::Orbita) {
             campo("Form1.Edit5").mostradoPelaOrbita = true;
@@ -679,13 +679,13 @@ private:
     QString abre(int numeroDaJanela)
     {
         QWidget *janela = janelas_[static_cast<std::size_t>(numeroDaJanela - 1)];
-        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
+        if (QString problema = garanteAtiva(contexto().Form1); !problema.isEmpty())
             return problema;
         const char *botao = abridor(numeroDaJanela);
         const QString descricao =
             QStringLiteral("click %1 to open Form%2").arg(QLatin1String(botao)).arg(numeroDaJanela);
         return passo(Tipo::Olhar, descricao, [this, janela, botao] {
-            QTest::mouseClick(em<QWidget>(janelas().Form1, botao), Qt::LeftButton);
+            QTest::mouseClick(em<QWidget>(contexto().Form1, botao), Qt::LeftButton);
             return esperaAtiva(janela);
         });
     }
@@ -703,7 +703,7 @@ private:
     {
         std::vector<QWidget *> abertas;
         for (QWidget *janela : janelas_)
-            if (janela->isVisible() && (comPrincipal || janela != janelas().Form1))
+            if (janela->isVisible() && (comPrincipal || janela != contexto().Form1))
                 abertas.push_back(janela);
         return abertas;
     }
@@ -846,8 +846,8 @@ private:
 
     QString editaCampo(QWidget *janela, Edicao edicao)
     {
-        if (janela == janelas().Form2) {
-            if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !janelas().Form2->isVisible())
+        if (janela == contexto().Form2) {
+            if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !contexto().Form2->isVisible())
                 return problema;
         } else if (QString problema = garanteAtiva(janela); !problema.isEmpty()) {
             return problema;
@@ -895,7 +895,7 @@ private:
 
     QString escolheNaLista()
     {
-        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
+        if (QString problema = garanteAtiva(contexto().Form1); !problema.isEmpty())
             return problema;
         const int indice = a_.ate(NumeroDeSatelites);
         return passo(Tipo::Lista, QStringLiteral("choose list entry %1").arg(indice), [this, indice] {
@@ -907,7 +907,7 @@ private:
 
     QString digitaNaLista(bool textoInteiro)
     {
-        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
+        if (QString problema = garanteAtiva(contexto().Form1); !problema.isEmpty())
             return problema;
         lista_->setFocus();
         QLineEdit *caixa = lista_->lineEdit();
@@ -991,14 +991,14 @@ private:
 
     QSlider *deslizador()
     {
-        return em<QSlider>(janelas().Form6, a_.chance(50) ? "TrackBar1" : "TrackBar2");
+        return em<QSlider>(contexto().Form6, a_.chance(50) ? "TrackBar1" : "TrackBar2");
     }
 
     enum class Movimento { Tecla, Arrasto, Trilha, Roda };
 
     QString moveDeslizador(Movimento movimento)
     {
-        if (QString problema = abertaEAtiva(6); !problema.isEmpty() || !janelas().Form6->isVisible())
+        if (QString problema = abertaEAtiva(6); !problema.isEmpty() || !contexto().Form6->isVisible())
             return problema;
         QSlider *s = deslizador();
         s->setFocus();
@@ -1069,14 +1069,14 @@ private:
 
     QString botaoDoDialogo(bool aceita)
     {
-        if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !janelas().Form2->isVisible())
+        if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !contexto().Form2->isVisible())
             return problema;
         const char *botao = aceita ? "SpeedButton2" : "SpeedButton1";
         const QString descricao = aceita ? QStringLiteral("Form2: Aceita") : QStringLiteral("Form2: Cancela");
         return passo(aceita ? Tipo::Aceita : Tipo::Olhar, descricao, [this, botao] {
-            QTest::mouseClick(em<QToolButton>(janelas().Form2, botao), Qt::LeftButton);
+            QTest::mouseClick(em<QToolButton>(contexto().Form2, botao), Qt::LeftButton);
             // An error abandons the handler before it closes the dialog.
-            if (janelas().Form2->isVisible() && errosDoPasso_.isEmpty())
+            if (contexto().Form2->isVisible() && errosDoPasso_.isEmpty())
                 return QStringLiteral("the EIRP dialog stays open after %1").arg(QLatin1String(botao));
             return QString();
         });
@@ -1128,8 +1128,8 @@ private:
             4, 3, 1, 1,
             2, 1, 5, 3, 3, 4, 4, 2,
         };
-        QWidget *principal = janelas().Form1;
-        QWidget *dialogo = janelas().Form2;
+        QWidget *principal = contexto().Form1;
+        QWidget *dialogo = contexto().Form2;
         // A user works a while in the window in front before moving on, so
         // the events of the active window weigh more.
         std::vector<int> pesos = pesosBase;
@@ -1143,7 +1143,7 @@ private:
         } else if (ativa == dialogo) {
             reforca(TeclaDialogo, ApagaDialogo, 12);
             reforca(Aceita, Cancela, 3);
-        } else if (ativa == janelas().Form6) {
+        } else if (ativa == contexto().Form6) {
             reforca(TeclaDeslizador, RodaDeslizador, 8);
         }
         switch (a_.pesado(pesos)) {

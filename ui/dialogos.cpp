@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-const QString TituloDaAplicacao = QStringLiteral("Calculo do downlink de satélite");
+const QString TituloDaAplicacao = QStringLiteral(DOWNLINK_TITULO);
 
 namespace {
 

@@ -1,5 +1,7 @@
-#include "janelas.h"
+#include "contexto.h"
 
+#include "campos.h"
+#include "relatando.h"
 #include "texto_numerico.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -36,18 +38,27 @@ char separadorDoSistema()
     return separadorDecimal(QLocale::system().decimalPoint().toStdString());
 }
 
-Janelas::Janelas()
+ContextoDoEnlace::ContextoDoEnlace()
 {
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &contexto_,
                      [this] { janelaAtivada(QApplication::activeWindow()); });
 }
 
-void Janelas::aoAtivar(QWidget *janela, std::function<void()> handler)
+void ContextoDoEnlace::aoMostrar(QWidget *janela, std::function<void()> handler)
 {
-    ativacoes_.insert(janela, std::move(handler));
+    observaEventos(*janela, [handler = std::move(handler)](QEvent &evento) {
+        if (evento.type() == QEvent::Show && !evento.spontaneous())
+            executaRelatando(handler);
+        return false;
+    });
 }
 
-bool Janelas::ehJanelaDoPrograma(const QWidget *janela) const
+void ContextoDoEnlace::aoAtivar(QWidget *janela, std::function<void()> handler)
+{
+    ativacoes_.insert(janela, [handler = std::move(handler)] { executaRelatando(handler); });
+}
+
+bool ContextoDoEnlace::ehJanelaDoPrograma(const QWidget *janela) const
 {
     const std::initializer_list<const QWidget *> janelas = {Form1, Form2, Form3, Form4, Form5, Form6};
     return janela && std::find(janelas.begin(), janelas.end(), janela) != janelas.end();
@@ -56,7 +67,7 @@ bool Janelas::ehJanelaDoPrograma(const QWidget *janela) const
 // Message boxes and the moments with no active window (another application
 // in front) do not count: only a change between the program's own windows,
 // whether or not the one left has an activation handler.
-void Janelas::janelaAtivada(QWidget *ativa)
+void ContextoDoEnlace::janelaAtivada(QWidget *ativa)
 {
     if (!ehJanelaDoPrograma(ativa) || ativa == ultimaAtiva_)
         return;
@@ -65,12 +76,12 @@ void Janelas::janelaAtivada(QWidget *ativa)
         (*handler)();
 }
 
-void Janelas::atualizaSeparador()
+void ContextoDoEnlace::atualizaSeparador()
 {
     separador = separadorDoSistema();
 }
 
-void Janelas::mostra(QWidget *janela)
+void ContextoDoEnlace::mostra(QWidget *janela)
 {
     if (!janela->isVisible()) {
         posicionaNaPrimeiraVez(janela);
@@ -84,7 +95,7 @@ void Janelas::mostra(QWidget *janela)
     janela->activateWindow();
 }
 
-void Janelas::posicionaNaPrimeiraVez(QWidget *janela)
+void ContextoDoEnlace::posicionaNaPrimeiraVez(QWidget *janela)
 {
     if (jaMostradas_.contains(janela))
         return;

@@ -17,12 +17,13 @@ class TForm4;
 class TForm5;
 class TForm6;
 
-// What the six windows share for the whole run: the link state, the decimal
-// separator of the locale, and a reference to each window.
-struct Janelas {
-    Janelas();
-    Janelas(const Janelas &) = delete;
-    Janelas &operator=(const Janelas &) = delete;
+// What the windows share for the whole run: the link state, the decimal
+// separator of the locale, a reference to each window, and how a window is
+// shown and learns that it was shown or activated.
+struct ContextoDoEnlace {
+    ContextoDoEnlace();
+    ContextoDoEnlace(const ContextoDoEnlace &) = delete;
+    ContextoDoEnlace &operator=(const ContextoDoEnlace &) = delete;
 
     TDadosEnlace dados;
     char separador = '.';
@@ -41,9 +42,15 @@ struct Janelas {
     // centred over the main window), then shown, raised and activated.
     void mostra(QWidget *janela);
 
+    // Runs `handler` whenever `janela` is shown by the program (not when the
+    // window system merely maps it again), before it paints; an error it lets
+    // escape goes to the error report.
+    void aoMostrar(QWidget *janela, std::function<void()> handler);
+
     // Runs `handler` whenever `janela` becomes the active window coming from
     // another window of the program; not when the user returns from another
-    // application, nor when one of the program's message boxes closes.
+    // application, nor when one of the program's message boxes closes. An
+    // error it lets escape goes to the error report.
     void aoAtivar(QWidget *janela, std::function<void()> handler);
 
 private:
