@@ -61,6 +61,8 @@ TForm1::TForm1(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
     ui->setupUi(this);
     setFont(fonteDoPrograma());
     setFixedSize(size());
+    for (const SatelitePreset &satelite : Satelites)
+        ui->ComboBox1->addItem(QString::fromUtf8(satelite.nome));
     // The list completes typed text itself, and selects the entry it finds.
     ui->ComboBox1->setCompleter(nullptr);
     criaTemporizadores();
