@@ -14,13 +14,16 @@
 #include "ui/Unit6.h"
 #include "ui/campos.h"
 #include "ui/estilo.h"
-#include "ui/estilo.h"
+#include "ui/acessibilidade.h"
+#include "ui/medidor.h"
 #include "ui_Unit1.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -29,22 +32,6 @@
 #include <utility>
 
 namespace {
-
-// A level beyond the bar's range shows as an empty or full bar. Clamping
-// before rounding also spares a level beyond 64 bits, which cannot be rounded.
-void mostraNivel(QProgressBar &barra, long double nivel)
-{
-    const long double posicao = std::clamp<long double>(nivel, barra.minimum(), barra.maximum());
-    const int valor = static_cast<int>(extendido::arredonda(posicao));
-    if (valor == barra.value())
-        return;
-    // A progress bar whose value moves repaints at once, and with it all the
-    // window has waiting, once per meter and per recalculation; the bar is
-    // drawn with the rest of the window instead.
-    barra.setUpdatesEnabled(false);
-    barra.setValue(valor);
-    barra.setUpdatesEnabled(true);
-}
 
 QTimer *criaTemporizador(QObject &dono, const char *nome, int intervalo)
 {
@@ -67,6 +54,8 @@ TForm1::TForm1(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
     ui->ComboBox1->setCompleter(nullptr);
     criaTemporizadores();
     instalaFiltros();
+    instalaAtalhos();
+    nomeiaParaLeitoresDeTela();
     temporizaDicas(*this);
     conecta();
     ui->ComboBox1->setFocus();
@@ -98,6 +87,48 @@ void TForm1::instalaFiltros()
     });
     aoClicar(*ui->StaticText9, relatando(this, &TForm1::StaticText9Click));
     aoClicar(*ui->StaticText10, relatando(this, &TForm1::StaticText10Click));
+}
+
+// Keys for the windows the buttons open; the tab order stays the buttons'.
+void TForm1::instalaAtalhos()
+{
+    const std::pair<QKeySequence, void (TForm1::*)()> atalhos[] = {
+        {QKeySequence(Qt::Key_F1), &TForm1::SpeedButton4Click},
+        {QKeySequence(Qt::CTRL | Qt::Key_E), &TForm1::SpeedButton1Click},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::SpeedButton3Click},
+    };
+    for (const auto &[tecla, handler] : atalhos) {
+        auto *atalho = new QShortcut(tecla, this);
+        connect(atalho, &QShortcut::activated, this, relatando(this, handler));
+    }
+}
+
+void TForm1::nomeiaParaLeitoresDeTela()
+{
+    const std::pair<QWidget *, QString> campos[] = {
+        {ui->Edit6, ui->StaticText3->text()},  {ui->Edit5, ui->StaticText2->text()},
+        {ui->Edit7, ui->StaticText4->text()},  {ui->Edit8, ui->SpeedButton1->text()},
+        {ui->Edit1, ui->StaticText14->text()}, {ui->Edit2, ui->StaticText15->text()},
+        {ui->Edit4, ui->StaticText20->text()}, {ui->Edit3, ui->StaticText18->text()},
+        {ui->ComboBox1, QStringLiteral("Satélite")},
+    };
+    for (const auto &[campo, legenda] : campos)
+        nomeiaPelaLegenda(*campo, legenda);
+    // The voltage and the S reading are captioned "ou :"; their hints say
+    // what they are.
+    const std::pair<QWidget *, QString> resultados[] = {
+        {ui->Label6, ui->StaticText22->text()},  {ui->Label7, ui->StaticText1->text()},
+        {ui->Label8, ui->StaticText7->text()},   {ui->Label9, ui->StaticText8->text()},
+        {ui->Label10, ui->Label10->toolTip()},   {ui->Label11, ui->Label11->toolTip()},
+        {ui->Label12, ui->StaticText23->text()}, {ui->Label13, ui->StaticText11->text()},
+        {ui->Label14, ui->StaticText12->text()}, {ui->Label15, ui->StaticText13->text()},
+        {ui->Label16, ui->Label16->toolTip()},   {ui->Label17, ui->Label17->toolTip()},
+        {ui->ProgressBar1, ui->ProgressBar1->toolTip()}, {ui->ProgressBar2, ui->ProgressBar2->toolTip()},
+    };
+    for (const auto &[valor, legenda] : resultados)
+        descrevePelaLegenda(*valor, legenda);
+    anunciaComoBotao(*ui->StaticText9);
+    anunciaComoBotao(*ui->StaticText10);
 }
 
 void TForm1::conecta()
@@ -181,6 +212,32 @@ void TForm1::mostraAlturas()
 QString TForm1::textoDaLista() const
 {
     return ui->ComboBox1->currentText();
+}
+
+void TForm1::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    if (!vigiaExposicao_ && windowHandle()) {
+        vigiaExposicao_ = true;
+        observaEventos(*windowHandle(), [this](QEvent &e) {
+            if (e.type() == QEvent::Expose)
+                oscilaSoSeVisivel();
+            return false;
+        });
+    }
+}
+
+// The meters flicker only while the window can be seen: minimised or hidden,
+// it costs nothing, and the flicker goes on as before when it is seen again.
+void TForm1::oscilaSoSeVisivel()
+{
+    const bool visivel = windowHandle()->isExposed();
+    for (QTimer *timer : {Timer1, Timer2}) {
+        if (!visivel)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    }
 }
 
 void TForm1::changeEvent(QEvent *evento)

@@ -50,12 +50,16 @@ public:
     QString textoDaLista() const;
 
 protected:
+    void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 
 private:
     void mostraResultados(const TTextosResultado &resultado);
     void criaTemporizadores();
+    void oscilaSoSeVisivel();
     void instalaFiltros();
+    void instalaAtalhos();
+    void nomeiaParaLeitoresDeTela();
     void conecta();
 
     void ComboBox1Change();
@@ -92,4 +96,5 @@ private:
     // The key just pressed in the list's box was a typed character, which
     // completes the text; other edits only select.
     bool digitouNaLista_ = false;
+    bool vigiaExposicao_ = false;
 };

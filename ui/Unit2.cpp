@@ -5,8 +5,8 @@
 #include "ui/contexto.h"
 #include "ui/relatando.h"
 #include "extendido.h"
+#include "acessibilidade.h"
 #include "campos.h"
-#include "estilo.h"
 #include "estilo.h"
 #include "recalculo_eirp.h"
 #include "texto_numerico.h"
@@ -47,6 +47,10 @@ TForm2::TForm2(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
     preparaJanelaAuxiliar(*this);
     temporizaDicas(*this);
     filtraTeclasNumericas(*ui->Edit1);
+    nomeiaPelaLegenda(*ui->Edit1, ui->StaticText1->text());
+    nomeiaPelaLegenda(*ui->Edit2, ui->StaticText2->text());
+    nomeiaPelaLegenda(*ui->Edit3, ui->StaticText3->text());
+    descrevePelaLegenda(*ui->Label1, ui->StaticText4->text());
     connect(ui->Edit1, &QLineEdit::textChanged, this, relatando(this, &TForm2::Edit1Change));
     connect(ui->Edit2, &QLineEdit::textChanged, this, relatando(this, &TForm2::Edit2Change));
     connect(ui->Edit3, &QLineEdit::textChanged, this, relatando(this, &TForm2::Edit3Change));

@@ -3,6 +3,7 @@
 #include "ui/relatando.h"
 #include "contato.h"
 #include "campos.h"
+#include "dialogos.h"
 #include "estilo.h"
 #include "ui_Unit3.h"
 
@@ -18,12 +19,17 @@ AbreNavegador &navegador()
     return atual;
 }
 
+// Where no browser can be started, the user is told, with the address to
+// copy by hand.
 void abreNoNavegador(const QUrl &endereco)
 {
-    if (navegador())
+    if (navegador()) {
         navegador()(endereco);
-    else
-        QDesktopServices::openUrl(endereco);
+        return;
+    }
+    if (!QDesktopServices::openUrl(endereco))
+        mostraAvisoSelecionavel(QStringLiteral("Não foi possível abrir o navegador. Copie o endereço:\n%1")
+                                    .arg(endereco.toString()));
 }
 
 // Sized to its text, as the labels it stands for.
@@ -48,9 +54,25 @@ TForm3::TForm3(ContextoDoEnlace &) : ui(std::make_unique<Ui::TForm3>())
     escreve(*ui->StaticText16, contato::Email);
     escreve(*ui->Label1, contato::PaginaWeb);
     aoClicar(*ui->Label1, relatando(this, &TForm3::Label1Click));
+    pintaOEnderecoComoLink();
 }
 
 TForm3::~TForm3() = default;
+
+// In the palette's link colour, so that it reads on a dark palette too.
+void TForm3::pintaOEnderecoComoLink()
+{
+    QPalette paleta = ui->Label1->palette();
+    paleta.setColor(QPalette::WindowText, palette().color(QPalette::Link));
+    ui->Label1->setPalette(paleta);
+}
+
+void TForm3::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        pintaOEnderecoComoLink();
+    QWidget::changeEvent(evento);
+}
 
 void TForm3::Label1Click()
 {

@@ -21,8 +21,12 @@ public:
     explicit TForm3(ContextoDoEnlace &);
     ~TForm3() override;
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
     void Label1Click();
+    void pintaOEnderecoComoLink();
 
     std::unique_ptr<Ui::TForm3> ui;
 };

@@ -5,6 +5,7 @@
 #include "ui/relatando.h"
 #include "extendido.h"
 #include "campos.h"
+#include "acessibilidade.h"
 #include "estilo.h"
 #include "texto_numerico.h"
 #include "ui_Unit6.h"
@@ -45,6 +46,8 @@ TForm6::TForm6(ContextoDoEnlace &contexto)
     nome.setBold(true);
     nome.setPixelSize(13);
     ui->Label1->setFont(nome);
+    nomeiaPelaLegenda(*ui->TrackBar1, ui->StaticText2->text());
+    nomeiaPelaLegenda(*ui->TrackBar2, ui->StaticText4->text());
     imagem_ = QImage(ui->Image1->size(), QImage::Format_RGB32);
     connect(ui->TrackBar1, &Deslizador::mudou, this, [this] { moveu(&TForm6::TrackBar1Change); });
     connect(ui->TrackBar2, &Deslizador::mudou, this, [this] { moveu(&TForm6::TrackBar2Change); });

@@ -51,6 +51,17 @@ void mostraAviso(const QString &mensagem)
     caixa.exec();
 }
 
+void mostraAvisoSelecionavel(const QString &mensagem)
+{
+    if (observador().aviso) {
+        observador().aviso(mensagem);
+        return;
+    }
+    QMessageBox caixa(QMessageBox::Information, TituloDaAplicacao, mensagem, QMessageBox::Ok);
+    caixa.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    caixa.exec();
+}
+
 void observaDialogos(ObservadorDialogos novo)
 {
     observador() = std::move(novo);

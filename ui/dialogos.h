@@ -19,6 +19,11 @@ void mostraErro(const QString &mensagem);
 // button, centred on the primary screen, no sound. Blocks until closed.
 void mostraAviso(const QString &mensagem);
 
+// Tells the user something the program could not do for them, in a box
+// captioned with the application title whose text can be selected and
+// copied. Tests see it as a warning.
+void mostraAvisoSelecionavel(const QString &mensagem);
+
 // Tests replace the modal boxes with observers that see each message as it
 // would be shown (after the full-stop rule). Empty functions restore the boxes.
 struct ObservadorDialogos {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QShortcut>
 #include <QToolTip>
 #include <QWidget>
 
@@ -45,6 +46,9 @@ void preparaJanelaAuxiliar(QWidget &janela)
                           | Qt::WindowCloseButtonHint);
     janela.setFixedSize(janela.size());
     janela.setFont(fonteDoPrograma());
+    // Esc closes it, as the EIRP dialog's "Cancela" does.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), &janela);
+    QObject::connect(esc, &QShortcut::activated, &janela, &QWidget::close);
 }
 
 int EstiloDoPrograma::styleHint(StyleHint dica, const QStyleOption *opcao, const QWidget *widget,

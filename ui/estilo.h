@@ -12,7 +12,8 @@ class QWidget;
 QFont fonteDoPrograma();
 
 // A top-level window with a fixed size at its .ui size, a title bar with the
-// close button only, no task-bar button of its own, and the program's face.
+// close button only, no task-bar button of its own, the program's face, and
+// Esc to close it.
 void preparaJanelaAuxiliar(QWidget &janela);
 
 // The platform's style with the program's hint timing: hints wake after the

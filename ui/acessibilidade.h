@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// What screen readers announce: each control by the caption beside it, each
+// result by what it measures, a clickable heading as a button.
+
+// The caption's text as a name: without the trailing colon, "=" and blanks.
+QString nomeDaLegenda(const QString &legenda);
+
+// `controle` is announced by the caption `legenda` shows.
+void nomeiaPelaLegenda(QWidget &controle, const QString &legenda);
+
+// A result value is announced with what it measures, `legenda`.
+void descrevePelaLegenda(QWidget &valor, const QString &legenda);
+
+// `rotulo`, which a click opens something from, is announced as a button
+// named by its text, and pressing it from a screen reader clicks it.
+void anunciaComoBotao(QLabel &rotulo);
