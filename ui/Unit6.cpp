@@ -99,7 +99,7 @@ void TForm6::TrackBar1Change()
 void TForm6::TrackBar2Change()
 {
     const int posicao = ui->TrackBar2->sliderPosition();
-    ui->StaticText3->setText(QString::fromStdString(formataInteiro(posicao)));
+    ui->StaticText3->setText(QString::number(posicao));
     janelas_.dados.perigeu = static_cast<float>(posicao);
     segueMovimento();
 }
