@@ -5,8 +5,6 @@
 
 namespace {
 
-namespace x87 = extendido;
-
 constexpr long double R = RaioTerra;
 constexpr long double DiametroTerra = 12740;
 constexpr long double ConstanteEspacoLivre = 32.5L;
@@ -19,20 +17,22 @@ constexpr long double NivelS9 = -73;
 
 float raioCobertura(float altura)
 {
-    return x87::guarda(x87::acos(x87::divide(R, altura + R)) * R);
+    return extendido::guarda(extendido::acos(extendido::divide(R, altura + R)) * R);
 }
 
 float atenuacao(float frequencia, float distancia, bool reflexaoLunar)
 {
     if (reflexaoLunar)
-        return x87::guarda((20 * x87::log10(frequencia) + ConstanteEME) + 40 * x87::log10(distancia));
-    return x87::guarda(20 * x87::log10(static_cast<long double>(frequencia) * distancia) + ConstanteEspacoLivre);
+        return extendido::guarda((20 * extendido::log10(frequencia) + ConstanteEME)
+                                 + 40 * extendido::log10(distancia));
+    return extendido::guarda(20 * extendido::log10(static_cast<long double>(frequencia) * distancia)
+                             + ConstanteEspacoLivre);
 }
 
 float sinalRecebido(const TDadosEnlace &d, float atenuacao)
 {
-    return x87::guarda(static_cast<long double>(d.eirp) - atenuacao - d.perdaCabo - d.perdaConectores
-                  - d.perdaAdicional + d.ganhoAntena);
+    return extendido::guarda(static_cast<long double>(d.eirp) - atenuacao - d.perdaCabo - d.perdaConectores
+                             - d.perdaAdicional + d.ganhoAntena);
 }
 
 std::string km(float valor, char separador)
@@ -49,8 +49,9 @@ std::string decibeis(float valor, const char *unidade, char separador)
 // input.
 void tensaoNaEntrada(float sinal, float &potenciaW, float &tensao)
 {
-    potenciaW = x87::guarda(x87::exp(x87::divide(static_cast<long double>(sinal) - 30, DivisorDecibel)));
-    tensao = x87::guarda(x87::sqrt(potenciaW * ResistenciaEntrada) * 1000);
+    potenciaW =
+        extendido::guarda(extendido::exp(extendido::divide(static_cast<long double>(sinal) - 30, DivisorDecibel)));
+    tensao = extendido::guarda(extendido::sqrt(potenciaW * ResistenciaEntrada) * 1000);
 }
 
 } // namespace
@@ -88,7 +89,7 @@ void calcula(TDadosEnlace &d, int indiceLista, char separador, TTextosResultado 
     resultado[Resultado::RaioCoberturaPior] = km(d.raioCoberturaPior, separador);
 
     const long double apogeu = d.apogeu;
-    d.distanciaMax = x87::guarda(x87::sqrt(apogeu * apogeu + DiametroTerra * apogeu));
+    d.distanciaMax = extendido::guarda(extendido::sqrt(apogeu * apogeu + DiametroTerra * apogeu));
     resultado[Resultado::DistanciaMax] = km(d.distanciaMax, separador);
 
     d.raioCoberturaMelhor = raioCobertura(d.perigeu);
@@ -117,6 +118,6 @@ void calcula(TDadosEnlace &d, int indiceLista, char separador, TTextosResultado 
     tensaoNaEntrada(d.sinalMelhor, d.potenciaMelhorW, d.tensaoMelhor);
     resultado[Resultado::TensaoMelhor] = textoTensao(d.tensaoMelhor, separador);
 
-    resultado[Barra::Pior] = x87::arredonda(d.sinalPior);
-    resultado[Barra::Melhor] = x87::arredonda(d.sinalMelhor);
+    resultado[Barra::Pior] = extendido::arredonda(d.sinalPior);
+    resultado[Barra::Melhor] = extendido::arredonda(d.sinalMelhor);
 }

@@ -2,8 +2,6 @@
 
 #include "extendido.h"
 
-namespace x87 = extendido;
-
 namespace {
 
 constexpr long double R = RaioTerra;
@@ -12,23 +10,23 @@ constexpr std::int32_t MargemPx = 10;
 // a - perigee - R, kept only when it is not negative.
 float focal(float semiEixoMaior, float perigeu)
 {
-    const float c = x87::guarda(semiEixoMaior - static_cast<long double>(perigeu) - R);
+    const float c = extendido::guarda(semiEixoMaior - static_cast<long double>(perigeu) - R);
     return c >= 0 ? c : 0.0f;
 }
 
 // Pixel values are whole numbers of the 32-bit fields.
 std::int32_t pixels(long double x)
 {
-    return static_cast<std::int32_t>(x87::arredonda(x));
+    return static_cast<std::int32_t>(extendido::arredonda(x));
 }
 
 } // namespace
 
 void elipseDeAlturas(TGeometriaOrbita &g, const TDadosEnlace &dados)
 {
-    g.semiEixoMaior = x87::guarda((static_cast<long double>(dados.apogeu) + dados.perigeu) / 2 + R);
+    g.semiEixoMaior = extendido::guarda((static_cast<long double>(dados.apogeu) + dados.perigeu) / 2 + R);
     g.distanciaFocal = focal(g.semiEixoMaior, dados.perigeu);
-    g.excentricidade = x87::guarda(x87::divide(g.distanciaFocal, g.semiEixoMaior));
+    g.excentricidade = extendido::guarda(extendido::divide(g.distanciaFocal, g.semiEixoMaior));
 }
 
 long double apogeuDeExcentricidade(const TGeometriaOrbita &g)
@@ -38,11 +36,12 @@ long double apogeuDeExcentricidade(const TGeometriaOrbita &g)
 
 void elipseDeExcentricidade(TGeometriaOrbita &g, const TDadosEnlace &dados)
 {
-    g.semiEixoMaior = x87::guarda(x87::divide(dados.perigeu + R, 1 - static_cast<long double>(g.excentricidade)));
+    g.semiEixoMaior =
+        extendido::guarda(extendido::divide(dados.perigeu + R, 1 - static_cast<long double>(g.excentricidade)));
     g.distanciaFocal = focal(g.semiEixoMaior, dados.perigeu);
     const long double a = g.semiEixoMaior;
     const long double c = g.distanciaFocal;
-    g.semiEixoMenor = x87::guarda(x87::sqrt(a * a - c * c));
+    g.semiEixoMenor = extendido::guarda(extendido::sqrt(a * a - c * c));
 }
 
 void ajustaEscala(TGeometriaOrbita &g, std::int32_t largura, std::int32_t altura)
@@ -53,10 +52,10 @@ void ajustaEscala(TGeometriaOrbita &g, std::int32_t largura, std::int32_t altura
     g.centroX = largura / 2;
     const long double a = g.semiEixoMaior;
     const long double b = g.semiEixoMenor;
-    if (x87::divide(largura, altura) >= x87::divide(a, b))
-        g.escala = x87::guarda(x87::divide(altura - 2 * MargemPx, 2 * b));
+    if (extendido::divide(largura, altura) >= extendido::divide(a, b))
+        g.escala = extendido::guarda(extendido::divide(altura - 2 * MargemPx, 2 * b));
     else
-        g.escala = x87::guarda(x87::divide(largura - 2 * MargemPx, 2 * a));
+        g.escala = extendido::guarda(extendido::divide(largura - 2 * MargemPx, 2 * a));
     const long double escala = g.escala;
     g.eixoMenorPx = pixels(b * escala);
     g.eixoMaiorPx = pixels(a * escala);

@@ -30,14 +30,14 @@ struct Retangulo {
     std::int32_t base;
 };
 
-// Each step rounds what it stores to single and throws the arithmetic errors
-// of extendido.h where an operation fails.
+// Each function rounds what it stores to single and throws the arithmetic
+// errors of extendido.h where an operation fails.
 
 // a, c and e from the apogee and perigee heights; a negative c becomes 0.
 void elipseDeAlturas(TGeometriaOrbita &g, const TDadosEnlace &dados);
 
 // The apogee height for the eccentricity held, from the semi-major axis held
-// now (that of the previous step, not one derived from the new eccentricity).
+// now (the one stored before, not one derived from the new eccentricity).
 long double apogeuDeExcentricidade(const TGeometriaOrbita &g);
 
 // a, c and b from the eccentricity held and the perigee height.

@@ -3,7 +3,6 @@
 #include "erros.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -115,7 +114,6 @@ std::optional<long double> valorDecimal(const NumeroLido &numero)
                            + (numero.decimais.empty() ? "0" : numero.decimais);
     if (!numero.expoente.empty())
         canonico += std::string("e") + numero.sinalExpoente + numero.expoente;
-    errno = 0;
     const long double valor = strtold_l(canonico.c_str(), nullptr, localeC());
     if (std::isinf(valor))
         return std::nullopt;
@@ -185,6 +183,9 @@ struct Significando {
 // m x 2^q with a 64-bit m; the integers up to 2^128 and the fractions of at
 // most 64 bits after the point (every single from about 2E-12 up) need only
 // 128-bit products. Returns false for the rest.
+// The library alone is too slow here: its cheapest exact conversion,
+// std::to_chars of a double, adds about 800 instructions a text and puts
+// calcula at 4 to 5.5 times its floor, against under 3 (bench/README.md).
 bool significandoExato(long double magnitude, Significando &r)
 {
     std::uint64_t m;
@@ -516,11 +517,6 @@ std::string formataFixo(long double valor, int precisao, int decimais, char sepa
                         std::string_view depois)
 {
     return formataFixo(valor, precisao, decimais, separador, Moldura{antes, depois});
-}
-
-std::string formataInteiro(long long valor)
-{
-    return std::to_string(valor);
 }
 
 char separadorDecimal(const std::string &pontoDecimalDoLocale)

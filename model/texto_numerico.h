@@ -42,9 +42,6 @@ std::string formataFixo(long double valor, int precisao, int decimais, char sepa
 std::string formataFixo(long double valor, int precisao, int decimais, char separador, std::string_view antes,
                         std::string_view depois);
 
-// A whole number as plain decimal digits with an optional "-".
-std::string formataInteiro(long long valor);
-
 // The decimal separator from the locale's decimal point: that character when
 // it is a single ASCII character, "." otherwise.
 char separadorDecimal(const std::string &pontoDecimalDoLocale);

@@ -7,7 +7,6 @@
 #include "campos.h"
 #include "acessibilidade.h"
 #include "estilo.h"
-#include "texto_numerico.h"
 #include "ui_Unit6.h"
 
 #include <QCloseEvent>
@@ -97,7 +96,7 @@ void TForm6::TrackBar1Change()
 void TForm6::TrackBar2Change()
 {
     const int posicao = ui->TrackBar2->sliderPosition();
-    ui->StaticText3->setText(QString::fromStdString(formataInteiro(posicao)));
+    ui->StaticText3->setText(QString::number(posicao));
     contexto_.dados.perigeu = static_cast<float>(posicao);
     segueMovimento();
 }

@@ -304,7 +304,7 @@ void esperaErro(const CasoErro &c, const char *mensagem)
 // Logarithm of zero, or an Earth radius divided by a zero height sum.
 class CalculaDivisaoPorZero : public testing::TestWithParam<CasoErro> {};
 
-TEST_P(CalculaDivisaoPorZero, ParaNoPassoQueFalha)
+TEST_P(CalculaDivisaoPorZero, ParaNaGrandezaQueFalha)
 {
     esperaErro<EZeroDivide>(GetParam(), "Floating point division by zero");
 }
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, CalculaDivisaoPorZero, testing::ValuesIn(CasosD
 // negative, or a bar position beyond 64 bits.
 class CalculaOperacaoInvalida : public testing::TestWithParam<CasoErro> {};
 
-TEST_P(CalculaOperacaoInvalida, ParaNoPassoQueFalha)
+TEST_P(CalculaOperacaoInvalida, ParaNaGrandezaQueFalha)
 {
     esperaErro<EInvalidOp>(GetParam(), "Invalid floating point operation");
 }
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, CalculaOperacaoInvalida, testing::ValuesIn(Caso
 // extended range.
 class CalculaOverflow : public testing::TestWithParam<CasoErro> {};
 
-TEST_P(CalculaOverflow, ParaNoPassoQueFalha)
+TEST_P(CalculaOverflow, ParaNaGrandezaQueFalha)
 {
     esperaErro<EOverflow>(GetParam(), "Floating point overflow");
 }

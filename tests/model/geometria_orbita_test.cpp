@@ -27,7 +27,7 @@ TDadosEnlace alturas(float apogeu, float perigeu)
     return dados;
 }
 
-// ------------------------------------------------- step A: from the heights
+// ------------------------------------------------------------- elipseDeAlturas
 
 struct CasoAlturas {
     float apogeu;
@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Tabela, ElipseDeAlturas, testing::ValuesIn(CasosDeAltur
                                     + std::to_string(static_cast<int>(info.param.perigeu));
                          });
 
-// ------------------------------------------- step B: apogee from eccentricity
+// ------------------------------------------------------ apogeuDeExcentricidade
 
-TEST(ApogeuDeExcentricidade, DeVoltaAoApogeuDoPassoA)
+TEST(ApogeuDeExcentricidade, DeVoltaAoApogeuDasAlturas)
 {
     TGeometriaOrbita g;
     elipseDeAlturas(g, alturas(650, 600));
@@ -83,7 +83,7 @@ TEST(ApogeuDeExcentricidade, UsaOSemiEixoGuardado)
     EXPECT_EQ(apogeuDeExcentricidade(g), 3630);
 }
 
-// --------------------------------- steps C and D: ellipse and pixels in a picture
+// ---------------- elipseDeExcentricidade and ajustaEscala: pixels in a picture
 
 struct CasoDesenho {
     const char *nome;

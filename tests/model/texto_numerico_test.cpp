@@ -318,16 +318,6 @@ const CasoSeparador CasosDeSeparador[] = {
 INSTANTIATE_TEST_SUITE_P(Tabela, SeparadorDecimal, testing::ValuesIn(CasosDeSeparador),
                          [](const testing::TestParamInfo<CasoSeparador> &info) { return std::string(info.param.nome); });
 
-// --------------------------------------------------------------- formataInteiro
-
-TEST(FormataInteiro, SoDigitosEOMenos)
-{
-    EXPECT_EQ(formataInteiro(0), "0");
-    EXPECT_EQ(formataInteiro(95), "95");
-    EXPECT_EQ(formataInteiro(-300), "-300");
-    EXPECT_EQ(formataInteiro(1234567), "1234567");
-}
-
 // ------------------------------------------------------ the store into a field
 
 struct CasoGuarda {
