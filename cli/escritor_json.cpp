@@ -2,18 +2,37 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+
+namespace {
+
+// Enough for any number to_chars writes, and a separator and line before it.
+constexpr std::size_t FolgaDeNumero = 64;
+
+} // namespace
 
 EscritorJson::EscritorJson(bool compacto) : compacto_(compacto)
 {
-    saida_.reserve(compacto ? 2048 : 4096);
+}
+
+void EscritorJson::cresce(std::size_t tamanho)
+{
+    const std::size_t capacidade = 2 * (usado_ + tamanho);
+    std::unique_ptr<char[]> maior(new char[capacidade]);
+    std::memcpy(maior.get(), saida_.get(), usado_);
+    saida_ = std::move(maior);
+    capacidade_ = capacidade;
 }
 
 void EscritorJson::quebraLinha()
 {
     if (compacto_)
         return;
-    saida_ += '\n';
-    saida_.append(4 * vazio_.size(), ' ');
+    const std::size_t recuo = 4 * vazio_.size();
+    char *destino = espaco(recuo + 1);
+    *destino = '\n';
+    std::memset(destino + 1, ' ', recuo);
+    usado_ += recuo + 1;
 }
 
 // A value in an array or at the top needs its separator and line; a member's
@@ -27,7 +46,7 @@ void EscritorJson::antesDoValor()
     if (vazio_.empty())
         return;
     if (!vazio_.back())
-        saida_ += ',';
+        escreve(',');
     vazio_.back() = false;
     quebraLinha();
 }
@@ -35,8 +54,9 @@ void EscritorJson::antesDoValor()
 EscritorJson &EscritorJson::chave(std::string_view nome)
 {
     antesDoValor();
-    escreveTexto(nome);
-    saida_ += compacto_ ? ":" : ": ";
+    escreve('"');
+    escreve(nome);
+    escreve(compacto_ ? std::string_view("\":") : std::string_view("\": "));
     depoisDaChave_ = true;
     return *this;
 }
@@ -44,7 +64,7 @@ EscritorJson &EscritorJson::chave(std::string_view nome)
 void EscritorJson::abre(char sinal)
 {
     antesDoValor();
-    saida_ += sinal;
+    escreve(sinal);
     vazio_.push_back(true);
 }
 
@@ -54,7 +74,7 @@ void EscritorJson::fecha(char sinal)
     vazio_.pop_back();
     if (!vazio)
         quebraLinha();
-    saida_ += sinal;
+    escreve(sinal);
 }
 
 void EscritorJson::abreObjeto()
@@ -77,22 +97,28 @@ void EscritorJson::fechaLista()
     fecha(']');
 }
 
+template <typename Numero>
+void EscritorJson::escreveNumero(Numero valor)
+{
+    antesDoValor();
+    char *destino = espaco(FolgaDeNumero);
+    usado_ = static_cast<std::size_t>(std::to_chars(destino, destino + FolgaDeNumero, valor).ptr - saida_.get());
+}
+
 void EscritorJson::numero(float valor)
 {
-    if (!std::isfinite(valor))
-        return nulo();
-    antesDoValor();
-    char texto[32];
-    saida_.append(texto, std::to_chars(texto, texto + sizeof texto, valor).ptr);
+    if (std::isfinite(valor))
+        escreveNumero(valor);
+    else
+        nulo();
 }
 
 void EscritorJson::numero(double valor)
 {
-    if (!std::isfinite(valor))
-        return nulo();
-    antesDoValor();
-    char texto[32];
-    saida_.append(texto, std::to_chars(texto, texto + sizeof texto, valor).ptr);
+    if (std::isfinite(valor))
+        escreveNumero(valor);
+    else
+        nulo();
 }
 
 void EscritorJson::numero(long double valor)
@@ -102,9 +128,7 @@ void EscritorJson::numero(long double valor)
 
 void EscritorJson::inteiro(long long valor)
 {
-    antesDoValor();
-    char texto[24];
-    saida_.append(texto, std::to_chars(texto, texto + sizeof texto, valor).ptr);
+    escreveNumero(valor);
 }
 
 void EscritorJson::texto(std::string_view valor)
@@ -116,32 +140,32 @@ void EscritorJson::texto(std::string_view valor)
 // Runs of characters that need no escape are copied whole.
 void EscritorJson::escreveTexto(std::string_view valor)
 {
-    saida_ += '"';
+    escreve('"');
     std::size_t inicio = 0;
     for (std::size_t i = 0; i < valor.size(); ++i) {
         const char c = valor[i];
         if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
             continue;
-        saida_.append(valor.data() + inicio, i - inicio);
+        escreve(valor.substr(inicio, i - inicio));
         inicio = i + 1;
         if (c == '"' || c == '\\') {
-            saida_ += '\\';
-            saida_ += c;
+            escreve('\\');
+            escreve(c);
         } else {
             static const char hexa[] = "0123456789abcdef";
-            saida_ += "\\u00";
-            saida_ += hexa[(c >> 4) & 0xf];
-            saida_ += hexa[c & 0xf];
+            escreve("\\u00");
+            escreve(hexa[(c >> 4) & 0xf]);
+            escreve(hexa[c & 0xf]);
         }
     }
-    saida_.append(valor.data() + inicio, valor.size() - inicio);
-    saida_ += '"';
+    escreve(valor.substr(inicio));
+    escreve('"');
 }
 
 void EscritorJson::nulo()
 {
     antesDoValor();
-    saida_ += "null";
+    escreve("null");
 }
 
 void EscritorJson::textoOuNulo(const std::optional<std::string> &valor)
@@ -155,6 +179,6 @@ void EscritorJson::textoOuNulo(const std::optional<std::string> &valor)
 std::string EscritorJson::termina()
 {
     if (!compacto_)
-        saida_ += '\n';
-    return std::move(saida_);
+        escreve('\n');
+    return std::string(saida_.get(), usado_);
 }

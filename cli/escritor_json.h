@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,8 @@ public:
     void fechaObjeto();
     void abreLista();
     void fechaLista();
+    // The key of the next member: a name of this program's, written as it is,
+    // with no escapes.
     EscritorJson &chave(std::string_view nome);
 
     void numero(float valor);
@@ -44,14 +48,39 @@ public:
     std::string termina();
 
 private:
+    // Room for `tamanho` more characters after what is written.
+    char *espaco(std::size_t tamanho)
+    {
+        if (usado_ + tamanho > capacidade_)
+            cresce(tamanho);
+        return saida_.get() + usado_;
+    }
+    void escreve(std::string_view texto)
+    {
+        std::memcpy(espaco(texto.size()), texto.data(), texto.size());
+        usado_ += texto.size();
+    }
+    void escreve(char c)
+    {
+        *espaco(1) = c;
+        ++usado_;
+    }
+    void cresce(std::size_t tamanho);
     void antesDoValor();
     void escreveTexto(std::string_view valor);
+    template <typename Numero>
+    void escreveNumero(Numero valor);
     void abre(char sinal);
     void fecha(char sinal);
     void quebraLinha();
 
-    std::string saida_;
+    // Written up to usado_; the rest is room, left uninitialised, so that
+    // each value is one bounds check and a copy. A report without the
+    // profile is about 1.4 kB compact, 2 kB indented.
+    std::size_t capacidade_ = 4096;
+    std::unique_ptr<char[]> saida_{new char[capacidade_]};
+    std::size_t usado_ = 0;
     bool compacto_;
-    std::vector<bool> vazio_; // per open level: nothing written in it yet
+    std::vector<unsigned char> vazio_; // per open level: nothing written in it yet
     bool depoisDaChave_ = false;
 };

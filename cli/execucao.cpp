@@ -6,13 +6,13 @@
 
 namespace {
 
-// Runs `passo`; an arithmetic error is kept in the report when it is the
+// Runs `etapa`; an arithmetic error is kept in the report when it is the
 // first. Returns whether the step completed.
-template <typename Passo>
-bool tenta(Relatorio &r, Passo passo)
+template <typename Etapa>
+bool tenta(Relatorio &r, Etapa etapa)
 {
     try {
-        passo();
+        etapa();
         return true;
     } catch (const EMathError &erro) {
         if (!r.erro)

@@ -36,10 +36,10 @@ bool semDoppler(int indiceLista);
 // condition; S/N and Doppler are unrounded. The texts are written as the main
 // window writes the same quantities.
 struct CondicaoNaElevacao {
-    long double distancia;              // km
-    long double atenuacao;              // dB
-    long double sinal;                  // dBm at the receiver
-    long double microvolts;             // across 50 ohms
+    float distancia;                    // km
+    float atenuacao;                    // dB
+    float sinal;                        // dBm at the receiver
+    long double microvolts;             // across 50 ohms, from the stored millivolts
     long double relacaoSinalRuido;      // dB
     std::optional<long double> doppler; // Hz; none for the Moon entries
     std::string textoDistancia;         // "2950,17 km"
