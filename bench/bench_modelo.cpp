@@ -1,8 +1,7 @@
 // The model per call: calcula with all its texts against its floor (the
 // same formulas in long double, no texts, no checks), calc, formataFixo and
 // the conversion. Prints the ratio of calcula to its floor at the end.
-#include "calculo_enlace.h"
-#include "dados_enlace.h"
+#include "minimos.h"
 #include "recalculo_eirp.h"
 #include "texto_numerico.h"
 
@@ -24,35 +23,13 @@ namespace {
 // can only raise.
 void repetido(benchmark::internal::Benchmark *b)
 {
-    b->Unit(benchmark::kNanosecond)
-        ->Repetitions(9)
-        ->MinTime(0.2)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
-}
-
-// Every preset with the start-up ground station, so each run of the loop
-// sees the satellites, the Moon and the moon bounce in turn.
-std::array<TDadosEnlace, NumeroDeSatelites> enlaces()
-{
-    std::array<TDadosEnlace, NumeroDeSatelites> todos{};
-    for (int i = 0; i < NumeroDeSatelites; ++i) {
-        valoresIniciais(todos[static_cast<std::size_t>(i)]);
-        aplicaSatelite(todos[static_cast<std::size_t>(i)], i);
-    }
-    return todos;
+    b->Unit(benchmark::kNanosecond)->Repetitions(9)->MinTime(0.2);
+    comMinimo(b);
 }
 
 void BM_calcula(benchmark::State &state)
 {
-    auto todos = enlaces();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        TTextosResultado textos;
-        calcula(todos[i], static_cast<int>(i), ',', textos);
-        benchmark::DoNotOptimize(textos);
-        i = i + 1 == todos.size() ? 0 : i + 1;
-    }
+    calculaCadaPreset(state);
 }
 BENCHMARK(BM_calcula)->Apply(repetido);
 
@@ -89,7 +66,7 @@ void piso(TDadosEnlace &d, int indiceLista, std::int64_t &barraPior, std::int64_
 
 void BM_piso(benchmark::State &state)
 {
-    auto todos = enlaces();
+    auto todos = enlacesDosPresets();
     std::size_t i = 0;
     for (auto _ : state) {
         std::int64_t barras[2];
@@ -153,24 +130,6 @@ void BM_converteTexto(benchmark::State &state)
 }
 BENCHMARK(BM_converteTexto)->Apply(repetido);
 
-// The console report, keeping each benchmark's time per call for the ratio.
-class Relatorio : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool minimo = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
-            if (minimo)
-                nanossegundos[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
-    }
-
-    std::map<std::string, double> nanossegundos;
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -178,13 +137,13 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    Relatorio relatorio;
+    RelatorioDeMinimos relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
 
-    const auto calcula = relatorio.nanossegundos.find("BM_calcula");
-    const auto piso = relatorio.nanossegundos.find("BM_piso");
-    if (calcula != relatorio.nanossegundos.end() && piso != relatorio.nanossegundos.end()) {
+    const auto calcula = relatorio.cpu.find("BM_calcula");
+    const auto piso = relatorio.cpu.find("BM_piso");
+    if (calcula != relatorio.cpu.end() && piso != relatorio.cpu.end()) {
         std::printf("\ncalcula with texts (minimum): %.2f us per call (target: at most 5 us)\n",
                     calcula->second / 1000);
         std::printf("calcula / floor (minima): %.2f (target: at most 4)\n", calcula->second / piso->second);

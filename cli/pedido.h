@@ -1,27 +1,65 @@
 #pragma once
 
+#include "calculo_enlace.h"
 #include "dados_enlace.h"
+#include "ruido.h"
+#include "tle.h"
 
 #include <QStringList>
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
-// What the command line asks for: the list index, the state after the
-// preset and the given options were stored, and the output form.
+// What one run is asked for: the list index, the state after the preset, the
+// element set and the given options were stored, the receiver, the profile
+// and the output form.
 struct Pedido {
     int indice = 0;
     TDadosEnlace dados;
     char separador = '.';
     bool json = false;
+    Receptor receptor;
+    EscalaS escala = EscalaS::HF;
+    std::optional<long double> passoDoPerfil; // degrees; set with --profile or --elevation-step
+    std::optional<ElementosOrbitais> tle;
 };
 
 // A command line the parser refuses: unknown option, bad preset or
-// separator. Exit status 2.
+// separator. Exit status 2, with a hint to --help.
 class ErroDeUso : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads the arguments into a request, starting from the start-up state.
-// Prints help or version and exits when asked for them. Throws ErroDeUso,
-// and the conversion and overflow errors of the option values.
-Pedido interpretaArgumentos(const QStringList &argumentos);
+// A value its option cannot take; the message starts with the option
+// ("--cable-loss: Floating point overflow"). Exit status 2.
+class ErroDeValor : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The options given, by long name without the dashes: each one's value as
+// text (UTF-8), an empty one for a flag.
+using OpcoesDadas = std::map<std::string, std::string, std::less<>>;
+
+// Whether `nome` is an option of the command other than --batch, and
+// whether it takes a value; for reading a batch line's keys.
+enum class TipoDeOpcao { Desconhecida, Flag, ComValor };
+TipoDeOpcao tipoDaOpcao(std::string_view nome);
+
+// Reads the command line into the options given. Prints help or version and
+// exits when asked for them. Throws ErroDeUso for an unknown option or a
+// stray argument.
+OpcoesDadas leLinhaDeComando(const QStringList &argumentos);
+
+// True when the command line asks for --batch; then it must ask for nothing
+// else (ErroDeUso otherwise).
+bool pedeLote(const OpcoesDadas &opcoes);
+
+// The request from the options given, starting from the start-up state.
+// `separadorDoLocale` is the default decimal separator of the texts. Reads
+// the element set's file when --tle names one ("-": standard input). Throws
+// ErroDeUso (preset, separator) or ErroDeValor; nothing is half-applied.
+Pedido montaPedido(const OpcoesDadas &opcoes, char separadorDoLocale);

@@ -1,8 +1,7 @@
 #include "relatorio.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "escritor_json.h"
+#include "texto_numerico.h"
 
 namespace {
 
@@ -27,94 +26,300 @@ const DescricaoResultado Resultados[NumeroDeResultados] = {
     {"sMeterMelhor", "ou :"},
 };
 
-QString nomeDoSatelite(int indice)
+const QString Traco = QStringLiteral("—");
+
+// The element set's name, or the list entry's, or nothing.
+QString nomeDoSatelite(const Relatorio &r)
 {
-    if (indice < 0 || indice >= NumeroDeSatelites)
+    if (r.tle)
+        return QString::fromStdString(r.tle->nome);
+    if (r.indice < 0 || r.indice >= NumeroDeSatelites)
         return {};
-    return QString::fromUtf8(Satelites[static_cast<std::size_t>(indice)].nome);
+    return QString::fromUtf8(Satelites[static_cast<std::size_t>(r.indice)].nome);
 }
 
-QJsonValue textoOuNulo(const std::optional<std::string> &texto)
-{
-    return texto ? QJsonValue(QString::fromStdString(*texto)) : QJsonValue(QJsonValue::Null);
-}
+// ------------------------------------------------------------------- JSON
 
-template <typename Inteiro>
-QJsonValue numeroOuNulo(const std::optional<Inteiro> &numero)
+void escreveDados(EscritorJson &json, const TDadosEnlace &dados)
 {
-    return numero ? QJsonValue(static_cast<qint64>(*numero)) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonObject dadosJson(const TDadosEnlace &dados)
-{
-    QJsonObject objeto;
+    json.abreObjeto();
     for (const CampoDoEstado &campo : CamposDoEstado)
-        objeto.insert(QLatin1String(campo.nome), static_cast<double>(dados.*campo.campo));
-    return objeto;
+        json.chave(campo.nome).numero(dados.*campo.campo);
+    json.fechaObjeto();
 }
 
-QJsonObject textosJson(const Relatorio &r)
+void escreveTextos(EscritorJson &json, const Relatorio &r)
 {
-    QJsonObject objeto;
+    json.abreObjeto();
     for (int i = 0; i < NumeroDeResultados; ++i)
-        objeto.insert(QLatin1String(Resultados[i].chave), textoOuNulo(r.textos.textos[static_cast<std::size_t>(i)]));
-    objeto.insert(QStringLiteral("novaEirp"), textoOuNulo(r.novaEirp));
-    return objeto;
+        json.chave(Resultados[i].chave).textoOuNulo(r.textos.textos[static_cast<std::size_t>(i)]);
+    json.chave("novaEirp").textoOuNulo(r.novaEirp);
+    json.fechaObjeto();
 }
 
-QJsonValue orbitaJson(const std::optional<TGeometriaOrbita> &orbita)
+void escreveBarras(EscritorJson &json, const TTextosResultado &textos)
+{
+    json.abreObjeto();
+    const char *const chaves[] = {"pior", "melhor"};
+    for (std::size_t i = 0; i < textos.barras.size(); ++i) {
+        json.chave(chaves[i]);
+        if (textos.barras[i])
+            json.inteiro(*textos.barras[i]);
+        else
+            json.nulo();
+    }
+    json.fechaObjeto();
+}
+
+void escreveOrbita(EscritorJson &json, const std::optional<TGeometriaOrbita> &orbita)
 {
     if (!orbita)
-        return QJsonValue::Null;
-    return QJsonObject{{QStringLiteral("semiEixoMaior"), static_cast<double>(orbita->semiEixoMaior)},
-                       {QStringLiteral("distanciaFocal"), static_cast<double>(orbita->distanciaFocal)},
-                       {QStringLiteral("excentricidade"), static_cast<double>(orbita->excentricidade)}};
+        return json.nulo();
+    json.abreObjeto();
+    json.chave("semiEixoMaior").numero(orbita->semiEixoMaior);
+    json.chave("distanciaFocal").numero(orbita->distanciaFocal);
+    json.chave("excentricidade").numero(orbita->excentricidade);
+    json.fechaObjeto();
+}
+
+void escreveReceptor(EscritorJson &json, const Relatorio &r)
+{
+    json.abreObjeto();
+    json.chave("larguraBanda").numero(r.receptor.larguraBanda);
+    json.chave("figuraRuido").numero(r.receptor.figuraRuido);
+    json.chave("temperaturaAntena").numero(r.receptor.temperaturaAntena);
+    if (r.ruido) {
+        json.chave("temperaturaSistema").numero(r.ruido->temperaturaSistema);
+        json.chave("ruido").numero(r.ruido->ruido);
+    } else {
+        json.chave("temperaturaSistema").nulo();
+        json.chave("ruido").nulo();
+    }
+    json.fechaObjeto();
+}
+
+void escreveSinalRuido(EscritorJson &json, const std::optional<Relatorio::SinalRuido> &relacao)
+{
+    json.abreObjeto();
+    if (relacao) {
+        json.chave("pior").numero(relacao->pior);
+        json.chave("melhor").numero(relacao->melhor);
+    } else {
+        json.chave("pior").nulo();
+        json.chave("melhor").nulo();
+    }
+    json.fechaObjeto();
+}
+
+void escreveDoppler(EscritorJson &json, const Relatorio::Doppler &doppler)
+{
+    json.abreObjeto();
+    json.chave("apogeu").numeroOuNulo(doppler.apogeu);
+    json.chave("perigeu").numeroOuNulo(doppler.perigeu);
+    json.fechaObjeto();
+}
+
+void escreveCondicao(EscritorJson &json, const CondicaoNaElevacao &c)
+{
+    json.abreObjeto();
+    json.chave("distancia").numero(c.distancia);
+    json.chave("atenuacao").numero(c.atenuacao);
+    json.chave("sinal").numero(c.sinal);
+    json.chave("microvolts").numero(c.microvolts);
+    json.chave("sMeter").texto(c.sMeter);
+    json.chave("relacaoSinalRuido").numero(c.relacaoSinalRuido);
+    json.chave("doppler").numeroOuNulo(c.doppler);
+    json.fechaObjeto();
+}
+
+void escrevePerfil(EscritorJson &json, const std::optional<std::vector<LinhaDoPerfil>> &perfil)
+{
+    if (!perfil)
+        return json.nulo();
+    json.abreLista();
+    for (const LinhaDoPerfil &linha : *perfil) {
+        json.abreObjeto();
+        json.chave("elevacao").numero(linha.elevacao);
+        escreveCondicao(json.chave("apogeu"), linha.apogeu);
+        escreveCondicao(json.chave("perigeu"), linha.perigeu);
+        json.fechaObjeto();
+    }
+    json.fechaLista();
+}
+
+void escreveTle(EscritorJson &json, const ElementosOrbitais &tle)
+{
+    json.abreObjeto();
+    json.chave("nome").texto(tle.nome);
+    json.chave("epoca").abreObjeto();
+    json.chave("ano").inteiro(tle.anoEpoca);
+    json.chave("dia").numero(tle.diaEpoca);
+    json.fechaObjeto();
+    json.chave("apogeu").numero(tle.apogeu);
+    json.chave("perigeu").numero(tle.perigeu);
+    json.fechaObjeto();
+}
+
+// ------------------------------------------------------------ plain text
+
+QString texto(const std::optional<std::string> &valor)
+{
+    return valor ? QString::fromStdString(*valor) : Traco;
 }
 
 QString linhasDaCondicao(const Relatorio &r, const char *titulo, int primeiro, const QString &barra)
 {
-    QString texto = QString::fromUtf8(titulo) + QLatin1Char('\n');
-    for (int i = primeiro; i < primeiro + NumeroDeResultados / 2; ++i) {
-        const std::optional<std::string> &resultado = r.textos.textos[static_cast<std::size_t>(i)];
-        texto += QStringLiteral("  %1 %2\n").arg(QString::fromUtf8(Resultados[i].legenda),
-                                                 resultado ? QString::fromStdString(*resultado) : QStringLiteral("—"));
-    }
-    return texto + QStringLiteral("  S meter do receptor : %1\n").arg(barra);
+    QString saida = QString::fromUtf8(titulo) + QLatin1Char('\n');
+    for (int i = primeiro; i < primeiro + NumeroDeResultados / 2; ++i)
+        saida += QStringLiteral("  %1 %2\n").arg(QString::fromUtf8(Resultados[i].legenda),
+                                                  texto(r.textos.textos[static_cast<std::size_t>(i)]));
+    return saida + QStringLiteral("  S meter do receptor : %1\n").arg(barra);
 }
 
 QString textoDaBarra(const std::optional<std::int64_t> &posicao)
 {
-    return posicao ? QString::number(*posicao) : QStringLiteral("—");
+    return posicao ? QString::number(*posicao) : Traco;
+}
+
+// A number with `decimais` decimals and its unit, or a dash.
+QString comUnidade(const std::optional<long double> &valor, int decimais, const char *unidade, char separador)
+{
+    if (!valor)
+        return Traco;
+    return QString::fromStdString(formataFixo(*valor, 18, decimais, separador, "", unidade));
+}
+
+QString linhasDoReceptor(const Relatorio &r, char separador)
+{
+    auto doRuido = [&r](long double RuidoNaEntrada::*campo) -> std::optional<long double> {
+        return r.ruido ? std::optional<long double>((*r.ruido).*campo) : std::nullopt;
+    };
+    auto daRelacao = [&r](long double Relatorio::SinalRuido::*campo) -> std::optional<long double> {
+        return r.relacaoSinalRuido ? std::optional<long double>((*r.relacaoSinalRuido).*campo) : std::nullopt;
+    };
+    QString saida = QStringLiteral("Receptor\n");
+    saida += QStringLiteral("  Largura de banda : %1\n").arg(comUnidade(r.receptor.larguraBanda, 0, " Hz", separador));
+    saida += QStringLiteral("  Figura de ruído : %1\n").arg(comUnidade(r.receptor.figuraRuido, 2, " dB", separador));
+    saida += QStringLiteral("  Temperatura da antena : %1\n")
+                 .arg(comUnidade(r.receptor.temperaturaAntena, 1, " K", separador));
+    saida += QStringLiteral("  Temperatura do sistema : %1\n")
+                 .arg(comUnidade(doRuido(&RuidoNaEntrada::temperaturaSistema), 1, " K", separador));
+    saida += QStringLiteral("  Ruído na entrada : %1\n").arg(comUnidade(doRuido(&RuidoNaEntrada::ruido), 2, " dBm", separador));
+    saida += QStringLiteral("  Relação sinal/ruído, pior condição : %1\n")
+                 .arg(comUnidade(daRelacao(&Relatorio::SinalRuido::pior), 2, " dB", separador));
+    saida += QStringLiteral("  Relação sinal/ruído, melhor condição : %1\n")
+                 .arg(comUnidade(daRelacao(&Relatorio::SinalRuido::melhor), 2, " dB", separador));
+    saida += QStringLiteral("  Doppler máximo, no apogeu : %1\n")
+                 .arg(comUnidade(r.dopplerMaximo.apogeu, 0, " Hz", separador));
+    saida += QStringLiteral("  Doppler máximo, no perigeu : %1\n")
+                 .arg(comUnidade(r.dopplerMaximo.perigeu, 0, " Hz", separador));
+    return saida;
+}
+
+QString linhasDoTle(const ElementosOrbitais &tle, char separador)
+{
+    return QStringLiteral("TLE : %1, época %2 dia %3, apogeu %4, perigeu %5\n")
+        .arg(QString::fromStdString(tle.nome), QString::number(tle.anoEpoca),
+             comUnidade(tle.diaEpoca, 8, "", separador), comUnidade(tle.apogeu, 2, " km", separador),
+             comUnidade(tle.perigeu, 2, " km", separador));
+}
+
+// Columns of the profile, each right-aligned to its widest cell.
+using Tabela = std::vector<std::vector<QString>>;
+
+QString alinhada(const Tabela &tabela)
+{
+    std::vector<qsizetype> larguras(tabela.front().size(), 0);
+    for (const std::vector<QString> &linha : tabela)
+        for (std::size_t i = 0; i < linha.size(); ++i)
+            larguras[i] = std::max(larguras[i], linha[i].size());
+    QString saida;
+    for (const std::vector<QString> &linha : tabela) {
+        QString texto;
+        for (std::size_t i = 0; i < linha.size(); ++i)
+            texto += QStringLiteral("  ") + linha[i].rightJustified(larguras[i]);
+        saida += texto + QLatin1Char('\n');
+    }
+    return saida;
+}
+
+QString elevacao(long double graus, char separador)
+{
+    const int decimais = graus == truncl(graus) ? 0 : 2;
+    return QString::fromStdString(formataFixo(graus, 18, decimais, separador, "", "°"));
+}
+
+QString tabelaDaCondicao(const std::vector<LinhaDoPerfil> &perfil, CondicaoNaElevacao LinhaDoPerfil::*condicao,
+                         char separador)
+{
+    Tabela tabela{{QStringLiteral("Elevação"), QStringLiteral("Distância"), QStringLiteral("Atenuação"),
+                   QStringLiteral("Sinal"), QStringLiteral("Tensão"), QStringLiteral("S meter"),
+                   QStringLiteral("S/R"), QStringLiteral("Doppler")}};
+    for (const LinhaDoPerfil &linha : perfil) {
+        const CondicaoNaElevacao &c = linha.*condicao;
+        tabela.push_back({elevacao(linha.elevacao, separador), QString::fromStdString(c.textoDistancia),
+                          QString::fromStdString(c.textoAtenuacao), QString::fromStdString(c.textoSinal),
+                          QString::fromStdString(c.textoTensao), QString::fromStdString(c.sMeter),
+                          comUnidade(c.relacaoSinalRuido, 2, " dB", separador),
+                          comUnidade(c.doppler, 0, " Hz", separador)});
+    }
+    return alinhada(tabela);
+}
+
+QString linhasDoPerfil(const Relatorio &r, char separador)
+{
+    if (!r.perfil)
+        return QStringLiteral("Perfil por elevação : —\n");
+    const QString escala = r.escala == EscalaS::VHF ? QStringLiteral("VHF/UHF, S 9 = -93 dBm")
+                                                    : QStringLiteral("HF, S 9 = -73 dBm");
+    return QStringLiteral("Perfil por elevação, satélite no apogeu (S meter %1)\n").arg(escala)
+           + tabelaDaCondicao(*r.perfil, &LinhaDoPerfil::apogeu, separador)
+           + QStringLiteral("\nPerfil por elevação, satélite no perigeu (S meter %1)\n").arg(escala)
+           + tabelaDaCondicao(*r.perfil, &LinhaDoPerfil::perigeu, separador);
 }
 
 } // namespace
 
-QString relatorioTexto(const Relatorio &r)
+QString relatorioTexto(const Relatorio &r, char separador)
 {
-    const QString nome = nomeDoSatelite(r.indice);
-    QString texto = QStringLiteral("Satélite : %1\n").arg(nome.isEmpty() ? QStringLiteral("—") : nome);
-    texto += QStringLiteral("Nova EIRP = %1\n\n")
-                 .arg(r.novaEirp ? QString::fromStdString(*r.novaEirp) : QStringLiteral("—"));
-    texto += linhasDaCondicao(r, "Pior condição (satélite no apogeu e no horizonte)", 0,
+    const QString nome = nomeDoSatelite(r);
+    QString saida = QStringLiteral("Satélite : %1\n").arg(nome.isEmpty() ? Traco : nome);
+    if (r.tle)
+        saida += linhasDoTle(*r.tle, separador);
+    saida += QStringLiteral("Nova EIRP = %1\n\n").arg(texto(r.novaEirp));
+    saida += linhasDaCondicao(r, "Pior condição (satélite no apogeu e no horizonte)", 0,
                               textoDaBarra(r.textos.barras[0]));
-    texto += QLatin1Char('\n');
-    texto += linhasDaCondicao(r, "Melhor condição (satélite no perigeu e na vertical)", NumeroDeResultados / 2,
+    saida += QLatin1Char('\n');
+    saida += linhasDaCondicao(r, "Melhor condição (satélite no perigeu e na vertical)", NumeroDeResultados / 2,
                               textoDaBarra(r.textos.barras[1]));
-    return texto;
+    saida += QLatin1Char('\n') + linhasDoReceptor(r, separador);
+    if (r.comPerfil)
+        saida += QLatin1Char('\n') + linhasDoPerfil(r, separador);
+    return saida;
 }
 
-QString relatorioJson(const Relatorio &r)
+std::string relatorioJson(const Relatorio &r, bool compacto)
 {
-    const QString nome = nomeDoSatelite(r.indice);
-    QJsonObject objeto{
-        {QStringLiteral("indice"), r.indice},
-        {QStringLiteral("satelite"), nome.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(nome)},
-        {QStringLiteral("dados"), dadosJson(r.dados)},
-        {QStringLiteral("textos"), textosJson(r)},
-        {QStringLiteral("barras"), QJsonObject{{QStringLiteral("pior"), numeroOuNulo(r.textos.barras[0])},
-                                               {QStringLiteral("melhor"), numeroOuNulo(r.textos.barras[1])}}},
-        {QStringLiteral("orbita"), orbitaJson(r.orbita)},
-        {QStringLiteral("erro"), textoOuNulo(r.erro)},
-    };
-    return QString::fromUtf8(QJsonDocument(objeto).toJson(QJsonDocument::Indented));
+    EscritorJson json(compacto);
+    json.abreObjeto();
+    json.chave("indice").inteiro(r.indice);
+    const QString nome = nomeDoSatelite(r);
+    if (nome.isEmpty())
+        json.chave("satelite").nulo();
+    else
+        json.chave("satelite").texto(nome.toStdString());
+    escreveDados(json.chave("dados"), r.dados);
+    escreveTextos(json.chave("textos"), r);
+    escreveBarras(json.chave("barras"), r.textos);
+    escreveOrbita(json.chave("orbita"), r.orbita);
+    escreveReceptor(json.chave("receptor"), r);
+    escreveSinalRuido(json.chave("relacaoSinalRuido"), r.relacaoSinalRuido);
+    escreveDoppler(json.chave("dopplerMaximo"), r.dopplerMaximo);
+    if (r.comPerfil)
+        escrevePerfil(json.chave("perfil"), r.perfil);
+    if (r.tle)
+        escreveTle(json.chave("tle"), *r.tle);
+    json.chave("erro").textoOuNulo(r.erro);
+    json.fechaObjeto();
+    return json.termina();
 }

@@ -2,24 +2,52 @@
 
 #include "calculo_enlace.h"
 #include "geometria_orbita.h"
+#include "passagem.h"
+#include "ruido.h"
+#include "tle.h"
 
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Everything one run computed; what an error stopped is left empty.
 struct Relatorio {
+    struct SinalRuido {
+        long double pior;   // dB, from the stored worst received power
+        long double melhor; // dB, from the stored best received power
+    };
+    // Hz at 0 degrees for a pass at each height; none for the Moon entries.
+    struct Doppler {
+        std::optional<long double> apogeu;
+        std::optional<long double> perigeu;
+    };
+
     int indice = 0;
     TDadosEnlace dados;
     TTextosResultado textos;
     std::optional<std::string> novaEirp;
     std::optional<TGeometriaOrbita> orbita;
+    Receptor receptor;
+    EscalaS escala = EscalaS::HF;
+    std::optional<RuidoNaEntrada> ruido;
+    std::optional<SinalRuido> relacaoSinalRuido;
+    Doppler dopplerMaximo;
+    bool comPerfil = false; // the profile was asked for
+    std::optional<std::vector<LinhaDoPerfil>> perfil;
+    std::optional<ElementosOrbitais> tle;
     std::optional<std::string> erro; // as the error report shows it
 };
 
-// The captions of the main window with their result texts.
-QString relatorioTexto(const Relatorio &relatorio);
+// The captions of the main window with their result texts, then the
+// receiver, S/N, Doppler, element set and profile, in Portuguese; numbers
+// with `separador`.
+QString relatorioTexto(const Relatorio &relatorio, char separador);
 
-// One JSON object with the state, the texts, the bars, the orbit and the error.
-QString relatorioJson(const Relatorio &relatorio);
+// One JSON object with the state, the texts, the bars, the orbit, the
+// receiver, S/N, Doppler, the profile and element set when asked for, and
+// the error. Numbers are written shortest-exact: a stored single as the
+// shortest decimal that reads back to it. Indented, or on one line when
+// `compacto`.
+std::string relatorioJson(const Relatorio &relatorio, bool compacto = false);

@@ -48,9 +48,50 @@ struct TTextosResultado {
 // where they occur; what was stored and written before stays.
 void calcula(TDadosEnlace &dados, int indiceLista, char separador, TTextosResultado &resultado);
 
-// The S-meter text of a received power in dBm; `ultimoTexto` is the text of
-// the lowest rung.
-std::string classificaS(long double potencia, const std::string &ultimoTexto, char separador);
+// The texts of the rung below S 1 in the worst and the best condition's
+// column; the worst one has two blanks after the 0.
+inline constexpr const char *AbaixoDeS1Pior = "S 0  ou menos !";
+inline constexpr const char *AbaixoDeS1Melhor = "S 0 ou menos !";
+
+// The S-meter scales: the HF one of the main window (S 9 = -73 dBm) and the
+// IARU Region 1 VHF/UHF one (S 9 = -93 dBm). Both count 6 dB a unit.
+enum class EscalaS { HF, VHF };
+
+// The level of S 9 on `escala`, in dBm.
+long double nivelS9(EscalaS escala);
+
+// The S-meter text of a received power in dBm on `escala`; `ultimoTexto` is
+// the text of the lowest rung. S 9 covers its level and the 3 dB below; above
+// it the excess is written as "S 9 + x dB".
+std::string classificaS(long double potencia, const std::string &ultimoTexto, char separador,
+                        EscalaS escala = EscalaS::HF);
+
+// A coverage radius or slant distance with its unit: "2950,17 km".
+std::string textoKm(long double km, char separador);
+
+// A path loss or received power with `unidade` (" dB", " dBm"): "145,20 dB".
+std::string textoDecibeis(long double valor, const char *unidade, char separador);
 
 // The voltage text with its unit, for a voltage in millivolts.
 std::string textoTensao(long double milivolts, char separador);
+
+// The formulas of one condition, shared by calcula and the elevation profile.
+// Each reads only its arguments, stores nothing and throws the arithmetic
+// errors of extendido.h where an operation fails.
+
+// True when the list entry `indiceLista` takes the moon-bounce path loss.
+bool usaReflexaoLunar(int indiceLista);
+
+// Path loss in dB at `frequencia` MHz over `distancia` km: the moon-bounce
+// rule when `reflexaoLunar`, the free-space rule otherwise.
+long double atenuacaoDoPercurso(long double frequencia, long double distancia, bool reflexaoLunar);
+
+// Received power in dBm: the EIRP of `dados` less `atenuacao` and the three
+// station losses, plus the station antenna gain, summed left to right.
+long double sinalRecebido(const TDadosEnlace &dados, long double atenuacao);
+
+// The received power in watts for `sinal` dBm, by this model's dB divisor.
+long double potenciaEmWatts(long double sinal);
+
+// The voltage in millivolts that `watts` make across the 50 ohm input.
+long double tensaoEmMilivolts(long double watts);

@@ -1,6 +1,7 @@
 // downlink-calc run as a script would run it: arguments in, exit status,
 // standard output and standard error out.
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,9 @@ struct Saida {
 };
 
 // A locale without a decimal comma, so that a test relying on the default
-// separator says which one it wants.
-Saida executa(const QStringList &argumentos, const QString &locale = QStringLiteral("C"))
+// separator says which one it wants; `entrada` is the standard input.
+Saida executa(const QStringList &argumentos, const QString &locale = QStringLiteral("C"),
+              const QByteArray &entrada = {})
 {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -31,6 +35,8 @@ Saida executa(const QStringList &argumentos, const QString &locale = QStringLite
     ambiente.insert(QStringLiteral("LANG"), locale);
     processo.setProcessEnvironment(ambiente);
     processo.start(QStringLiteral(DOWNLINK_CALC), argumentos);
+    processo.write(entrada);
+    processo.closeWriteChannel();
     processo.waitForFinished(-1);
     Saida saida;
     if (processo.exitStatus() == QProcess::NormalExit)
@@ -40,13 +46,18 @@ Saida executa(const QStringList &argumentos, const QString &locale = QStringLite
     return saida;
 }
 
-QJsonObject json(const Saida &saida)
+QJsonObject json(const QString &texto)
 {
     QJsonParseError erro;
-    const QJsonDocument documento = QJsonDocument::fromJson(saida.saida.toUtf8(), &erro);
+    const QJsonDocument documento = QJsonDocument::fromJson(texto.toUtf8(), &erro);
     EXPECT_EQ(erro.error, QJsonParseError::NoError) << erro.errorString().toStdString();
     EXPECT_TRUE(documento.isObject());
     return documento.object();
+}
+
+QJsonObject json(const Saida &saida)
+{
+    return json(saida.saida);
 }
 
 QSet<QString> chaves(const QJsonObject &objeto)
@@ -77,6 +88,13 @@ const char *const TextosDoPreset0[] = {
     "30,00 dBm",
 };
 
+template <typename Numero>
+std::string maisCurto(Numero valor)
+{
+    char texto[32];
+    return std::string(texto, std::to_chars(texto, texto + sizeof texto, valor).ptr);
+}
+
 std::string texto(const QJsonValue &valor)
 {
     return valor.toString().toStdString();
@@ -89,7 +107,8 @@ TEST(DownlinkCalcJson, Preset0ComVirgula)
     EXPECT_TRUE(saida.erro.isEmpty()) << saida.erro.toStdString();
     const QJsonObject objeto = json(saida);
 
-    EXPECT_EQ(chaves(objeto), conjunto({"indice", "satelite", "dados", "textos", "barras", "orbita", "erro"}));
+    EXPECT_EQ(chaves(objeto), conjunto({"indice", "satelite", "dados", "textos", "barras", "orbita", "receptor",
+                                        "relacaoSinalRuido", "dopplerMaximo", "erro"}));
     EXPECT_EQ(objeto["indice"].toInt(-99), 0);
     EXPECT_EQ(texto(objeto["satelite"]), "VO-52 Hamsat");
     EXPECT_TRUE(objeto["erro"].isNull());
@@ -126,14 +145,15 @@ TEST(DownlinkCalcJson, DadosSaoOsSinglesGuardados)
                         "sinalPior", "sinalMelhor", "ganhoAntena", "perdaCabo", "perdaConectores", "perdaAdicional",
                         "potenciaMelhorW", "potenciaPiorW", "tensaoMelhor", "tensaoPior", "perdaAcoplamento",
                         "novaEirp"}));
-    // Each number reads back to a single exactly: it is that single, written
-    // with enough digits.
+    // Each number is the shortest decimal that reads back to its single: no
+    // digit more (145.9, not 145.89999389648438), and that single exactly.
     for (auto campo = dados.begin(); campo != dados.end(); ++campo) {
         ASSERT_TRUE(campo.value().isDouble()) << campo.key().toStdString();
         const double valor = campo.value().toDouble();
-        EXPECT_EQ(static_cast<double>(static_cast<float>(valor)), valor) << campo.key().toStdString();
+        EXPECT_EQ(maisCurto(valor), maisCurto(static_cast<float>(valor))) << campo.key().toStdString();
     }
-    EXPECT_EQ(dados["frequencia"].toDouble(), 145.89999389648438);
+    EXPECT_TRUE(saida.saida.contains(QStringLiteral("\"frequencia\": 145.9,")));
+    EXPECT_EQ(static_cast<float>(dados["frequencia"].toDouble()), 145.9f);
     EXPECT_EQ(dados["perdaAdicional"].toDouble(), 3.0);
     EXPECT_EQ(dados["distanciaMin"].toDouble(), 600.0);
     EXPECT_EQ(dados["novaEirp"].toDouble(), 30.0);
@@ -201,8 +221,24 @@ TEST_P(DownlinkCalcRecusa, SaiCom2SemResultado)
 
 const CasoRecusa CasosDeRecusa[] = {
     {"apogeu_12_5_3", {"--apogee", "12.5.3", "--separator", ","}, "'12.5.3' is not a valid floating point value."},
-    {"apogeu_12_5_com_virgula", {"--apogee", "12.5", "--separator", ","}, "'12.5' is not a valid floating point value."},
-    {"eirp_1e39", {"--eirp", "1e39"}, "Floating point overflow."},
+    {"eirp_1e39", {"--eirp", "1e39"}, "downlink-calc: --eirp: Floating point overflow.\n"},
+    {"cabo_1e39", {"--cable-loss", "1e39"}, "downlink-calc: --cable-loss: Floating point overflow.\n"},
+    {"apogeu_texto", {"--apogee", "alto"}, "--apogee: 'alto' is not a valid floating point value."},
+    {"banda_0", {"--bandwidth", "0"}, "--bandwidth: "},
+    {"banda_negativa", {"--bandwidth", "-2400"}, "--bandwidth: "},
+    {"figura_negativa", {"--noise-figure", "-0,5"}, "--noise-figure: "},
+    {"temperatura_negativa", {"--antenna-temperature", "-1"}, "--antenna-temperature: "},
+    {"passo_0_5", {"--elevation-step", "0.5"}, "--elevation-step: "},
+    {"passo_91", {"--elevation-step", "91"}, "--elevation-step: "},
+    {"escala_uhf", {"--s-meter", "uhf"}, "--s-meter: "},
+    {"tle_inexistente", {"--tle", "/nao/existe.tle"}, "--tle: "},
+    // A control character or blank as the separator would break the lines.
+    {"separador_quebra_de_linha", {"--separator", "\n"}, "--separator"},
+    {"separador_tab", {"--separator", "\t"}, "--separator"},
+    {"separador_branco", {"--separator", " "}, "--separator"},
+    {"separador_del", {"--separator", "\x7f"}, "--separator"},
+    {"separador_E", {"--separator", "E"}, "--separator"},
+    {"lote_com_outra_opcao", {"--batch", "--preset", "3"}, "--batch"},
     {"preset_9", {"--preset", "9"}, nullptr},
     {"preset_menos2", {"--preset", "-2"}, nullptr},
     {"preset_texto", {"--preset", "um"}, nullptr},
@@ -249,7 +285,217 @@ TEST(DownlinkCalcTexto, NomeEOsDozeTextos)
         EXPECT_TRUE(saida.saida.contains(QString::fromUtf8(esperado))) << esperado;
 }
 
+// --------------------------------------------------------- option values
+
+// "." or "," reads as the decimal mark whatever the locale; --separator
+// governs only what is written.
+struct CasoMarca {
+    const char *nome;
+    const char *locale;
+    const char *ganho;
+};
+
+class DownlinkCalcMarcaDecimal : public testing::TestWithParam<CasoMarca> {};
+
+TEST_P(DownlinkCalcMarcaDecimal, PontoOuVirgula)
+{
+    const CasoMarca &c = GetParam();
+    const Saida saida = executa({"--gain", QString::fromLatin1(c.ganho), "--json", "--separator", ";"},
+                                QString::fromLatin1(c.locale));
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    EXPECT_EQ(json(saida)["dados"].toObject()["ganhoAntena"].toDouble(), 12.5);
+}
+
+const CasoMarca CasosDeMarca[] = {
+    {"ponto_em_pt_BR", "pt_BR.UTF-8", "12.5"},
+    {"virgula_em_pt_BR", "pt_BR.UTF-8", "12,5"},
+    {"ponto_em_C", "C", "12.5"},
+    {"virgula_em_C", "C", "12,5"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcMarcaDecimal, testing::ValuesIn(CasosDeMarca),
+                         [](const testing::TestParamInfo<CasoMarca> &info) { return std::string(info.param.nome); });
+
+// ------------------------------------------------ receiver, S/N and Doppler
+
+TEST(DownlinkCalcReceptor, RuidoSinalRuidoEDopplerDoPreset0)
+{
+    const Saida saida = executa({"--json"});
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    const QJsonObject objeto = json(saida);
+    const QJsonObject receptor = objeto["receptor"].toObject();
+    EXPECT_EQ(chaves(receptor),
+              conjunto({"larguraBanda", "figuraRuido", "temperaturaAntena", "temperaturaSistema", "ruido"}));
+    EXPECT_EQ(receptor["larguraBanda"].toDouble(), 2400);
+    EXPECT_NEAR(receptor["temperaturaSistema"].toDouble(), 459.619, 1e-3);
+    EXPECT_NEAR(receptor["ruido"].toDouble(), -138.173, 1e-3);
+    // From the stored -121.178 dBm, shown as "-121,20 dBm".
+    EXPECT_NEAR(objeto["relacaoSinalRuido"].toObject()["pior"].toDouble(), 16.995, 1e-3);
+    EXPECT_NEAR(objeto["dopplerMaximo"].toObject()["apogeu"].toDouble(), 3321.69, 1e-2);
+}
+
+TEST(DownlinkCalcReceptor, LuaSemDopplerEEscalaNaoMudaOsTextos)
+{
+    const Saida saida = executa({"--json", "--preset", "7", "--s-meter", "vhf", "--profile"});
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    const QJsonObject objeto = json(saida);
+    EXPECT_TRUE(objeto["dopplerMaximo"].toObject()["apogeu"].isNull());
+    EXPECT_TRUE(objeto["dopplerMaximo"].toObject()["perigeu"].isNull());
+    EXPECT_TRUE(objeto["perfil"].toArray()[0].toObject()["apogeu"].toObject()["doppler"].isNull());
+    // The main window's texts keep the HF scale.
+    EXPECT_EQ(texto(objeto["textos"].toObject()["sMeterPior"]), "S 0  ou menos !");
+}
+
+// ------------------------------------------------------------- the profile
+
+struct CasoPerfil {
+    const char *nome;
+    std::vector<const char *> argumentos;
+    std::vector<double> elevacoes;
+};
+
+class DownlinkCalcPerfil : public testing::TestWithParam<CasoPerfil> {};
+
+TEST_P(DownlinkCalcPerfil, LinhasDeZeroANoventa)
+{
+    QStringList argumentos{QStringLiteral("--json")};
+    for (const char *argumento : GetParam().argumentos)
+        argumentos << QString::fromLatin1(argumento);
+    const Saida saida = executa(argumentos);
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    const QJsonArray perfil = json(saida)["perfil"].toArray();
+    ASSERT_EQ(perfil.size(), static_cast<qsizetype>(GetParam().elevacoes.size()));
+    for (qsizetype i = 0; i < perfil.size(); ++i) {
+        const QJsonObject linha = perfil[i].toObject();
+        EXPECT_EQ(linha["elevacao"].toDouble(), GetParam().elevacoes[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(chaves(linha["apogeu"].toObject()), conjunto({"distancia", "atenuacao", "sinal", "microvolts",
+                                                                "sMeter", "relacaoSinalRuido", "doppler"}));
+    }
+}
+
+const CasoPerfil CasosDePerfil[] = {
+    {"de_10_em_10", {"--profile"}, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
+    {"passo_7", {"--elevation-step", "7"}, {0, 7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 90}},
+    {"passo_90", {"--elevation-step", "90"}, {0, 90}},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPerfil, testing::ValuesIn(CasosDePerfil),
+                         [](const testing::TestParamInfo<CasoPerfil> &info) { return std::string(info.param.nome); });
+
+TEST(DownlinkCalcTexto, PerfilAlinhadoComAsPontasDaJanela)
+{
+    const Saida saida = executa({"--preset", "0", "--profile", "--separator", ","});
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    const QStringList linhas = saida.saida.split(QLatin1Char('\n'));
+    const auto cabecalho = std::find_if(linhas.begin(), linhas.end(),
+                                        [](const QString &l) { return l.contains(QStringLiteral("Elevação")); });
+    ASSERT_NE(cabecalho, linhas.end());
+    // The horizon row at the apogee height reads as the worst condition.
+    const QString horizonte = *(cabecalho + 1);
+    EXPECT_TRUE(horizonte.contains(QStringLiteral("0°  2950,17 km  145,20 dB  -121,20 dBm  0,195 microvolts")))
+        << horizonte.toStdString();
+    // Every row of the table is as wide as its header.
+    for (auto linha = cabecalho; linha != cabecalho + 11; ++linha)
+        EXPECT_EQ(linha->size(), cabecalho->size()) << linha->toStdString();
+}
+
+// ------------------------------------------------------------- element sets
+
+const QByteArray Iss = "ISS (ZARYA)\n"
+                       "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n"
+                       "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n";
+
+struct CasoTle {
+    const char *nome;
+    std::vector<const char *> argumentos;
+    int indice;
+};
+
+class DownlinkCalcTle : public testing::TestWithParam<CasoTle> {};
+
+TEST_P(DownlinkCalcTle, AlturasENomeDoConjunto)
+{
+    QStringList argumentos{QStringLiteral("--json"), QStringLiteral("--tle"), QStringLiteral("-")};
+    for (const char *argumento : GetParam().argumentos)
+        argumentos << QString::fromLatin1(argumento);
+    const Saida saida = executa(argumentos, QStringLiteral("C"), Iss);
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    const QJsonObject objeto = json(saida);
+    EXPECT_EQ(objeto["indice"].toInt(-99), GetParam().indice);
+    EXPECT_EQ(texto(objeto["satelite"]), "ISS (ZARYA)");
+    const QJsonObject tle = objeto["tle"].toObject();
+    EXPECT_EQ(chaves(tle), conjunto({"nome", "epoca", "apogeu", "perigeu"}));
+    EXPECT_NEAR(tle["apogeu"].toDouble(), 357.337, 1e-3);
+    EXPECT_EQ(static_cast<float>(objeto["dados"].toObject()["apogeu"].toDouble()),
+              static_cast<float>(tle["apogeu"].toDouble()));
+}
+
+const CasoTle CasosDeTle[] = {
+    {"sem_preset", {}, -1},
+    {"com_preset_3", {"--preset", "3"}, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcTle, testing::ValuesIn(CasosDeTle),
+                         [](const testing::TestParamInfo<CasoTle> &info) { return std::string(info.param.nome); });
+
+TEST(DownlinkCalcTleRuim, SaiCom2NomeandoLinhaEVerificacao)
+{
+    QByteArray ruim = Iss;
+    ruim.replace("563537", "563538");
+    const Saida saida = executa({"--tle", "-"}, QStringLiteral("C"), ruim);
+    EXPECT_EQ(saida.status, 2);
+    EXPECT_TRUE(saida.saida.isEmpty());
+    EXPECT_EQ(saida.erro,
+              QStringLiteral("downlink-calc: --tle: TLE, linha 2: a soma de verificação dá 7, e a coluna 69 traz 8.\n"));
+}
+
+// ---------------------------------------------------------------- the batch
+
+struct CasoLote {
+    const char *nome;
+    const char *entrada;
+    int status;
+    std::vector<const char *> esperado; // per line: the "erro" of a bad line, or the satellite
+};
+
+class DownlinkCalcLote : public testing::TestWithParam<CasoLote> {};
+
+TEST_P(DownlinkCalcLote, UmaLinhaPorLinha)
+{
+    const CasoLote &c = GetParam();
+    const Saida saida = executa({"--batch"}, QStringLiteral("C"), c.entrada);
+    EXPECT_EQ(saida.status, c.status) << saida.erro.toStdString();
+    QStringList linhas = saida.saida.split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.takeLast(), QString());
+    ASSERT_EQ(linhas.size(), static_cast<qsizetype>(c.esperado.size())) << saida.saida.toStdString();
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QJsonObject objeto = json(linhas[i]);
+        const char *esperado = c.esperado[static_cast<std::size_t>(i)];
+        if (objeto.contains(QStringLiteral("linha"))) {
+            EXPECT_EQ(objeto["linha"].toInt(), i + 1);
+            EXPECT_EQ(texto(objeto["erro"]), esperado);
+        } else {
+            EXPECT_EQ(texto(objeto["satelite"]), esperado) << i + 1;
+        }
+    }
+}
+
+const CasoLote CasosDeLote[] = {
+    {"tudo_calculado",
+     "{\"preset\": 3, \"cable-loss\": 1.5, \"profile\": true}\n{\"preset\": 5, \"s-meter\": \"vhf\"}\n", 0,
+     {"AO-51", "ARISS"}},
+    {"linha_ruim_no_meio",
+     "{\"preset\": 1}\n{\"preset\": 1, \"altitude\": 500}\n{\"preset\": 0, \"frequency\": 0}\n", 2,
+     {"AO-7 modo B (U/V)", "opção desconhecida: --altitude.", "VO-52 Hamsat"}},
+    {"erro_aritmetico", "{\"frequency\": 0}\n{\"gain\": \"12,5\"}\n", 1, {"VO-52 Hamsat", "VO-52 Hamsat"}},
+    {"valores_recusados",
+     "{\"bandwidth\": 0}\n{\"cable-loss\": 1e39}\n{\"profile\": 1}\n[]\n{\n", 2,
+     {"--bandwidth: a largura de banda deve ser maior que zero.", "--cable-loss: Floating point overflow.",
+      "--profile: o valor deve ser true.", "a linha deve ser um objeto JSON.",
+      "JSON ilegível na posição 1: unterminated object."}},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLote, testing::ValuesIn(CasosDeLote),
+                         [](const testing::TestParamInfo<CasoLote> &info) { return std::string(info.param.nome); });
+
 } // namespace
+
 
 // QProcess wants an application object.
 int main(int argc, char **argv)

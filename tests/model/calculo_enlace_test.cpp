@@ -160,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, SinalPior, testing::ValuesIn(CasosDeSinal),
 struct CasoS {
     const char *potencia;
     const char *texto;
+    EscalaS escala = EscalaS::HF;
 };
 
 class ClassificaS : public testing::TestWithParam<CasoS> {};
@@ -167,7 +168,7 @@ class ClassificaS : public testing::TestWithParam<CasoS> {};
 TEST_P(ClassificaS, DegrauDaPotencia)
 {
     const float potencia = std::strtof(GetParam().potencia, nullptr);
-    EXPECT_EQ(classificaS(potencia, "ultimo", ','), GetParam().texto);
+    EXPECT_EQ(classificaS(potencia, "ultimo", ',', GetParam().escala), GetParam().texto);
 }
 
 // A power on a boundary falls to the rung below.
@@ -189,9 +190,19 @@ const CasoS CasosDeS[] = {
     {"-124", "ultimo"},
     {"-300", "ultimo"},
     {"nan", "ultimo"},
+    // The IARU VHF/UHF scale: the same rungs 20 dB lower.
+    {"-72.9", "S 9 + 20,10 dB", EscalaS::VHF},
+    {"-92.9", "S 9 + 0,10 dB", EscalaS::VHF},
+    {"-93", "S 9", EscalaS::VHF},
+    {"-96", "S 8", EscalaS::VHF},
+    {"-138", "S 1", EscalaS::VHF},
+    {"-143.9", "S 1", EscalaS::VHF},
+    {"-144", "ultimo", EscalaS::VHF},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, ClassificaS, testing::ValuesIn(CasosDeS),
-                         [](const testing::TestParamInfo<CasoS> &info) { return nomeDoCaso(info.param.potencia); });
+                         [](const testing::TestParamInfo<CasoS> &info) {
+                             return nomeDoCaso(info.param.potencia) + (info.param.escala == EscalaS::VHF ? "_VHF" : "");
+                         });
 
 // ----------------------------------------------------------------- textoTensao
 

@@ -1,0 +1,129 @@
+#include "lote.h"
+
+#include "erros.h"
+#include "escritor_json.h"
+#include "execucao.h"
+#include "pedido.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+
+class LinhaIlegivel : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The shortest text that reads back to `valor`.
+std::string numeroMaisCurto(double valor)
+{
+    char texto[32];
+    return std::string(texto, std::to_chars(texto, texto + sizeof texto, valor).ptr);
+}
+
+// A key's value as the command line would have given it: a number in its
+// shortest form, a string as it is, a flag by true (false leaves it out).
+// Returns false for a flag set to false.
+bool valorDaChave(const std::string &chave, const QJsonValue &valor, std::string &texto)
+{
+    const std::string opcao = "--" + chave;
+    switch (tipoDaOpcao(chave)) {
+    case TipoDeOpcao::Desconhecida:
+        throw LinhaIlegivel("opção desconhecida: " + opcao);
+    case TipoDeOpcao::Flag:
+        if (!valor.isBool())
+            throw LinhaIlegivel(opcao + ": o valor deve ser true");
+        texto.clear();
+        return valor.toBool();
+    case TipoDeOpcao::ComValor:
+        break;
+    }
+    if (valor.isDouble())
+        texto = numeroMaisCurto(valor.toDouble());
+    else if (valor.isString())
+        texto = valor.toString().toStdString();
+    else
+        throw LinhaIlegivel(opcao + ": o valor deve ser um número ou um texto");
+    if (chave == "tle" && texto == "-")
+        throw LinhaIlegivel("--tle: a entrada padrão traz o lote; dê o nome de um arquivo");
+    return true;
+}
+
+OpcoesDadas opcoesDaLinha(const QByteArray &linha)
+{
+    QJsonParseError erro;
+    const QJsonDocument documento = QJsonDocument::fromJson(linha, &erro);
+    if (erro.error != QJsonParseError::NoError)
+        throw LinhaIlegivel("JSON ilegível na posição " + std::to_string(erro.offset) + ": "
+                            + erro.errorString().toStdString());
+    if (!documento.isObject())
+        throw LinhaIlegivel("a linha deve ser um objeto JSON");
+    OpcoesDadas opcoes;
+    const QJsonObject objeto = documento.object();
+    for (auto chave = objeto.begin(); chave != objeto.end(); ++chave) {
+        const std::string nome = chave.key().toStdString();
+        std::string texto;
+        if (valorDaChave(nome, chave.value(), texto))
+            opcoes.emplace(nome, std::move(texto));
+    }
+    return opcoes;
+}
+
+std::string linhaDeErro(long long numero, const std::string &mensagem)
+{
+    EscritorJson json(true);
+    json.abreObjeto();
+    json.chave("linha").inteiro(numero);
+    json.chave("erro").texto(mensagemDeErro(mensagem));
+    json.fechaObjeto();
+    return json.termina();
+}
+
+} // namespace
+
+SaidaDaLinha executaLinhaDoLote(const QByteArray &linha, long long numero, char separadorDoLocale)
+{
+    Pedido pedido;
+    try {
+        pedido = montaPedido(opcoesDaLinha(linha), separadorDoLocale);
+    } catch (const std::runtime_error &erro) {
+        return {linhaDeErro(numero, erro.what()), LoteComLinhaIlegivel};
+    }
+    const Relatorio relatorio = executa(pedido);
+    return {relatorioJson(relatorio, true), relatorio.erro ? LoteComErroAritmetico : LoteCompleto};
+}
+
+int executaLote(std::FILE *entrada, std::FILE *saida, char separadorDoLocale)
+{
+    int status = LoteCompleto;
+    long long numero = 0;
+    QByteArray linha;
+    char pedaco[4096];
+    bool fimDaEntrada = false;
+    while (!fimDaEntrada) {
+        linha.clear();
+        // A line of any length, read a piece at a time.
+        for (;;) {
+            if (!std::fgets(pedaco, sizeof pedaco, entrada)) {
+                fimDaEntrada = true;
+                break;
+            }
+            linha.append(pedaco);
+            if (linha.endsWith('\n'))
+                break;
+        }
+        if (fimDaEntrada && linha.isEmpty())
+            break;
+        if (linha.endsWith('\n'))
+            linha.chop(1);
+        const SaidaDaLinha resultado = executaLinhaDoLote(linha, ++numero, separadorDoLocale);
+        std::fwrite(resultado.json.data(), 1, resultado.json.size(), saida);
+        std::fputc('\n', saida);
+        status = std::max(status, resultado.status);
+    }
+    return status;
+}

@@ -1,0 +1,112 @@
+#include "passagem.h"
+
+#include "extendido.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr long double R = RaioTerra;
+constexpr long double Mu = 398600.4418L;            // km^3/s^2, the Earth's
+constexpr long double VelocidadeDaLuz = 299792.458L; // km/s
+constexpr long double Pi = 3.141592653589793238462643383279502884L;
+constexpr int IndiceLua = 7;
+
+long double radianos(long double graus)
+{
+    return graus * (Pi / 180);
+}
+
+// Sine and cosine of an angle in degrees, both exact at 0 and 90: the cosine
+// is the sine of the complement, so the pass ends at exactly 0 Hz overhead
+// and at exactly the horizon's distance.
+long double seno(long double graus)
+{
+    return sinl(radianos(graus));
+}
+
+long double cosseno(long double graus)
+{
+    return sinl(radianos(90 - graus));
+}
+
+// Orbital speed in km/s at `altura` on the ellipse of the two heights.
+long double velocidadeOrbital(long double altura, long double apogeu, long double perigeu)
+{
+    const long double semiEixoMaior = R + (apogeu + perigeu) / 2;
+    return extendido::sqrt(Mu * (extendido::divide(2, R + altura) - extendido::divide(1, semiEixoMaior)));
+}
+
+} // namespace
+
+long double distanciaInclinada(long double altura, long double elevacao)
+{
+    // (R+h)^2 - (R cos e)^2 expanded: no cancellation, and at 0 the very
+    // sum the main window takes the horizon distance from.
+    const long double projecao = R * seno(elevacao);
+    return extendido::sqrt(altura * altura + 2 * R * altura + projecao * projecao) - projecao;
+}
+
+long double desvioDoppler(long double frequencia, long double altura, long double elevacao, long double apogeu,
+                          long double perigeu)
+{
+    const long double velocidade = velocidadeOrbital(altura, apogeu, perigeu);
+    const long double taxaDeDistancia = extendido::divide(velocidade * R * cosseno(elevacao), R + altura);
+    return std::fabs(frequencia * 1E6L * taxaDeDistancia / VelocidadeDaLuz);
+}
+
+bool semDoppler(int indiceLista)
+{
+    return indiceLista == IndiceLua || indiceLista == IndiceEME;
+}
+
+std::vector<long double> elevacoesDoPerfil(long double passo)
+{
+    // Beyond 1 to 90 (or not a number) a step would give no table or no end.
+    if (!(passo >= 1 && passo <= 90))
+        throw std::invalid_argument("passo de elevação fora de 1 a 90");
+    std::vector<long double> elevacoes;
+    for (int i = 0; i * passo < 90; ++i)
+        elevacoes.push_back(i * passo);
+    elevacoes.push_back(90);
+    return elevacoes;
+}
+
+Passagem::Passagem(const TDadosEnlace &dados, int indiceLista, long double ruido, EscalaS escala, char separador)
+    : dados_(dados), indiceLista_(indiceLista), ruido_(ruido), escala_(escala), separador_(separador)
+{
+}
+
+CondicaoNaElevacao Passagem::condicao(long double altura, long double elevacao, const char *abaixoDeS1) const
+{
+    CondicaoNaElevacao c;
+    c.distancia = extendido::guarda(distanciaInclinada(altura, elevacao));
+    c.atenuacao = extendido::guarda(atenuacaoDoPercurso(dados_.frequencia, c.distancia, usaReflexaoLunar(indiceLista_)));
+    c.sinal = extendido::guarda(sinalRecebido(dados_, c.atenuacao));
+    const float milivolts = extendido::guarda(tensaoEmMilivolts(extendido::guarda(potenciaEmWatts(c.sinal))));
+    c.microvolts = milivolts * 1000.0L;
+    c.relacaoSinalRuido = c.sinal - ruido_;
+    if (!semDoppler(indiceLista_))
+        c.doppler = desvioDoppler(dados_.frequencia, altura, elevacao, dados_.apogeu, dados_.perigeu);
+    c.textoDistancia = textoKm(c.distancia, separador_);
+    c.textoAtenuacao = textoDecibeis(c.atenuacao, " dB", separador_);
+    c.textoSinal = textoDecibeis(c.sinal, " dBm", separador_);
+    c.textoTensao = textoTensao(milivolts, separador_);
+    c.sMeter = classificaS(c.sinal, abaixoDeS1, separador_, escala_);
+    return c;
+}
+
+LinhaDoPerfil Passagem::linha(long double elevacao) const
+{
+    return {elevacao, condicao(dados_.apogeu, elevacao, AbaixoDeS1Pior),
+            condicao(dados_.perigeu, elevacao, AbaixoDeS1Melhor)};
+}
+
+std::vector<LinhaDoPerfil> Passagem::perfil(long double passo) const
+{
+    std::vector<LinhaDoPerfil> linhas;
+    for (const long double elevacao : elevacoesDoPerfil(passo))
+        linhas.push_back(linha(elevacao));
+    return linhas;
+}
