@@ -8,13 +8,9 @@
 // Each event is one function kept out of line (and ending in no tail call),
 // so that callgrind counts the instructions of exactly the events, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*umDigito*' bench_janelas --benchmark_filter=digito/pintado
-#include "app/aplicacao.h"
-#include "ui/dialogos.h"
-#include "ui/contexto.h"
-#include "app/programa.h"
+#include "apoio.h"
 #include "ui/Unit1.h"
 #include "ui/Unit6.h"
-#include "plataforma.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,20 +33,11 @@ constexpr int Repeticoes = 9;
 constexpr double AlvoTecla = 1.0; // ms
 constexpr double AlvoPasso = 4.0; // ms
 
-Programa *programa = nullptr;
+ProgramaDeTeste *programa = nullptr;
 
 ContextoDoEnlace &contexto()
 {
     return programa->contexto();
-}
-
-template <typename Controle>
-Controle &controle(QWidget *janela, const char *nome)
-{
-    auto *achado = janela->findChild<Controle *>(QLatin1String(nome));
-    if (!achado)
-        qFatal("no control %s", nome);
-    return *achado;
 }
 
 // What update() left pending is painted into the windows' backing stores.
@@ -72,8 +59,7 @@ template <void (*depois)()>
 template <void (*depois)()>
 [[gnu::noinline]] void umaEscolha(QComboBox &lista, int indice)
 {
-    lista.setCurrentIndex(indice);
-    emit lista.activated(indice);
+    escolhe(&lista, indice);
     depois();
     benchmark::ClobberMemory();
 }
@@ -92,7 +78,7 @@ template <void (*depois)()>
 template <void (*depois)()>
 void BM_digitoNaFrequencia(benchmark::State &state)
 {
-    auto &frequencia = controle<QLineEdit>(contexto().Form1, "Edit7");
+    auto &frequencia = *controle<QLineEdit>(contexto().Form1, "Edit7");
     frequencia.setFocus();
     pinta();
     for (auto _ : state) {
@@ -107,7 +93,7 @@ void BM_digitoNaFrequencia(benchmark::State &state)
 template <void (*depois)()>
 void BM_escolhaNaLista(benchmark::State &state)
 {
-    auto &lista = controle<QComboBox>(contexto().Form1, "ComboBox1");
+    auto &lista = *programa->lista();
     pinta();
     int indice = lista.currentIndex();
     for (auto _ : state) {
@@ -125,7 +111,7 @@ void BM_passoDaExcentricidade(benchmark::State &state)
     contexto().mostra(orbita);
     if (!QTest::qWaitForWindowExposed(orbita))
         qFatal("the orbit window is not shown");
-    auto &deslizador = controle<QSlider>(orbita, "TrackBar1");
+    auto &deslizador = *controle<QSlider>(orbita, "TrackBar1");
     pinta();
     deslizador.setSliderDown(true);
     int sentido = 1;
@@ -184,11 +170,9 @@ int main(int argc, char *argv[])
         return 1;
     mostraSoErros();
     Aplicacao aplicacao(argc, argv);
-    // No message box may stop a run.
-    observaDialogos({[](const QString &) {}, [](const QString &) {}});
-    auto dono = std::make_unique<Programa>();
+    // No message box may stop a run: the fixture observes them.
+    auto dono = std::make_unique<ProgramaDeTeste>();
     programa = dono.get();
-    programa->mostraJanelaPrincipal();
     if (!QTest::qWaitForWindowExposed(contexto().Form1))
         qFatal("the main window is not shown");
 

@@ -1,7 +1,7 @@
 // The program's look: the same hint timing in every window.
-#include "app/aplicacao.h"
-#include "app/programa.h"
+#include "apoio.h"
 
+#include <QApplication>
 #include <QStyle>
 #include <QtTest>
 
@@ -14,16 +14,14 @@ private slots:
 
 void TestaEstilo::dicasDespertamEmMeioSegundoEmTodaJanela()
 {
-    Programa programa;
+    ProgramaDeTeste programa;
     for (QWidget *janela : QApplication::topLevelWidgets())
         QCOMPARE(janela->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, janela), 500);
 }
 
 int main(int argc, char *argv[])
 {
-    Aplicacao aplicacao(argc, argv);
-    TestaEstilo teste;
-    return QTest::qExec(&teste, argc, argv);
+    return executaSuite<TestaEstilo>(argc, argv);
 }
 
 #include "tst_estilo.moc"

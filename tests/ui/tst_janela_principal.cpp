@@ -1,11 +1,7 @@
 // The main window driven as a user drives it: typed keys, list choices and
 // clicks, on a fresh program for every case. Warnings and error reports are
 // watched through the dialogs' seam, except where the real boxes are tested.
-#include "app/aplicacao.h"
-#include "ui/dialogos.h"
-#include "ui/contexto.h"
-#include "app/programa.h"
-#include "calculo_enlace.h"
+#include "apoio.h"
 #include "dados_enlace.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -14,7 +10,6 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,7 +19,6 @@
 #include <QStyle>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,17 +30,6 @@ const QString FrequenciaNula = QStringLiteral("A freqüencia não pode ser negat
 const QString PerigeuMaior = QStringLiteral("O perigeu não pode ser maior que o apogeu !");
 const QString ApogeuMenor = QStringLiteral("O apogeu não pode ser menor que o perigeu !");
 const QString DivisaoPorZero = QStringLiteral("Floating point division by zero.");
-
-// Fires a timer's tick now, through its connection, as the event loop would.
-void dispara(QTimer *timer)
-{
-    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
-}
-
-int naFaixaDaBarra(std::int64_t posicao)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(posicao, -130, -3));
-}
 
 } // namespace
 
@@ -108,126 +91,53 @@ private slots:
 
 private:
     TForm1 *janela() const { return programa_->contexto().Form1; }
-    TDadosEnlace &dados() const { return programa_->contexto().dados; }
+    TDadosEnlace &dados() const { return programa_->dados(); }
     template <typename Controle>
     Controle *controle(const QString &nome) const
     {
-        auto *achado = janela()->findChild<Controle *>(nome);
-        if (!achado)
-            qFatal("no control %s", qPrintable(nome));
-        return achado;
+        return ::controle<Controle>(janela(), nome);
     }
     QLineEdit *campo(const QString &nome) const { return controle<QLineEdit>(nome); }
-    QComboBox *lista() const { return controle<QComboBox>(QStringLiteral("ComboBox1")); }
+    QComboBox *lista() const { return programa_->lista(); }
     QTimer *timer(const QString &nome) const { return controle<QTimer>(nome); }
     float &quantidade(const QString &nomeDoCampo) const;
-    QString textoDe(const QString &nome) const;
+    QString textoDe(const QString &nome) const { return texto(janela(), nome); }
 
-    void digita(QLineEdit *alvo, const QString &texto);
     void digitaNaLista(const QString &texto);
-    void escolhe(int indice);
-    QStringList resultadosDiferentes() const;
     void marcaResultados(const QString &marca);
 
-    std::unique_ptr<Programa> programa_;
-    QStringList avisos_;
-    QStringList erros_;
+    std::unique_ptr<ProgramaDeTeste> programa_;
 };
 
 void TestaJanelaPrincipal::initTestCase()
 {
     // Every expected text is written with the Brazilian decimal comma.
-    Programa programa;
+    ProgramaDeTeste programa;
     QCOMPARE(programa.contexto().separador, ',');
 }
 
 void TestaJanelaPrincipal::init()
 {
-    avisos_.clear();
-    erros_.clear();
-    observaDialogos({[this](const QString &erro) { erros_ << erro; },
-                     [this](const QString &aviso) { avisos_ << aviso; }});
-    programa_ = std::make_unique<Programa>();
-    programa_->mostraJanelaPrincipal();
+    programa_ = std::make_unique<ProgramaDeTeste>();
 }
 
 void TestaJanelaPrincipal::cleanup()
 {
     programa_.reset();
-    observaDialogos({});
 }
 
 float &TestaJanelaPrincipal::quantidade(const QString &nomeDoCampo) const
 {
-    TDadosEnlace &d = dados();
-    const QHash<QString, float *> quantidades = {
-        {QStringLiteral("Edit1"), &d.ganhoAntena},     {QStringLiteral("Edit2"), &d.perdaCabo},
-        {QStringLiteral("Edit3"), &d.perdaAdicional},  {QStringLiteral("Edit4"), &d.perdaConectores},
-        {QStringLiteral("Edit5"), &d.perigeu},         {QStringLiteral("Edit6"), &d.apogeu},
-        {QStringLiteral("Edit7"), &d.frequencia},      {QStringLiteral("Edit8"), &d.eirp},
-    };
-    return *quantidades.value(nomeDoCampo);
-}
-
-QString TestaJanelaPrincipal::textoDe(const QString &nome) const
-{
-    QObject *alvo = controle<QWidget>(nome);
-    if (auto *edicao = qobject_cast<QLineEdit *>(alvo))
-        return edicao->text();
-    if (auto *caixa = qobject_cast<QComboBox *>(alvo))
-        return caixa->currentText();
-    if (auto *barra = qobject_cast<QProgressBar *>(alvo))
-        return QString::number(barra->value());
-    return qobject_cast<QLabel *>(alvo)->text();
-}
-
-// Replaces the field's whole text by typing over it; an empty text erases it.
-void TestaJanelaPrincipal::digita(QLineEdit *alvo, const QString &texto)
-{
-    alvo->selectAll();
-    if (texto.isEmpty())
-        QTest::keyClick(alvo, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(alvo, texto);
+    for (const CampoDeEntrada &c : camposDeEntrada())
+        if (c.janela == 1 && nomeDoCampo == QLatin1String(c.nome))
+            return dados().*c.quantidade;
+    qFatal("no quantity behind %s", qPrintable(nomeDoCampo));
 }
 
 void TestaJanelaPrincipal::digitaNaLista(const QString &texto)
 {
     lista()->lineEdit()->selectAll();
     QTest::keyClicks(lista(), texto);
-}
-
-// Picks an entry from the opened drop-down with the mouse.
-void TestaJanelaPrincipal::escolhe(int indice)
-{
-    lista()->showPopup();
-    QAbstractItemView *vista = lista()->view();
-    const QModelIndex entrada = vista->model()->index(indice, 0);
-    vista->scrollTo(entrada);
-    const QRect linha = vista->visualRect(entrada);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, linha.center());
-}
-
-// The labels and bars against what the model computes from the state now.
-QStringList TestaJanelaPrincipal::resultadosDiferentes() const
-{
-    TDadosEnlace copia = dados();
-    TTextosResultado esperado;
-    ::calcula(copia, lista()->currentIndex(), ',', esperado);
-    QStringList diferencas;
-    for (int i = 0; i < NumeroDeResultados; ++i) {
-        const QString nome = QStringLiteral("Label%1").arg(6 + i);
-        const QString texto = QString::fromStdString(*esperado.textos[static_cast<std::size_t>(i)]);
-        if (textoDe(nome) != texto)
-            diferencas << nome + ": " + textoDe(nome) + " != " + texto;
-    }
-    for (int i = 0; i < 2; ++i) {
-        const QString nome = QStringLiteral("ProgressBar%1").arg(1 + i);
-        const int posicao = naFaixaDaBarra(*esperado.barras[static_cast<std::size_t>(i)]);
-        if (controle<QProgressBar>(nome)->value() != posicao)
-            diferencas << nome + ": " + textoDe(nome) + " != " + QString::number(posicao);
-    }
-    return diferencas;
 }
 
 void TestaJanelaPrincipal::marcaResultados(const QString &marca)
@@ -279,8 +189,8 @@ void TestaJanelaPrincipal::textosIniciais()
 void TestaJanelaPrincipal::inicioSemAvisoNemErro()
 {
     QCOMPARE(lista()->currentIndex(), 0);
-    QCOMPARE(avisos_, QStringList());
-    QCOMPARE(erros_, QStringList());
+    QCOMPARE(programa_->avisos, QStringList());
+    QCOMPARE(programa_->erros, QStringList());
 }
 
 void TestaJanelaPrincipal::temporizadoresNaPartida_data()
@@ -403,9 +313,9 @@ void TestaJanelaPrincipal::regrasDosCampos()
 
     QCOMPARE(this->campo(campo)->text(), textoFinal);
     QCOMPARE(quantidade(campo), static_cast<float>(valor));
-    QCOMPARE(avisos_, avisos);
-    QCOMPARE(erros_, QStringList());
-    QCOMPARE(resultadosDiferentes(), QStringList());
+    QCOMPARE(programa_->avisos, avisos);
+    QCOMPARE(programa_->erros, QStringList());
+    QCOMPARE(programa_->resultadosDiferentes(), QStringList());
 }
 
 void TestaJanelaPrincipal::filtroDeTeclas_data()
@@ -472,10 +382,10 @@ void TestaJanelaPrincipal::conferenciaAdiadaDoApogeu()
     dispara(timer("Timer3"));
 
     QCOMPARE(campo("Edit6")->text(), apogeuDepois);
-    QCOMPARE(avisos_, avisos);
-    QCOMPARE(erros_, erros);
+    QCOMPARE(programa_->avisos, avisos);
+    QCOMPARE(programa_->erros, erros);
     QVERIFY(!timer("Timer3")->isActive());
-    QCOMPARE(resultadosDiferentes(), QStringList());
+    QCOMPARE(programa_->resultadosDiferentes(), QStringList());
 }
 
 void TestaJanelaPrincipal::apogeuArmaAConferenciaSoComNumero_data()
@@ -542,7 +452,7 @@ void TestaJanelaPrincipal::listaCompletaODigitado()
         QCOMPARE(dados().apogeu, preset.apogeu);
         QCOMPARE(dados().eirp, preset.eirp);
     }
-    QCOMPARE(resultadosDiferentes(), QStringList());
+    QCOMPARE(programa_->resultadosDiferentes(), QStringList());
 }
 
 void TestaJanelaPrincipal::textoSemEntradaReescreveOsCampos_data()
@@ -579,7 +489,7 @@ void TestaJanelaPrincipal::textoSemEntradaReescreveOsCampos()
 // With no entry selected the moon-bounce data take the free-space loss.
 void TestaJanelaPrincipal::textoSemEntradaUsaEspacoLivre()
 {
-    escolhe(8);
+    escolheComOMouse(lista(), 8);
     QCOMPARE(textoDe("Label8"), QStringLiteral("253,40 dB"));
     digitaNaLista("x");
     QCOMPARE(textoDe("Label8"), QStringLiteral("188,10 dB"));
@@ -618,7 +528,7 @@ void TestaJanelaPrincipal::escolhaNaLista()
     QFETCH(int, indice);
     QFETCH(QString, rotulo);
     QFETCH(QString, texto);
-    escolhe(indice);
+    escolheComOMouse(lista(), indice);
     QCOMPARE(lista()->currentIndex(), indice);
     QCOMPARE(textoDe(rotulo), texto);
 }
@@ -628,7 +538,7 @@ void TestaJanelaPrincipal::escolhaNaListaFechaAOrbita()
     ContextoDoEnlace &janelas = programa_->contexto();
     janelas.mostra(janelas.Form6);
     janelas.dados.orbitaVisivel = 1;
-    escolhe(8);
+    escolheComOMouse(lista(), 8);
     QVERIFY(!janelas.Form6->isVisible());
 }
 
@@ -678,7 +588,7 @@ void TestaJanelaPrincipal::oscilacaoDasBarras()
         QVERIFY(timer(temporizador)->interval() <= intervaloMaximo);
     }
     QCOMPARE(posicoes, QList<int>({primeira, segunda, primeira}));
-    QCOMPARE(erros_, QStringList());
+    QCOMPARE(programa_->erros, QStringList());
 }
 
 // Rounding such a level for a bar fails; calcula reports it once, the
@@ -686,10 +596,10 @@ void TestaJanelaPrincipal::oscilacaoDasBarras()
 void TestaJanelaPrincipal::nivelAlemDe64BitsNaoFalhaNaOscilacao()
 {
     digita(campo("Edit8"), "-1" + QString(19, '0'));
-    QCOMPARE(erros_, QStringList{"Invalid floating point operation."});
+    QCOMPARE(programa_->erros, QStringList{"Invalid floating point operation."});
     for (const char *nome : {"Timer1", "Timer2", "Timer1", "Timer2"})
         dispara(timer(nome));
-    QCOMPARE(erros_, QStringList{"Invalid floating point operation."});
+    QCOMPARE(programa_->erros, QStringList{"Invalid floating point operation."});
     QCOMPARE(controle<QProgressBar>("ProgressBar1")->value(), -130);
     QCOMPARE(controle<QProgressBar>("ProgressBar2")->value(), -130);
 }
@@ -702,11 +612,11 @@ void TestaJanelaPrincipal::errosAritmeticos_data()
     QTest::addColumn<QString>("depois");
 
     const QStringList geometria = {"Label6", "Label7", "Label12", "Label13"};
-    QTest::newRow("frequencia 0 falha no passo 5") << "Edit7" << "0" << geometria << "145,9";
-    QTest::newRow("perigeu 0 falha no passo 6") << "Edit5" << "0" << geometria + QStringList{"Label8"} << "600";
+    QTest::newRow("frequencia 0 falha na atenuacao pior") << "Edit7" << "0" << geometria << "145,9";
+    QTest::newRow("perigeu 0 falha na atenuacao melhor") << "Edit5" << "0" << geometria + QStringList{"Label8"} << "600";
 }
 
-// The error ends the calculation where it happens: the labels of the steps
+// The error ends the calculation where it happens: the labels computed
 // before it show their new texts, the others keep theirs, and the program
 // goes on.
 void TestaJanelaPrincipal::errosAritmeticos()
@@ -719,14 +629,14 @@ void TestaJanelaPrincipal::errosAritmeticos()
     marcaResultados("antes");
     digita(this->campo(campo), digitado);
 
-    QCOMPARE(erros_, QStringList{DivisaoPorZero});
+    QCOMPARE(programa_->erros, QStringList{DivisaoPorZero});
     for (int i = 6; i <= 17; ++i) {
         const QString nome = QStringLiteral("Label%1").arg(i);
         QVERIFY2((textoDe(nome) != "antes") == mostrados.contains(nome), qPrintable(nome));
     }
     digita(this->campo(campo), depois);
-    QCOMPARE(erros_, QStringList{DivisaoPorZero});
-    QCOMPARE(resultadosDiferentes(), QStringList());
+    QCOMPARE(programa_->erros, QStringList{DivisaoPorZero});
+    QCOMPARE(programa_->resultadosDiferentes(), QStringList());
 }
 
 void TestaJanelaPrincipal::errosDeLeitura_data()
@@ -765,10 +675,10 @@ void TestaJanelaPrincipal::errosDeLeitura()
     else
         digita(this->campo(campo), texto);
 
-    QCOMPARE(erros_, erros);
+    QCOMPARE(programa_->erros, erros);
     QCOMPARE(this->campo(campo)->text(), texto);
     QCOMPARE(quantidade(campo), static_cast<float>(valor));
-    QCOMPARE(resultadosDiferentes(), QStringList());
+    QCOMPARE(programa_->resultadosDiferentes(), QStringList());
 }
 
 void TestaJanelaPrincipal::caixasReaisAparecemEFecham_data()
@@ -795,18 +705,8 @@ void TestaJanelaPrincipal::caixasReaisAparecemEFecham()
     QFETCH(int, icone);
     QFETCH(int, tecla);
 
-    observaDialogos({});
-    QStringList vistas;
-    QTimer fecha;
-    connect(&fecha, &QTimer::timeout, this, [&] {
-        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!caixa)
-            return;
-        vistas << caixa->windowTitle() << caixa->text() << QString::number(caixa->icon())
-               << QString::number(caixa->buttons().size());
-        QTest::keyClick(caixa, static_cast<Qt::Key>(tecla));
-    });
-    fecha.start(10);
+    programa_->mostraCaixasReais(static_cast<Qt::Key>(tecla));
+    const QStringList &vistas = programa_->caixas;
 
     digita(this->campo(campo), digitado);
 
@@ -842,7 +742,7 @@ void TestaJanelaPrincipal::escreveEirpRodaOHandler()
     janela()->escreveEirp("150,00");
     QCOMPARE(campo("Edit8")->text(), QStringLiteral("100"));
     QCOMPARE(dados().eirp, 100.0f);
-    QCOMPARE(resultadosDiferentes(), QStringList());
+    QCOMPARE(programa_->resultadosDiferentes(), QStringList());
 }
 
 // The orbit window's heights are shown without the fields' checks: no
@@ -855,16 +755,14 @@ void TestaJanelaPrincipal::mostraAlturasNaoRodaOsHandlers()
     janela()->mostraAlturas();
     QCOMPARE(campo("Edit5")->text(), QStringLiteral("900"));
     QCOMPARE(campo("Edit6")->text(), QStringLiteral("500"));
-    QCOMPARE(avisos_, QStringList());
+    QCOMPARE(programa_->avisos, QStringList());
     QVERIFY(!timer("Timer3")->isActive());
-    QCOMPARE(resultadosDiferentes(), QStringList());
+    QCOMPARE(programa_->resultadosDiferentes(), QStringList());
 }
 
 int main(int argc, char *argv[])
 {
-    Aplicacao aplicacao(argc, argv);
-    TestaJanelaPrincipal teste;
-    return QTest::qExec(&teste, argc, argv);
+    return executaSuite<TestaJanelaPrincipal>(argc, argv);
 }
 
 #include "tst_janela_principal.moc"

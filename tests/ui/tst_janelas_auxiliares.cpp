@@ -1,12 +1,7 @@
 // The EIRP dialog, the orbit window, the help window and the two condition
 // pictures, driven through the real windows of a fresh program per test.
-#include "app/aplicacao.h"
-#include "ui/dialogos.h"
-#include "ui/contexto.h"
-#include "app/programa.h"
-#include "calculo_enlace.h"
+#include "apoio.h"
 #include "geometria_orbita.h"
-#include "texto_numerico.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -23,7 +18,6 @@
 #include <QUrl>
 #include <QtTest>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,125 +27,6 @@ constexpr int VO52 = 0;
 constexpr int AO7 = 1;
 constexpr int Outro = 6;
 constexpr int NaLua = 7;
-
-// A fresh program with its main window active, whose message boxes and
-// browser are observed instead of shown.
-class Sessao {
-public:
-    Sessao()
-    {
-        observaDialogos({[this](const QString &m) { erros << m; }, [this](const QString &m) { avisos << m; }});
-        observaNavegador([this](const QUrl &endereco) { enderecos << endereco; });
-        programa_ = std::make_unique<Programa>();
-        programa_->mostraJanelaPrincipal();
-        if (!ativa(principal()))
-            qFatal("the main window does not become active");
-    }
-
-    ~Sessao()
-    {
-        programa_.reset();
-        observaDialogos({});
-        observaNavegador({});
-    }
-
-    Sessao(const Sessao &) = delete;
-    Sessao &operator=(const Sessao &) = delete;
-
-    ContextoDoEnlace &contexto() { return programa_->contexto(); }
-    TDadosEnlace &dados() { return contexto().dados; }
-    QWidget *principal() { return contexto().Form1; }
-
-    template <typename Controle = QLabel>
-    Controle *em(QWidget *janela, const char *nome)
-    {
-        auto *controle = janela->findChild<Controle *>(QLatin1String(nome));
-        if (!controle)
-            qFatal("no control %s in %s", nome, qPrintable(janela->objectName()));
-        return controle;
-    }
-
-    QString texto(QWidget *janela, const char *nome)
-    {
-        if (auto *campo = janela->findChild<QLineEdit *>(QLatin1String(nome)))
-            return campo->text();
-        return em(janela, nome)->text();
-    }
-
-    // A choice from the list, as the user makes it.
-    void escolhe(int satelite)
-    {
-        auto *lista = em<QComboBox>(principal(), "ComboBox1");
-        lista->setCurrentIndex(satelite);
-        emit lista->activated(satelite);
-    }
-
-    // A click on the main window's button or heading that opens `janela`;
-    // false when it does not become the active window.
-    [[nodiscard]] bool abre(QWidget *janela, const char *botao)
-    {
-        QTest::mouseClick(em<QWidget>(principal(), botao), Qt::LeftButton);
-        return QTest::qWaitForWindowActive(janela);
-    }
-
-    // The focus goes to the main window and comes back.
-    [[nodiscard]] bool reativa(QWidget *janela)
-    {
-        return ativa(principal()) && ativa(janela);
-    }
-
-    // Replaces the field's text by typing, key by key.
-    void digita(QWidget *janela, const char *nome, const QString &texto)
-    {
-        auto *campo = em<QLineEdit>(janela, nome);
-        campo->setFocus();
-        campo->selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(campo, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(campo, texto);
-    }
-
-    // The main window's result labels, Label6 to Label17.
-    QStringList resultadosMostrados()
-    {
-        QStringList textos;
-        for (int n = 6; n <= 17; ++n)
-            textos << texto(principal(), qPrintable(QStringLiteral("Label%1").arg(n)));
-        return textos;
-    }
-
-    // What the link budget gives for the state as it is now.
-    QStringList resultadosDoEstado()
-    {
-        TDadosEnlace copia = dados();
-        TTextosResultado textos;
-        calcula(copia, em<QComboBox>(principal(), "ComboBox1")->currentIndex(), contexto().separador, textos);
-        QStringList esperados;
-        for (const auto &t : textos.textos)
-            esperados << QString::fromStdString(t.value_or(""));
-        return esperados;
-    }
-
-    QString fixo(long double valor, int precisao, int decimais)
-    {
-        return QString::fromStdString(formataFixo(valor, precisao, decimais, contexto().separador));
-    }
-
-    [[nodiscard]] static bool ativa(QWidget *janela)
-    {
-        janela->activateWindow();
-        return QTest::qWaitForWindowActive(janela);
-    }
-
-    QStringList avisos;
-    QStringList erros;
-    QList<QUrl> enderecos;
-
-private:
-
-    std::unique_ptr<Programa> programa_;
-};
 
 // ------------------------------------------------------------ pixels
 
@@ -211,9 +86,9 @@ std::pair<QRect, QRect> desenhoDoEstado(const TDadosEnlace &dados, const QImage 
     return {retangulo(retanguloOrbita(g)), retangulo(quadradoTerra(g))};
 }
 
-QImage desenho(Sessao &s)
+QImage desenho(ProgramaDeTeste &s)
 {
-    return s.em(s.contexto().Form6, "Image1")->pixmap().toImage();
+    return controle<QLabel>(s.contexto().Form6, "Image1")->pixmap().toImage();
 }
 
 // ------------------------------------------------------------ cases
@@ -327,24 +202,24 @@ void JanelasAuxiliares::dialogoEirp_data()
 void JanelasAuxiliares::dialogoEirp()
 {
     QFETCH(CasoDialogo, caso);
-    Sessao s;
-    s.escolhe(caso.satelite);
+    ProgramaDeTeste s;
+    escolhe(s.lista(), caso.satelite);
     QWidget *dialogo = s.contexto().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     for (const Digitacao &d : caso.digitado)
-        s.digita(dialogo, d.campo, d.texto);
+        digita(controle<QLineEdit>(dialogo, d.campo), d.texto);
 
-    const QStringList campos = {s.texto(dialogo, "Edit1"), s.texto(dialogo, "Edit2"), s.texto(dialogo, "Edit3")};
+    const QStringList campos = {texto(dialogo, "Edit1"), texto(dialogo, "Edit2"), texto(dialogo, "Edit3")};
     QCOMPARE(campos, caso.campos);
-    QCOMPARE(s.texto(dialogo, "Label1"), caso.resultado);
+    QCOMPARE(texto(dialogo, "Label1"), caso.resultado);
     QCOMPARE(s.avisos, caso.avisos);
     QCOMPARE(s.erros, caso.erros);
 
     QVERIFY(s.reativa(dialogo));
     QVERIFY(s.reativa(dialogo));
-    const QStringList reativados = {s.texto(dialogo, "Edit1"), s.texto(dialogo, "Edit2"), s.texto(dialogo, "Edit3")};
+    const QStringList reativados = {texto(dialogo, "Edit1"), texto(dialogo, "Edit2"), texto(dialogo, "Edit3")};
     QCOMPARE(reativados, caso.reativado.isEmpty() ? caso.campos : caso.reativado);
-    QCOMPARE(s.texto(dialogo, "Label1"), caso.resultado);
+    QCOMPARE(texto(dialogo, "Label1"), caso.resultado);
     QCOMPARE(s.avisos, caso.avisos);
     QCOMPARE(s.erros, caso.erros);
 }
@@ -362,15 +237,15 @@ void JanelasAuxiliares::aceitaEntregaAEirp_data()
 void JanelasAuxiliares::aceitaEntregaAEirp()
 {
     QFETCH(CasoEntrega, caso);
-    Sessao s;
+    ProgramaDeTeste s;
     QWidget *dialogo = s.contexto().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     for (const Digitacao &d : caso.digitado)
-        s.digita(dialogo, d.campo, d.texto);
+        digita(controle<QLineEdit>(dialogo, d.campo), d.texto);
 
-    QTest::mouseClick(s.em<QToolButton>(dialogo, "SpeedButton2"), Qt::LeftButton);
+    QTest::mouseClick(controle<QToolButton>(dialogo, "SpeedButton2"), Qt::LeftButton);
     QVERIFY(!dialogo->isVisible());
-    QCOMPARE(s.texto(s.principal(), "Edit8"), caso.campoEirp);
+    QCOMPARE(texto(s.principal(), "Edit8"), caso.campoEirp);
     QCOMPARE(s.dados().eirp, caso.eirp);
     QCOMPARE(s.resultadosMostrados(), s.resultadosDoEstado());
     QVERIFY(s.avisos.isEmpty());
@@ -378,19 +253,19 @@ void JanelasAuxiliares::aceitaEntregaAEirp()
 
 void JanelasAuxiliares::cancelaNaoEntrega()
 {
-    Sessao s;
+    ProgramaDeTeste s;
     QWidget *dialogo = s.contexto().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
-    s.digita(dialogo, "Edit1", "5");
-    QTest::mouseClick(s.em<QToolButton>(dialogo, "SpeedButton1"), Qt::LeftButton);
+    digita(controle<QLineEdit>(dialogo, "Edit1"), "5");
+    QTest::mouseClick(controle<QToolButton>(dialogo, "SpeedButton1"), Qt::LeftButton);
     QVERIFY(!dialogo->isVisible());
-    QCOMPARE(s.texto(s.principal(), "Edit8"), QStringLiteral("27,00"));
+    QCOMPARE(texto(s.principal(), "Edit8"), QStringLiteral("27,00"));
     QCOMPARE(s.dados().eirp, 27.0f);
     // What was typed is in the state, and shows again at the next opening.
     QCOMPARE(s.dados().potenciaPA, 5.0f);
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
-    QCOMPARE(s.texto(dialogo, "Edit1"), QStringLiteral("5"));
-    QCOMPARE(s.texto(dialogo, "Label1"), QStringLiteral("36,99 dBm"));
+    QCOMPARE(texto(dialogo, "Edit1"), QStringLiteral("5"));
+    QCOMPARE(texto(dialogo, "Label1"), QStringLiteral("36,99 dBm"));
 }
 
 void JanelasAuxiliares::voltaMostraOEstado_data()
@@ -406,21 +281,21 @@ void JanelasAuxiliares::voltaMostraOEstado_data()
 void JanelasAuxiliares::voltaMostraOEstado()
 {
     QFETCH(QByteArray, caminho);
-    Sessao s;
+    ProgramaDeTeste s;
     QWidget *dialogo = s.contexto().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     if (caminho == "reaberto")
-        QTest::mouseClick(s.em<QToolButton>(dialogo, "SpeedButton1"), Qt::LeftButton);
-    s.escolhe(IndiceEME);
+        QTest::mouseClick(controle<QToolButton>(dialogo, "SpeedButton1"), Qt::LeftButton);
+    escolhe(s.lista(), IndiceEME);
     if (caminho == "principal")
         QVERIFY(s.reativa(dialogo));
     else if (caminho == "ajuda")
-        QVERIFY(s.abre(s.contexto().Form3, "SpeedButton4") && s.ativa(dialogo));
+        QVERIFY(s.abre(s.contexto().Form3, "SpeedButton4") && ativa(dialogo));
     else
         QVERIFY(s.abre(dialogo, "SpeedButton1"));
-    QCOMPARE(s.texto(dialogo, "Edit1"), QStringLiteral("1000,00"));
-    QCOMPARE(s.texto(dialogo, "Edit3"), QStringLiteral("30,00"));
-    QCOMPARE(s.texto(dialogo, "Label1"), QStringLiteral("90,00 dBm"));
+    QCOMPARE(texto(dialogo, "Edit1"), QStringLiteral("1000,00"));
+    QCOMPARE(texto(dialogo, "Edit3"), QStringLiteral("30,00"));
+    QCOMPARE(texto(dialogo, "Label1"), QStringLiteral("90,00 dBm"));
 }
 
 // --------------------------------------------------------------- orbit window
@@ -442,25 +317,25 @@ void JanelasAuxiliares::aberturaDaOrbita_data()
 void JanelasAuxiliares::aberturaDaOrbita()
 {
     QFETCH(CasoAbertura, caso);
-    Sessao s;
-    s.escolhe(caso.satelite);
+    ProgramaDeTeste s;
+    escolhe(s.lista(), caso.satelite);
     const TDadosEnlace antes = s.dados();
-    const QStringList alturas = {s.texto(s.principal(), "Edit5"), s.texto(s.principal(), "Edit6")};
-    const QString nome = s.em<QComboBox>(s.principal(), "ComboBox1")->currentText();
+    const QStringList alturas = {texto(s.principal(), "Edit5"), texto(s.principal(), "Edit6")};
+    const QString nome = s.lista()->currentText();
     QWidget *orbita = s.contexto().Form6;
 
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     for (int vez = 0; vez < 3; ++vez) {
-        QCOMPARE(s.texto(orbita, "StaticText1"), caso.excentricidade);
-        QCOMPARE(s.texto(orbita, "StaticText3"), caso.perigeu);
-        QCOMPARE(s.texto(orbita, "StaticText7"), caso.apogeu);
-        QCOMPARE(s.texto(orbita, "Label1"), nome);
-        QCOMPARE(s.em<QSlider>(orbita, "TrackBar1")->value(), caso.posicaoExcentricidade);
-        QCOMPARE(s.em<QSlider>(orbita, "TrackBar2")->value(), caso.posicaoPerigeu);
+        QCOMPARE(texto(orbita, "StaticText1"), caso.excentricidade);
+        QCOMPARE(texto(orbita, "StaticText3"), caso.perigeu);
+        QCOMPARE(texto(orbita, "StaticText7"), caso.apogeu);
+        QCOMPARE(texto(orbita, "Label1"), nome);
+        QCOMPARE(controle<QSlider>(orbita, "TrackBar1")->value(), caso.posicaoExcentricidade);
+        QCOMPARE(controle<QSlider>(orbita, "TrackBar2")->value(), caso.posicaoPerigeu);
         QCOMPARE(s.dados().apogeu, antes.apogeu);
         QCOMPARE(s.dados().perigeu, antes.perigeu);
         QCOMPARE(s.dados().orbitaVisivel, std::uint8_t{1});
-        QCOMPARE(QStringList({s.texto(s.principal(), "Edit5"), s.texto(s.principal(), "Edit6")}), alturas);
+        QCOMPARE(QStringList({texto(s.principal(), "Edit5"), texto(s.principal(), "Edit6")}), alturas);
 
         const QImage imagem = desenho(s);
         QCOMPARE(imagem.size(), QSize(809, 473));
@@ -498,23 +373,23 @@ void JanelasAuxiliares::movimentoDosDeslizadores_data()
 void JanelasAuxiliares::movimentoDosDeslizadores()
 {
     QFETCH(CasoMovimento, caso);
-    Sessao s;
-    s.escolhe(caso.satelite);
+    ProgramaDeTeste s;
+    escolhe(s.lista(), caso.satelite);
     QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
 
     for (const Movimento &m : caso.movimentos) {
-        auto *deslizador = s.em<QSlider>(orbita, m.deslizador);
+        auto *deslizador = controle<QSlider>(orbita, m.deslizador);
         deslizador->setSliderDown(true);
         deslizador->setSliderPosition(m.posicao);
         if (m.apogeuNoPasso)
-            QCOMPARE(s.texto(orbita, "StaticText7"), *m.apogeuNoPasso);
+            QCOMPARE(texto(orbita, "StaticText7"), *m.apogeuNoPasso);
         deslizador->setSliderDown(false);
-        QCOMPARE(s.texto(orbita, "StaticText7"), m.apogeuAoFim);
-        QCOMPARE(s.texto(orbita, "Label1"), QString());
+        QCOMPARE(texto(orbita, "StaticText7"), m.apogeuAoFim);
+        QCOMPARE(texto(orbita, "Label1"), QString());
     }
-    QCOMPARE(s.texto(orbita, "StaticText1"), caso.excentricidade);
-    QCOMPARE(s.texto(orbita, "StaticText3"), caso.perigeu);
+    QCOMPARE(texto(orbita, "StaticText1"), caso.excentricidade);
+    QCOMPARE(texto(orbita, "StaticText3"), caso.perigeu);
     QCOMPARE(s.fixo(s.dados().apogeu, 6, 0), caso.movimentos.back().apogeuAoFim);
     QCOMPARE(s.fixo(s.dados().perigeu, 6, 0), caso.perigeu);
 
@@ -528,28 +403,28 @@ void JanelasAuxiliares::movimentoDosDeslizadores()
 // A key press is one step, its release the end of the move.
 void JanelasAuxiliares::teclaDaUmPassoEAssenta()
 {
-    Sessao s;
+    ProgramaDeTeste s;
     QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
-    auto *deslizador = s.em<QSlider>(orbita, "TrackBar1");
+    auto *deslizador = controle<QSlider>(orbita, "TrackBar1");
     deslizador->setFocus();
 
     QTest::keyPress(deslizador, Qt::Key_PageUp);
     QCOMPARE(deslizador->value(), 2);
-    QCOMPARE(s.texto(orbita, "StaticText1"), QStringLiteral("0,0200"));
-    QCOMPARE(s.texto(orbita, "StaticText7"), QStringLiteral("765"));
+    QCOMPARE(texto(orbita, "StaticText1"), QStringLiteral("0,0200"));
+    QCOMPARE(texto(orbita, "StaticText7"), QStringLiteral("765"));
     QTest::keyRelease(deslizador, Qt::Key_PageUp);
-    QCOMPARE(s.texto(orbita, "StaticText7"), QStringLiteral("884"));
+    QCOMPARE(texto(orbita, "StaticText7"), QStringLiteral("884"));
 }
 
 // The main window shows and computes with the heights the sliders set, and
 // no warning of its fields interrupts the move.
 void JanelasAuxiliares::alturasSeguemNaJanelaPrincipal()
 {
-    Sessao s;
+    ProgramaDeTeste s;
     QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
-    auto *perigeu = s.em<QSlider>(orbita, "TrackBar2");
+    auto *perigeu = controle<QSlider>(orbita, "TrackBar2");
     perigeu->setSliderDown(true);
     // Still the apogee of 650 km at the first step: the perigee lies above it.
     for (const bool fim : {false, true}) {
@@ -557,11 +432,11 @@ void JanelasAuxiliares::alturasSeguemNaJanelaPrincipal()
             perigeu->setSliderDown(false);
         else
             perigeu->setSliderPosition(1000);
-        QCOMPARE(s.texto(s.principal(), "Edit5"), s.fixo(s.dados().perigeu, 8, 0));
-        QCOMPARE(s.texto(s.principal(), "Edit6"), s.fixo(s.dados().apogeu, 8, 0));
+        QCOMPARE(texto(s.principal(), "Edit5"), s.fixo(s.dados().perigeu, 8, 0));
+        QCOMPARE(texto(s.principal(), "Edit6"), s.fixo(s.dados().apogeu, 8, 0));
         QCOMPARE(s.resultadosMostrados(), s.resultadosDoEstado());
     }
-    QCOMPARE(s.texto(s.principal(), "Edit5"), QStringLiteral("1000"));
+    QCOMPARE(texto(s.principal(), "Edit5"), QStringLiteral("1000"));
     QVERIFY(s.avisos.isEmpty());
     QVERIFY(s.erros.isEmpty());
 }
@@ -571,18 +446,18 @@ void JanelasAuxiliares::alturasSeguemNaJanelaPrincipal()
 // a step stores still reaches the main window's field.
 void JanelasAuxiliares::alturasSeguemMesmoComErroNoDesenho()
 {
-    Sessao s;
-    s.digita(s.principal(), "Edit6", QStringLiteral("30000000000000000000000"));
+    ProgramaDeTeste s;
+    digita(controle<QLineEdit>(s.principal(), "Edit6"), QStringLiteral("30000000000000000000000"));
     QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
-    auto *perigeu = s.em<QSlider>(orbita, "TrackBar2");
+    auto *perigeu = controle<QSlider>(orbita, "TrackBar2");
     perigeu->setSliderDown(true);
     perigeu->setSliderPosition(1000);
     perigeu->setSliderDown(false);
 
     QCOMPARE(s.dados().perigeu, 1000.0f);
-    QCOMPARE(s.texto(s.principal(), "Edit5"), QStringLiteral("1000"));
-    QCOMPARE(s.texto(s.principal(), "Edit6"), s.fixo(s.dados().apogeu, 8, 0));
+    QCOMPARE(texto(s.principal(), "Edit5"), QStringLiteral("1000"));
+    QCOMPARE(texto(s.principal(), "Edit6"), s.fixo(s.dados().apogeu, 8, 0));
     QCOMPARE(s.resultadosMostrados(), s.resultadosDoEstado());
     QVERIFY(!s.erros.isEmpty());
     QCOMPARE(s.erros.count(QStringLiteral("Floating point division by zero.")), s.erros.size());
@@ -590,36 +465,36 @@ void JanelasAuxiliares::alturasSeguemMesmoComErroNoDesenho()
 
 void JanelasAuxiliares::fecharEReabrirMostraONome()
 {
-    Sessao s;
+    ProgramaDeTeste s;
     QWidget *orbita = s.contexto().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
-    auto *excentricidade = s.em<QSlider>(orbita, "TrackBar1");
+    auto *excentricidade = controle<QSlider>(orbita, "TrackBar1");
     excentricidade->setSliderDown(true);
     excentricidade->setSliderPosition(50);
     excentricidade->setSliderDown(false);
-    QCOMPARE(s.texto(orbita, "Label1"), QString());
+    QCOMPARE(texto(orbita, "Label1"), QString());
 
     orbita->close();
     QVERIFY(!orbita->isVisible());
     QCOMPARE(s.dados().orbitaVisivel, std::uint8_t{0});
     QVERIFY(s.abre(orbita, "SpeedButton3"));
-    QCOMPARE(s.texto(orbita, "Label1"), QStringLiteral("VO-52 Hamsat"));
-    QCOMPARE(s.texto(orbita, "StaticText1"), QStringLiteral("0,5000"));
-    QCOMPARE(s.texto(orbita, "StaticText7"), QStringLiteral("14540"));
+    QCOMPARE(texto(orbita, "Label1"), QStringLiteral("VO-52 Hamsat"));
+    QCOMPARE(texto(orbita, "StaticText1"), QStringLiteral("0,5000"));
+    QCOMPARE(texto(orbita, "StaticText7"), QStringLiteral("14540"));
 }
 
 // --------------------------------------------------------------- help and pictures
 
 void JanelasAuxiliares::linkDaAjuda()
 {
-    Sessao s;
+    ProgramaDeTeste s;
     QWidget *ajuda = s.contexto().Form3;
     QVERIFY(s.abre(ajuda, "SpeedButton4"));
-    QCOMPARE(s.texto(ajuda, "StaticText4"), contato::Credito);
-    QCOMPARE(s.texto(ajuda, "StaticText16"), contato::Email);
-    QCOMPARE(s.texto(ajuda, "Label1"), contato::PaginaWeb);
+    QCOMPARE(texto(ajuda, "StaticText4"), contato::Credito);
+    QCOMPARE(texto(ajuda, "StaticText16"), contato::Email);
+    QCOMPARE(texto(ajuda, "Label1"), contato::PaginaWeb);
 
-    QTest::mouseClick(s.em(ajuda, "Label1"), Qt::LeftButton);
+    QTest::mouseClick(controle<QLabel>(ajuda, "Label1"), Qt::LeftButton);
     QCOMPARE(s.enderecos, QList<QUrl>{QUrl(QStringLiteral("https://example.org/downlink"))});
 }
 
@@ -640,21 +515,19 @@ void JanelasAuxiliares::figurasDasCondicoes()
     QFETCH(QString, titulo);
     QFETCH(QByteArray, cabecalho);
     QFETCH(QSize, area);
-    Sessao s;
+    ProgramaDeTeste s;
     QWidget *figura = janela == 4 ? static_cast<QWidget *>(s.contexto().Form4) : s.contexto().Form5;
     QVERIFY(s.abre(figura, cabecalho.constData()));
     QCOMPARE(figura->windowTitle(), titulo);
     QCOMPARE(figura->size(), area);
-    QLabel *imagem = s.em(figura, "Image1");
+    QLabel *imagem = controle<QLabel>(figura, "Image1");
     QCOMPARE(imagem->geometry(), QRect(8, 8, 420, 420));
     QCOMPARE(imagem->pixmap().size(), QSize(420, 420));
 }
 
 int main(int argc, char *argv[])
 {
-    Aplicacao aplicacao(argc, argv);
-    JanelasAuxiliares teste;
-    return QTest::qExec(&teste, argc, argv);
+    return executaSuite<JanelasAuxiliares>(argc, argv);
 }
 
 #include "tst_janelas_auxiliares.moc"

@@ -1,14 +1,16 @@
 #pragma once
 
-// What the window benchmarks share about the platform they run on.
+// The platform the window suites and benchmarks run on, set the same way on
+// every machine. Header only: the start-up benchmark's children use it
+// without linking anything of the tests.
 
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 
-// Repeatable figures need the same platform on every machine: offscreen,
-// unless QT_QPA_PLATFORM names another.
+// Repeatable runs need the same platform on every machine: offscreen,
+// unless QT_QPA_PLATFORM names another. Call before the application object.
 inline void usaPlataformaOffscreen()
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -16,7 +18,7 @@ inline void usaPlataformaOffscreen()
 }
 
 // The offscreen platform's notices (it cannot raise a window, it has no
-// runtime directory) would bury the figures; errors still show.
+// runtime directory) would bury a benchmark's figures; errors still show.
 inline void mostraSoErros()
 {
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &, const QString &mensagem) {
