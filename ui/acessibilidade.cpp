@@ -79,4 +79,8 @@ void anunciaComoBotao(QLabel &rotulo)
     }();
     Q_UNUSED(instalada);
     rotulo.setProperty(PropriedadeBotao, true);
+    // Setting the label's text may already have made its plain interface.
+    if (QAccessibleInterface *anterior = QAccessible::queryAccessibleInterface(&rotulo);
+        anterior && anterior->role() != QAccessible::Button)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(anterior));
 }
