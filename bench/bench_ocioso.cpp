@@ -1,0 +1,189 @@
+// What the program costs while the user only looks at it: the flicker of the
+// two S-meter bars is its only periodic work. Two measurements:
+//
+// 1. Per flicker tick, in this process: a tick of the worst-condition meter
+//    and the paint that follows it, repainting only the strip that moved (as
+//    the program does) and, for comparison, all of the bar (as it did
+//    before). Thread CPU time, median of 15 rounds of 200 ticks; callgrind
+//    counts the instructions of `umTique`:
+//      valgrind --tool=callgrind --toggle-collect='*umTique*' bench_ocioso --tique
+// 2. Idle, each mode a child process left alone for a while (30 s by
+//    default): an empty Qt window shown, the program shown, the program shown
+//    and then hidden. The child reports its main thread's voluntary context
+//    switches (each one a wake-up from the event loop's wait) and CPU time.
+//    Usage: bench_ocioso [seconds per mode]
+#include "app/aplicacao.h"
+#include "app/programa.h"
+#include "plataforma.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int SegundosPadrao = 30;
+constexpr int Rodadas = 15;
+constexpr int TiquesPorRodada = 200;
+
+double cpuDaThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Uso {
+    double cpuMs;
+    long despertares;
+};
+
+Uso usoDaThread()
+{
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    const double cpu = (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3
+                       + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
+    return {cpu, uso.ru_nvcsw};
+}
+
+// ---------------------------------------------------------------- per tick
+
+[[gnu::noinline]] void umTique(QTimer &timer, QProgressBar *barraInteira)
+{
+    QMetaObject::invokeMethod(&timer, "timeout");
+    if (barraInteira)
+        barraInteira->update();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+double medianaPorTique(QTimer &timer, QProgressBar *barraInteira)
+{
+    std::vector<double> rodadas;
+    for (int r = 0; r < Rodadas; ++r) {
+        const double inicio = cpuDaThreadMs();
+        for (int i = 0; i < TiquesPorRodada; ++i)
+            umTique(timer, barraInteira);
+        rodadas.push_back((cpuDaThreadMs() - inicio) * 1000 / TiquesPorRodada);
+    }
+    std::nth_element(rodadas.begin(), rodadas.begin() + Rodadas / 2, rodadas.end());
+    return rodadas[Rodadas / 2];
+}
+
+void mediTiques(int argc, char **argv)
+{
+    Aplicacao aplicacao(argc, argv);
+    Programa programa;
+    programa.mostraJanelaPrincipal();
+    QWidget &janela = *programa.contexto().Form1;
+    while (!janela.windowHandle() || !janela.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    auto &timer = *janela.findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *barra = janela.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    timer.stop();
+    const double faixa = medianaPorTique(timer, nullptr);
+    const double inteira = medianaPorTique(timer, barra);
+    std::printf("One flicker tick with its paint, thread CPU, median of %d rounds of %d\n", Rodadas,
+                TiquesPorRodada);
+    std::printf("  strip that moved (the program)   %7.1f us\n", faixa);
+    std::printf("  whole bar (before)               %7.1f us\n", inteira);
+    std::printf("  ratio                            %7.2f\n", faixa / inteira);
+}
+
+// ---------------------------------------------------------------- idle
+
+enum class Modo { Vazia, Visivel, Escondida };
+constexpr std::array<const char *, 3> NomesDosModos = {"vazia", "visivel", "escondida"};
+
+// Shows the mode's window, lets it settle for a second, then measures its
+// main thread for `segundos` and prints CPU ms and wake-ups on one line.
+[[noreturn]] void ficaOcioso(Modo modo, int segundos, int argc, char **argv)
+{
+    Aplicacao aplicacao(argc, argv);
+    QWidget vazia;
+    std::unique_ptr<Programa> programa;
+    QWidget *janela = &vazia;
+    if (modo != Modo::Vazia) {
+        programa = std::make_unique<Programa>();
+        programa->mostraJanelaPrincipal();
+        janela = programa->contexto().Form1;
+    } else {
+        vazia.show();
+    }
+    while (!janela->windowHandle() || !janela->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (modo == Modo::Escondida)
+        janela->hide();
+
+    Uso inicio{};
+    QTimer::singleShot(1000, [&inicio] { inicio = usoDaThread(); });
+    QTimer::singleShot(1000 + segundos * 1000, [&inicio] {
+        const Uso fim = usoDaThread();
+        std::printf("%.3f %ld\n", fim.cpuMs - inicio.cpuMs, fim.despertares - inicio.despertares);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    QApplication::exec();
+    std::_Exit(1);
+}
+
+// Runs this program again in `modo` and reads its line.
+Uso executa(const char *programa, Modo modo, int segundos)
+{
+    const std::string comando = std::string(programa) + " --filho " + NomesDosModos[static_cast<int>(modo)]
+                                + " " + std::to_string(segundos);
+    FILE *filho = popen(comando.c_str(), "r");
+    Uso uso{-1, -1};
+    if (!filho || std::fscanf(filho, "%lf %ld", &uso.cpuMs, &uso.despertares) != 2)
+        std::fprintf(stderr, "the %s child reported nothing\n", NomesDosModos[static_cast<int>(modo)]);
+    if (filho)
+        pclose(filho);
+    return uso;
+}
+
+int mediOcioso(const char *programa, int segundos)
+{
+    std::printf("Idle, main thread over %d s after a 1 s settle (one run each, in turn)\n", segundos);
+    std::printf("                         wake-ups/s    CPU %% of a core\n");
+    for (const Modo modo : {Modo::Vazia, Modo::Visivel, Modo::Escondida}) {
+        const Uso uso = executa(programa, modo, segundos);
+        std::printf("  %-20s %12.2f %15.3f\n", NomesDosModos[static_cast<int>(modo)],
+                    static_cast<double>(uso.despertares) / segundos, uso.cpuMs / (segundos * 10.0));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    usaPlataformaOffscreen();
+    mostraSoErros();
+    if (argc == 4 && std::strcmp(argv[1], "--filho") == 0) {
+        for (std::size_t m = 0; m < NomesDosModos.size(); ++m) {
+            if (std::strcmp(argv[2], NomesDosModos[m]) == 0)
+                ficaOcioso(static_cast<Modo>(m), std::atoi(argv[3]), 1, argv);
+        }
+        return 2;
+    }
+    const bool soTiques = argc == 2 && std::strcmp(argv[1], "--tique") == 0;
+    mediTiques(1, argv);
+    if (soTiques)
+        return 0;
+    return mediOcioso(argv[0], argc > 1 ? std::max(1, std::atoi(argv[1])) : SegundosPadrao);
+}
