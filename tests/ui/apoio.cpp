@@ -165,6 +165,8 @@ ProgramaDeTeste::ProgramaDeTeste() : apanhaCaixas_(std::make_unique<ApanhaCaixas
     programa_->mostraJanelaPrincipal();
     if (!ativa(principal()))
         qFatal("the main window does not become active");
+    for (int i = 0; i < NumeroDeResultados; ++i)
+        rotulos_.push_back(controle<QLabel>(principal(), nomeDoRotulo(i)));
 }
 
 ProgramaDeTeste::~ProgramaDeTeste()
@@ -210,8 +212,8 @@ QString ProgramaDeTeste::fixo(long double valor, int precisao, int decimais)
 QStringList ProgramaDeTeste::resultadosMostrados()
 {
     QStringList textos;
-    for (int i = 0; i < NumeroDeResultados; ++i)
-        textos << texto(principal(), nomeDoRotulo(i));
+    for (const QLabel *rotulo : rotulos_)
+        textos << rotulo->text();
     return textos;
 }
 

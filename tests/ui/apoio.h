@@ -24,6 +24,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTimer;
 class QWidget;
@@ -154,4 +155,5 @@ private:
 
     std::unique_ptr<ApanhaCaixas> apanhaCaixas_;
     std::unique_ptr<Programa> programa_;
+    std::vector<QLabel *> rotulos_; // Label6 to Label17, read at every step of a long session
 };

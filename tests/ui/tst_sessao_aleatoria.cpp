@@ -1,12 +1,11 @@
 // A long random session: every window driven by thousands of seeded random
 // events, as an impatient user would, with the program's promises checked
-// after each step. A failure prints its seed; DOWNLINK_SEED replays it and
-// DOWNLINK_EVENTS sets the number of events.
-#include "app/aplicacao.h"
-#include "ui/dialogos.h"
-#include "ui/contexto.h"
-#include "app/programa.h"
-#include "calculo_enlace.h"
+// after each step. The checks take the rules from the program itself (the
+// model's reading of a text, its key filter and its link budget) and hold
+// for whatever a field's own rule decides. A failure prints its seed and the
+// last steps; DOWNLINK_SEED replays it and DOWNLINK_EVENTS sets the number
+// of events.
+#include "apoio.h"
 #include "dados_enlace.h"
 #include "erros.h"
 #include "extendido.h"
@@ -29,7 +28,6 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -40,7 +38,6 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <random>
 #include <utility>
@@ -165,12 +162,6 @@ QChar caractereAleatorio(Aleatorio &a)
     return teclas.at(a.ate(static_cast<int>(teclas.size())));
 }
 
-// What the numeric fields' key filter lets through.
-bool passaNoFiltro(QChar c)
-{
-    return c.isDigit() || c == u',' || c == u'-' || c == u'.';
-}
-
 // The list's typed texts: beginnings of its entries in any case, and some
 // that begin none.
 const std::vector<QString> &textosDaLista()
@@ -184,13 +175,9 @@ const std::vector<QString> &textosDaLista()
 
 // ------------------------------------------------------------ fields
 
-// What an empty text or a lone minus leaves in the state once the field's
-// handler has run; a text the handler always replaces can never stay.
-enum class Substituto { Zero, Um, NuncaFica };
-
 struct Campo {
-    Campo(QString n, QWidget *j, QLineEdit *e, float TDadosEnlace::*q, Substituto v, Substituto m, bool f)
-        : nome(std::move(n)), janela(j), edicao(e), quantidade(q), vazio(v), menos(m), filtrado(f)
+    Campo(QString n, QWidget *j, QLineEdit *e, float TDadosEnlace::*q)
+        : nome(std::move(n)), janela(j), edicao(e), quantidade(q)
     {
     }
 
@@ -198,56 +185,59 @@ struct Campo {
     QWidget *janela;
     QLineEdit *edicao;
     float TDadosEnlace::*quantidade;
-    Substituto vazio;
-    Substituto menos;
-    bool filtrado;
 
     // The texts the field announced as changed during the current step, in
-    // the order the announcements finished (an inner rewrite first).
+    // the order the announcements finished (an inner rewrite first): each is
+    // a text its handler read.
     QStringList anunciados;
-    // The orbit window showed its heights here in the field's format,
-    // without the field's handler.
-    bool mostradoPelaOrbita = false;
-    // A preset changed the quantity behind this field of the EIRP dialog;
-    // the dialog shows it at its next activation.
-    bool defasado = false;
-    // "Aceita" stored this EIRP while the field already showed its text.
-    std::optional<float> fixadoPeloAceita;
 };
 
-// What a field's text stands for: a value, an error its handler reports
-// (with the message as the report shows it), or a text that cannot stay.
+// What a field's handler makes of a text by the model's reading rules: an
+// empty text or a lone minus, which the field's own rule stands in for; a
+// number, as stored; or a text that is no number, with the error report it
+// brings.
 struct Leitura {
-    std::optional<float> valor;
+    enum class Tipo { VazioOuMenos, Numero, Erro };
+    Tipo tipo;
+    float valor = 0;
     QString erro;
 };
 
-Leitura le(const Campo &campo, const QString &texto, char separador)
+Leitura le(const QString &texto, char separador)
 {
-    const auto substituto = [](Substituto s) -> Leitura {
-        if (s == Substituto::NuncaFica)
-            return {};
-        return {s == Substituto::Zero ? 0.0f : 1.0f, {}};
-    };
-    if (texto.isEmpty())
-        return substituto(campo.vazio);
-    if (texto == QStringLiteral("-"))
-        return substituto(campo.menos);
     try {
-        return {extendido::guarda(converteTexto(texto.toStdString(), separador)), {}};
+        const LeituraCampo leitura = leCampo(texto.toStdString(), separador);
+        if (leitura.vazioOuMenos())
+            return {Leitura::Tipo::VazioOuMenos, 0, {}};
+        return {Leitura::Tipo::Numero, extendido::guarda(leitura.valor), {}};
     } catch (const std::exception &erro) {
-        return {std::nullopt, QString::fromStdString(mensagemDeErro(erro.what()))};
+        return {Leitura::Tipo::Erro, 0, QString::fromStdString(mensagemDeErro(erro.what()))};
     }
 }
 
-bool mesmoValor(float a, float b)
+bool leComo(const QString &texto, float valor, char separador)
 {
-    return a == b;
+    const Leitura leitura = le(texto, separador);
+    return leitura.tipo == Leitura::Tipo::Numero && leitura.valor == valor;
 }
 
 bool mesmosBits(float a, float b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The reports of the three arithmetic errors, which the orbit window's
+// drawing and the EIRP dialog's result may raise as well.
+bool ehErroAritmetico(const QString &relato)
+{
+    static const QStringList aritmeticos = [] {
+        QStringList mensagens;
+        for (const std::string &m : {std::string(EZeroDivide().what()), std::string(EInvalidOp().what()),
+                                     std::string(EOverflow().what())})
+            mensagens << QString::fromStdString(mensagemDeErro(m));
+        return mensagens;
+    }();
+    return aritmeticos.contains(relato);
 }
 
 // The main window's inputs, which only its fields, the list, "Aceita", the
@@ -294,22 +284,21 @@ enum class Tipo {
     Conferencia, // Timer3, the deferred apogee check
 };
 
-// The offscreen platform says at every opening that it cannot raise a
-// window; thousands of those lines would bury the report.
-QtMessageHandler mensagensDoQt = nullptr;
-
-void semAvisoDeRaise(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem)
-{
-    if (tipo == QtWarningMsg && mensagem == QLatin1String("This plugin does not support raise()"))
-        return;
-    mensagensDoQt(tipo, contexto, mensagem);
-}
-
-// What the checks compare with: the state and the fields before a step.
+// What the checks compare with: the state, the fields, the result labels and
+// the window in front before a step.
 struct Antes {
     TDadosEnlace dados;
     std::vector<QString> textos;
     std::vector<bool> lidos; // the text read as the field's quantity
+    QStringList resultados;
+    QWidget *ativa;
+};
+
+// What the checks compare with after a step: what the link budget gives for
+// the state now, and the result labels.
+struct Depois {
+    CalculoDoEstado calculo;
+    QStringList resultados;
 };
 
 const QString ApogeuMenor = QStringLiteral("O apogeu não pode ser menor que o perigeu !");
@@ -320,19 +309,13 @@ class Sessao {
 public:
     explicit Sessao(std::uint64_t semente) : semente_(semente), a_(semente)
     {
-        observaDialogos({[this](const QString &m) { errosDoPasso_ << m; ++erros_; },
-                         [this](const QString &m) { avisosDoPasso_ << m; ++avisos_; }});
-        observaNavegador([](const QUrl &) {});
-        mensagensDoQt = qInstallMessageHandler(semAvisoDeRaise);
-        programa_ = std::make_unique<Programa>();
-        programa_->mostraJanelaPrincipal();
-        ContextoDoEnlace &j = programa_->contexto();
+        ContextoDoEnlace &j = contexto();
         separador_ = j.separador;
         janelas_ = {j.Form1, j.Form2, j.Form3, j.Form4, j.Form5, j.Form6};
 
-        timer1_ = em<QTimer>(j.Form1, "Timer1");
-        timer2_ = em<QTimer>(j.Form1, "Timer2");
-        timer3_ = em<QTimer>(j.Form1, "Timer3");
+        timer1_ = controle<QTimer>(j.Form1, "Timer1");
+        timer2_ = controle<QTimer>(j.Form1, "Timer2");
+        timer3_ = controle<QTimer>(j.Form1, "Timer3");
         // The session gives the ticks itself, so that a seed replays the same
         // run whatever the machine's speed: the meters' timers stop (their
         // handler only changes the interval, which starts no stopped timer)
@@ -341,49 +324,21 @@ public:
         timer2_->stop();
         timer3_->setInterval(24 * 3600 * 1000);
 
-        lista_ = em<QComboBox>(j.Form1, "ComboBox1");
-        barras_ = {em<QProgressBar>(j.Form1, "ProgressBar1"), em<QProgressBar>(j.Form1, "ProgressBar2")};
-        for (std::size_t i = 0; i < rotulos_.size(); ++i)
-            rotulos_[i] = em<QLabel>(j.Form1, qPrintable(QStringLiteral("Label%1").arg(6 + i)));
-        const auto principal = [&](const char *nome, float TDadosEnlace::*q, Substituto vazio, Substituto menos) {
-            campos_.emplace_back(QStringLiteral("Form1.") + QLatin1String(nome), j.Form1, em<QLineEdit>(j.Form1, nome),
-                                 q, vazio, menos, true);
-        };
-        principal("Edit1", &TDadosEnlace::ganhoAntena, Substituto::Zero, Substituto::Zero);
-        principal("Edit2", &TDadosEnlace::perdaCabo, Substituto::Zero, Substituto::Zero);
-        principal("Edit3", &TDadosEnlace::perdaAdicional, Substituto::Zero, Substituto::Zero);
-        principal("Edit4", &TDadosEnlace::perdaConectores, Substituto::Zero, Substituto::Zero);
-        // An empty height or frequency holds 1; a lone minus is emptied.
-        principal("Edit5", &TDadosEnlace::perigeu, Substituto::Um, Substituto::NuncaFica);
-        principal("Edit6", &TDadosEnlace::apogeu, Substituto::Um, Substituto::NuncaFica);
-        principal("Edit7", &TDadosEnlace::frequencia, Substituto::Um, Substituto::NuncaFica);
-        principal("Edit8", &TDadosEnlace::eirp, Substituto::Zero, Substituto::Zero);
-        // The power field puts "1" back in place of an empty text or a minus.
-        campos_.emplace_back("Form2.Edit1", j.Form2, em<QLineEdit>(j.Form2, "Edit1"), &TDadosEnlace::potenciaPA,
-                             Substituto::NuncaFica, Substituto::NuncaFica, true);
-        campos_.emplace_back("Form2.Edit2", j.Form2, em<QLineEdit>(j.Form2, "Edit2"), &TDadosEnlace::perdaAcoplamento,
-                             Substituto::Zero, Substituto::Zero, false);
-        campos_.emplace_back("Form2.Edit3", j.Form2, em<QLineEdit>(j.Form2, "Edit3"), &TDadosEnlace::ganhoAntenaSat,
-                             Substituto::Zero, Substituto::Zero, false);
+        lista_ = programa_.lista();
+        barras_ = {controle<QProgressBar>(j.Form1, "ProgressBar1"), controle<QProgressBar>(j.Form1, "ProgressBar2")};
+        QWidget *const janelasDosCampos[] = {j.Form1, j.Form2};
+        for (const CampoDeEntrada &c : camposDeEntrada()) {
+            QWidget *janela = janelasDosCampos[c.janela - 1];
+            campos_.emplace_back(QStringLiteral("Form%1.%2").arg(c.janela).arg(QLatin1String(c.nome)), janela,
+                                 controle<QLineEdit>(janela, c.nome), c.quantidade);
+        }
         // Connected after the windows' own handlers, so each announcement is
         // recorded once the handler it started has finished.
         for (Campo &c : campos_) {
             Campo *campo = &c;
             QObject::connect(c.edicao, &QLineEdit::textChanged, &contexto_,
-                             [campo](const QString &texto) { campo->anunciados << texto; });
+                             [this, campo](const QString &texto) { anunciou(*campo, texto); });
         }
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &contexto_, [this] {
-            if (QApplication::activeWindow() == contexto().Form2)
-                dialogoAtivado_ = true;
-        });
-    }
-
-    ~Sessao()
-    {
-        programa_.reset();
-        observaDialogos({});
-        observaNavegador({});
-        qInstallMessageHandler(mensagensDoQt);
     }
 
     Sessao(const Sessao &) = delete;
@@ -405,21 +360,18 @@ public:
     {
         return QStringLiteral("random session: seed %1, %2 events in %3 steps (%4 window activations), %5 warnings, "
                               "%6 error reports, %7 ms")
-            .arg(semente_).arg(evento_ - 1).arg(passos_).arg(ativacoes_).arg(avisos_).arg(erros_).arg(milissegundos);
+            .arg(semente_)
+            .arg(evento_ - 1)
+            .arg(passos_)
+            .arg(ativacoes_)
+            .arg(programa_.avisos.size())
+            .arg(programa_.erros.size())
+            .arg(milissegundos);
     }
 
 private:
-    ContextoDoEnlace &contexto() { return programa_->contexto(); }
+    ContextoDoEnlace &contexto() { return programa_.contexto(); }
     TDadosEnlace &dados() { return contexto().dados; }
-
-    template <typename Controle>
-    static Controle *em(QWidget *janela, const char *nome)
-    {
-        auto *controle = janela->findChild<Controle *>(QLatin1String(nome));
-        if (!controle)
-            qFatal("no control %s in %s", nome, janela->metaObject()->className());
-        return controle;
-    }
 
     Campo &campo(const QString &nome)
     {
@@ -427,7 +379,6 @@ private:
             if (c.nome == nome)
                 return c;
         qFatal("no field %s", qPrintable(nome));
-        return campos_.front();
     }
 
     QString relatorio(const QString &problema) const
@@ -438,6 +389,18 @@ private:
             texto += QStringLiteral("\n    ") + passo;
         return texto;
     }
+
+    // A handler of the main window's fields that read its text ends with a
+    // calculation, which the state as the handler left it gives.
+    void anunciou(Campo &campo, const QString &texto)
+    {
+        campo.anunciados << texto;
+        if (campo.janela == contexto().Form1 && le(texto, separador_).tipo != Leitura::Tipo::Erro)
+            calculosDoPasso_.push_back(programa_.calculoDoEstado());
+    }
+
+    QStringList avisosDoPasso() const { return programa_.avisos.mid(inicioDoPasso_.first); }
+    QStringList errosDoPasso() const { return programa_.erros.mid(inicioDoPasso_.second); }
 
     // ------------------------------------------------ steps and checks
 
@@ -450,14 +413,12 @@ private:
             rastro_.pop_front();
         for (Campo &c : campos_)
             c.anunciados.clear();
-        avisosDoPasso_.clear();
-        errosDoPasso_.clear();
-        dialogoAtivado_ = false;
-        Antes antes{dados(), {}, {}};
+        calculosDoPasso_.clear();
+        inicioDoPasso_ = {programa_.avisos.size(), programa_.erros.size()};
+        Antes antes{dados(), {}, {}, programa_.resultadosMostrados(), QApplication::activeWindow()};
         for (const Campo &c : campos_) {
             antes.textos.push_back(c.edicao->text());
-            const Leitura leitura = le(c, c.edicao->text(), separador_);
-            antes.lidos.push_back(leitura.valor && mesmoValor(*leitura.valor, dados().*c.quantidade));
+            antes.lidos.push_back(leComo(c.edicao->text(), dados().*c.quantidade, separador_));
         }
 
         QString problema;
@@ -475,6 +436,21 @@ private:
 
     QString confere(Tipo tipo, const Antes &antes)
     {
+        const Depois depois{programa_.calculoDoEstado(), programa_.resultadosMostrados()};
+        using Verificacao = QString (Sessao::*)(Tipo, const Antes &, const Depois &);
+        for (Verificacao verificacao : {&Sessao::conferePerdasEBarras, &Sessao::confereResultados,
+                                        &Sessao::confereRelatos, &Sessao::confereOlhar, &Sessao::confereOrbitaVisivel,
+                                        &Sessao::confereConferenciaDoApogeu, &Sessao::confereAceita,
+                                        &Sessao::confereCampos}) {
+            if (QString problema = (this->*verificacao)(tipo, antes, depois); !problema.isEmpty())
+                return problema;
+        }
+        return {};
+    }
+
+    // No loss is ever negative, and the bars stay within their range.
+    QString conferePerdasEBarras(Tipo, const Antes &, const Depois &)
+    {
         const TDadosEnlace &d = dados();
         const std::initializer_list<std::pair<const char *, float>> perdas = {
             {"perdaCabo", d.perdaCabo},
@@ -491,143 +467,190 @@ private:
             if (posicao < -130 || posicao > -3)
                 return QStringLiteral("%1 sits at %2, outside -130 to -3").arg(barra->objectName()).arg(posicao);
         }
+        return {};
+    }
 
-        // The results follow the inputs at once: every result label shows what
-        // the link budget gives for the state, as far as it gets before an
-        // arithmetic error.
-        TDadosEnlace copia = d;
-        TTextosResultado resultados;
-        try {
-            ::calcula(copia, lista_->currentIndex(), separador_, resultados);
-        } catch (const std::exception &) {
+    // The results follow the inputs at once. Each calculation writes the
+    // labels it reaches, up to the arithmetic error that may stop it: every
+    // label shows the text of the last calculation of the step that reached
+    // it, the state as it is now giving the last; a label that none reached
+    // keeps the text it had before the step.
+    QString confereResultados(Tipo, const Antes &antes, const Depois &depois)
+    {
+        QStringList esperados = antes.resultados;
+        const auto escreve = [&esperados](const CalculoDoEstado &calculo) {
+            for (int i = 0; i < NumeroDeResultados; ++i)
+                if (const auto &texto = calculo.resultado.textos[static_cast<std::size_t>(i)])
+                    esperados[i] = QString::fromStdString(*texto);
+        };
+        for (const CalculoDoEstado &calculo : calculosDoPasso_)
+            escreve(calculo);
+        escreve(depois.calculo);
+        for (int i = 0; i < NumeroDeResultados; ++i)
+            if (depois.resultados[i] != esperados[i])
+                return QStringLiteral("Label%1 shows %2 where the calculations give %3")
+                    .arg(6 + i)
+                    .arg(mostra(depois.resultados[i]), mostra(esperados[i]));
+        return {};
+    }
+
+    // Every error report of the step has a cause the step shows, and each
+    // cause is reported once. A field's handler that read a text that is no
+    // number reports the reading error. A handler of the main window's fields
+    // that read its text ends with a calculation, which reports the
+    // arithmetic error that stops it. A step's own calculation of the state
+    // as it is now (a list change, "Aceita", a slider's notice; two for a
+    // wheel notch) reports its error too. The orbit window's drawing and the
+    // EIRP dialog's result may raise the arithmetic errors as well, while one
+    // of them is in front.
+    QString confereRelatos(Tipo tipo, const Antes &antes, const Depois &depois)
+    {
+        QStringList restantes = errosDoPasso();
+        const auto naoRelatado = [this](const QString &causa, const QString &relato) {
+            return QStringLiteral("%1 but %2 was not reported; reports: %3")
+                .arg(causa, mostra(relato), errosDoPasso().join(QStringLiteral(" | ")));
+        };
+        for (const Campo &c : campos_) {
+            for (const QString &texto : c.anunciados) {
+                const Leitura leitura = le(texto, separador_);
+                if (leitura.tipo == Leitura::Tipo::Erro && !restantes.removeOne(leitura.erro))
+                    return naoRelatado(QStringLiteral("%1 read %2").arg(c.nome, mostra(texto)), leitura.erro);
+            }
         }
-        for (std::size_t i = 0; i < rotulos_.size(); ++i)
-            if (resultados.textos[i] && rotulos_[i]->text() != QString::fromStdString(*resultados.textos[i]))
-                return QStringLiteral("%1 shows %2 where the state gives %3")
-                    .arg(rotulos_[i]->objectName(), mostra(rotulos_[i]->text()),
-                         mostra(QString::fromStdString(*resultados.textos[i])));
-
-        // Looking at a window, closing one or a meter tick changes no input,
-        // and rewrites no field that already showed its quantity.
-        if (tipo == Tipo::Olhar) {
-            for (const auto &[nome, entrada] : EntradasPrincipais)
-                if (!mesmosBits(antes.dados.*entrada, d.*entrada))
-                    return QStringLiteral("%1 changed from %2 to %3 without an edit")
-                        .arg(QLatin1String(nome))
-                        .arg(double(antes.dados.*entrada), 0, 'g', 9)
-                        .arg(double(d.*entrada), 0, 'g', 9);
-            for (std::size_t i = 0; i < campos_.size(); ++i)
-                if (antes.lidos[i] && campos_[i].edicao->text() != antes.textos[i])
-                    return QStringLiteral("%1 was rewritten from %2 to %3 although it showed its quantity")
-                        .arg(campos_[i].nome, mostra(antes.textos[i]), mostra(campos_[i].edicao->text()));
+        for (const CalculoDoEstado &calculo : calculosDoPasso_) {
+            const QString relato = relatoDe(calculo);
+            if (!relato.isEmpty() && !restantes.removeOne(relato))
+                return naoRelatado(QStringLiteral("a field's handler calculated into an error"), relato);
         }
+        const auto [minimo, maximo] = calculosProprios(tipo);
+        if (const QString relato = relatoDe(depois.calculo); !relato.isEmpty()) {
+            int proprios = 0;
+            while (proprios < maximo && restantes.removeOne(relato))
+                ++proprios;
+            if (proprios < minimo)
+                return naoRelatado(QStringLiteral("the step calculated the state into an error"), relato);
+        }
+        const auto auxiliar = [this](const QWidget *janela) {
+            return janela == contexto().Form2 || janela == contexto().Form6;
+        };
+        const bool auxiliarAFrente = auxiliar(antes.ativa) || auxiliar(QApplication::activeWindow());
+        for (const QString &relato : restantes)
+            if (!auxiliarAFrente || !ehErroAritmetico(relato))
+                return QStringLiteral("unexpected error report %1; reports: %2")
+                    .arg(mostra(relato), errosDoPasso().join(QStringLiteral(" | ")));
+        return {};
+    }
 
-        // The orbit window is marked visible only while it is.
-        if (d.orbitaVisivel && !contexto().Form6->isVisible())
+    // The report of the error that stopped a calculation; empty when none did.
+    static QString relatoDe(const CalculoDoEstado &calculo)
+    {
+        return calculo.erro ? QString::fromStdString(mensagemDeErro(*calculo.erro)) : QString();
+    }
+
+    // How many calculations of the state as it is now a kind of step runs of
+    // its own, besides its fields' handlers: at least, at most.
+    static std::pair<int, int> calculosProprios(Tipo tipo)
+    {
+        switch (tipo) {
+        case Tipo::Lista: return {0, 1};
+        case Tipo::Aceita: return {1, 1};
+        case Tipo::Orbita: return {0, 2};
+        default: return {0, 0};
+        }
+    }
+
+    // Looking at a window, closing one or a meter tick changes no input,
+    // and rewrites no field that already showed its quantity.
+    QString confereOlhar(Tipo tipo, const Antes &antes, const Depois &)
+    {
+        if (tipo != Tipo::Olhar)
+            return {};
+        const TDadosEnlace &d = dados();
+        for (const auto &[nome, entrada] : EntradasPrincipais)
+            if (!mesmosBits(antes.dados.*entrada, d.*entrada))
+                return QStringLiteral("%1 changed from %2 to %3 without an edit")
+                    .arg(QLatin1String(nome))
+                    .arg(double(antes.dados.*entrada), 0, 'g', 9)
+                    .arg(double(d.*entrada), 0, 'g', 9);
+        for (std::size_t i = 0; i < campos_.size(); ++i)
+            if (antes.lidos[i] && campos_[i].edicao->text() != antes.textos[i])
+                return QStringLiteral("%1 was rewritten from %2 to %3 although it showed its quantity")
+                    .arg(campos_[i].nome, mostra(antes.textos[i]), mostra(campos_[i].edicao->text()));
+        return {};
+    }
+
+    // The orbit window is marked visible only while it is.
+    QString confereOrbitaVisivel(Tipo, const Antes &, const Depois &)
+    {
+        if (dados().orbitaVisivel && !contexto().Form6->isVisible())
             return QStringLiteral("orbitaVisivel is set while the orbit window is closed");
+        return {};
+    }
 
-        // The deferred check puts the perigee's text into the apogee field
-        // when the apogee lies below, warns, and disarms; an apogee entry
-        // that reads as a number arms it.
+    // The deferred check puts the perigee's text into the apogee field
+    // when the apogee lies below, warns, and disarms; an apogee entry
+    // that reads as a number arms it.
+    QString confereConferenciaDoApogeu(Tipo tipo, const Antes &antes, const Depois &)
+    {
         const Campo &apogeu = campo("Form1.Edit6");
         if (tipo == Tipo::Conferencia) {
             if (timer3_->isActive())
                 return QStringLiteral("Timer3 stays armed after its tick");
             const bool copiou = apogeu.edicao->text() == campo("Form1.Edit5").edicao->text();
-            if (!(antes.dados.apogeu >= antes.dados.perigeu) && (!avisosDoPasso_.contains(ApogeuMenor) || !copiou))
+            if (!(antes.dados.apogeu >= antes.dados.perigeu) && (!avisosDoPasso().contains(ApogeuMenor) || !copiou))
                 return QStringLiteral("the deferred check let the apogee %1 stay below the perigee %2")
                     .arg(double(antes.dados.apogeu), 0, 'g', 9).arg(double(antes.dados.perigeu), 0, 'g', 9);
         } else if (!apogeu.anunciados.isEmpty() && !timer3_->isActive()) {
             const QString texto = apogeu.edicao->text();
-            if (texto != QStringLiteral("-") && le(apogeu, texto, separador_).valor && !texto.isEmpty())
+            if (le(texto, separador_).tipo == Leitura::Tipo::Numero)
                 return QStringLiteral("the apogee entry %1 left Timer3 disarmed").arg(mostra(texto));
         }
+        return {};
+    }
 
-        // "Aceita" hands the new EIRP over as the text of the EIRP field,
-        // which the field's handler may only cap at "100".
+    // "Aceita" hands the new EIRP over as the text of the EIRP field,
+    // which the field's handler may only cap at "100".
+    QString confereAceita(Tipo tipo, const Antes &, const Depois &)
+    {
+        if (tipo != Tipo::Aceita)
+            return {};
         const Campo &eirp = campo("Form1.Edit8");
-        if (tipo == Tipo::Aceita) {
-            const QString entregue = QString::fromStdString(formataFixo(d.novaEirp, 4, 2, separador_));
-            const QString texto = eirp.edicao->text();
-            if (texto != entregue && !(texto == QStringLiteral("100") && !eirp.anunciados.isEmpty()))
-                return QStringLiteral("\"Aceita\" left %1 in the EIRP field for the new EIRP %2")
-                    .arg(mostra(texto), mostra(entregue));
-        }
-
-        if (QString problema = atualizaMarcas(tipo, antes.dados); !problema.isEmpty())
-            return problema;
-        for (Campo &c : campos_)
-            if (QString problema = confereCampo(c); !problema.isEmpty())
-                return problema;
+        const QString entregue = programa_.fixo(dados().novaEirp, 4, 2);
+        const QString texto = eirp.edicao->text();
+        if (texto != entregue && !(texto == QStringLiteral("100") && !eirp.anunciados.isEmpty()))
+            return QStringLiteral("\"Aceita\" left %1 in the EIRP field for the new EIRP %2")
+                .arg(mostra(texto), mostra(entregue));
         return {};
     }
 
-    // What the step did to the excuses a field may claim; a quantity of the
-    // EIRP dialog changes behind its field only by a preset.
-    QString atualizaMarcas(Tipo tipo, const TDadosEnlace &antes)
+    // A field whose handler ran holds what its text reads as: the number;
+    // for an empty text or a lone minus, 0 without a word or 1 with a
+    // warning. A quantity of the EIRP dialog changes behind its field only
+    // by a preset.
+    QString confereCampos(Tipo tipo, const Antes &antes, const Depois &)
     {
-        const TDadosEnlace &d = dados();
-        for (Campo &c : campos_) {
-            if (!c.anunciados.isEmpty()) {
-                // The handler has read the text: no excuse left.
-                c.mostradoPelaOrbita = false;
-                c.defasado = false;
-                c.fixadoPeloAceita.reset();
-            } else if (c.janela == contexto().Form2 && !mesmosBits(antes.*c.quantidade, d.*c.quantidade)) {
-                if (tipo != Tipo::Lista)
-                    return QStringLiteral("the quantity of %1 changed from %2 to %3 behind its field")
-                        .arg(c.nome)
-                        .arg(double(antes.*c.quantidade), 0, 'g', 9)
-                        .arg(double(d.*c.quantidade), 0, 'g', 9);
-                c.defasado = true;
+        for (const Campo &c : campos_) {
+            const QString texto = c.edicao->text();
+            const float quantidade = dados().*c.quantidade;
+            const auto problema = [&](const QString &motivo) {
+                return QStringLiteral("%1 shows %2 while the state holds %3: %4")
+                    .arg(c.nome, mostra(texto)).arg(double(quantidade), 0, 'g', 9).arg(motivo);
+            };
+            if (c.anunciados.isEmpty()) {
+                if (c.janela == contexto().Form2 && tipo != Tipo::Lista
+                    && !mesmosBits(antes.dados.*c.quantidade, quantidade))
+                    return problema(QStringLiteral("it changed from %1 behind the field")
+                                        .arg(double(antes.dados.*c.quantidade), 0, 'g', 9));
+                continue;
             }
+            const Leitura leitura = le(texto, separador_);
+            if (leitura.tipo == Leitura::Tipo::Numero && leitura.valor != quantidade)
+                return problema(QStringLiteral("it reads as %1").arg(double(leitura.valor), 0, 'g', 9));
+            if (leitura.tipo == Leitura::Tipo::VazioOuMenos && quantidade != 0
+                && !(quantidade == 1 && !avisosDoPasso().isEmpty()))
+                return problema(QStringLiteral("an empty text or a lone minus holds 0, or 1 with a warning"));
         }
-        if (dialogoAtivado_)
-            for (Campo &c : campos_)
-                if (c.janela == contexto().Form2)
-                    c.defasado = false;
-        if (tipo == Tipo::Orbita) {
-            campo("Form1.Edit5").mostradoPelaOrbita = true;
-            campo("Form1.Edit6").mostradoPelaOrbita = true;
-        }
-        Campo &eirp = campo("Form1.Edit8");
-        if (tipo == Tipo::Aceita && eirp.anunciados.isEmpty())
-            eirp.fixadoPeloAceita = d.eirp;
         return {};
-    }
-
-    // A field reads back as its quantity, save the cases the rules allow.
-    QString confereCampo(const Campo &c)
-    {
-        const QString texto = c.edicao->text();
-        const float quantidade = dados().*c.quantidade;
-        const Leitura leitura = le(c, texto, separador_);
-        const auto problema = [&](const QString &motivo) {
-            return QStringLiteral("%1 shows %2 while the state holds %3: %4")
-                .arg(c.nome, mostra(texto)).arg(double(quantidade), 0, 'g', 9).arg(motivo);
-        };
-
-        if (!leitura.valor && leitura.erro.isEmpty())
-            return problema(QStringLiteral("its handler never leaves this text"));
-        if (!leitura.valor) {
-            // The handler reported the text and kept the previous value.
-            if (!c.anunciados.isEmpty() && !errosDoPasso_.contains(leitura.erro))
-                return problema(QStringLiteral("the error %1 was not reported; reports: %2")
-                                    .arg(mostra(leitura.erro), errosDoPasso_.join(QStringLiteral(" | "))));
-            return {};
-        }
-        if (mesmoValor(*leitura.valor, quantidade))
-            return {};
-        // The sliders show the heights in the fields' own format.
-        if (c.mostradoPelaOrbita && texto == QString::fromStdString(formataFixo(quantidade, 8, 0, separador_)))
-            return {};
-        // "Aceita" keeps the unrounded EIRP when the field showed its text.
-        if (c.fixadoPeloAceita && mesmosBits(*c.fixadoPeloAceita, quantidade))
-            return {};
-        // A preset changed it while the dialog was not looked at.
-        if (c.defasado)
-            return {};
-        return problema(QStringLiteral("it reads as %1").arg(double(*leitura.valor), 0, 'g', 9));
     }
 
     // ------------------------------------------------ windows
@@ -639,21 +662,13 @@ private:
             return {};
         ++ativacoes_;
         return passo(Tipo::Olhar, QStringLiteral("activate %1").arg(nome(janela)), [this, janela] {
-            janela->activateWindow();
-            return esperaAtiva(janela);
+            return ativa(janela) ? QString() : naoAtivou(janela);
         });
     }
 
-    // The activation arrives through the event queue; a few passes bring it,
-    // and waiting between them would only slow the session down.
-    QString esperaAtiva(QWidget *janela)
+    QString naoAtivou(const QWidget *janela) const
     {
-        const auto ativa = [janela] { return QApplication::activeWindow() == janela; };
-        for (int vez = 0; vez < 50 && !ativa(); ++vez)
-            QCoreApplication::processEvents();
-        if (!QTest::qWaitFor(ativa, 2000))
-            return QStringLiteral("%1 did not become the active window").arg(nome(janela));
-        return {};
+        return QStringLiteral("%1 did not become the active window").arg(nome(janela));
     }
 
     QString nome(const QWidget *janela) const
@@ -685,8 +700,7 @@ private:
         const QString descricao =
             QStringLiteral("click %1 to open Form%2").arg(QLatin1String(botao)).arg(numeroDaJanela);
         return passo(Tipo::Olhar, descricao, [this, janela, botao] {
-            QTest::mouseClick(em<QWidget>(contexto().Form1, botao), Qt::LeftButton);
-            return esperaAtiva(janela);
+            return programa_.abre(janela, QLatin1String(botao)) ? QString() : naoAtivou(janela);
         });
     }
 
@@ -710,16 +724,17 @@ private:
 
     // ------------------------------------------------ typing
 
-    // One key in a field, with the checks that what was typed arrived: the
-    // filter refuses only what it must, and the handler saw the new text,
+    // One key in a field, with the checks that what was typed arrived: a key
+    // the numeric key filter lets through always arrives, one it refuses may
+    // be swallowed, leaving the text as it was; the handler saw the new text,
     // which stays unless a rule replaced it (with a warning, or the cap "100").
     QString tecla(Campo &c, std::optional<QChar> caractere)
     {
         QLineEdit *e = c.edicao;
-        const bool recusada = caractere && c.filtrado && !passaNoFiltro(*caractere);
+        const bool recusavel = caractere && !filtroTecla(caractere->unicode());
         const QString antes = e->text();
         const std::optional<QString> inserido = caractere ? std::optional<QString>(*caractere) : std::nullopt;
-        const QString esperado = recusada ? antes : depoisDaTecla(*e, inserido);
+        const QString esperado = depoisDaTecla(*e, inserido);
         const QString nomeDaTecla =
             caractere ? QStringLiteral("key '%1'").arg(*caractere) : QStringLiteral("backspace");
         const QString descricao =
@@ -729,6 +744,8 @@ private:
                 QTest::keyClick(e, caractere->toLatin1());
             else
                 QTest::keyClick(e, Qt::Key_Backspace);
+            if (recusavel && c.anunciados.isEmpty() && e->text() == antes)
+                return QString();
             return chegou(c, esperado);
         });
     }
@@ -808,7 +825,7 @@ private:
                 .arg(c.nome, mostra(c.anunciados.last()), mostra(esperado));
         if (c.anunciados.size() == 1 && agora != esperado)
             return QStringLiteral("%1 shows %2 instead of %3").arg(c.nome, mostra(agora), mostra(esperado));
-        if (c.anunciados.size() > 1 && avisosDoPasso_.isEmpty() && agora != QStringLiteral("100"))
+        if (c.anunciados.size() > 1 && avisosDoPasso().isEmpty() && agora != QStringLiteral("100"))
             return QStringLiteral("%1 replaced the typed %2 by %3 without a warning")
                 .arg(c.nome, mostra(esperado), mostra(agora));
         return {};
@@ -899,8 +916,7 @@ private:
             return problema;
         const int indice = a_.ate(NumeroDeSatelites);
         return passo(Tipo::Lista, QStringLiteral("choose list entry %1").arg(indice), [this, indice] {
-            lista_->setCurrentIndex(indice);
-            emit lista_->activated(indice);
+            escolhe(lista_, indice);
             return presetCarregado();
         });
     }
@@ -991,69 +1007,95 @@ private:
 
     QSlider *deslizador()
     {
-        return em<QSlider>(contexto().Form6, a_.chance(50) ? "TrackBar1" : "TrackBar2");
+        return controle<QSlider>(contexto().Form6, a_.chance(50) ? "TrackBar1" : "TrackBar2");
     }
 
     enum class Movimento { Tecla, Arrasto, Trilha, Roda };
 
+    // A move is made of steps, each one notice of the slider and so one
+    // state of the heights: the press of a key, each of its repeats and its
+    // release; the press of the thumb with its first position, each further
+    // position and the release; the press on the track and its release; a
+    // wheel notch.
     QString moveDeslizador(Movimento movimento)
     {
         if (QString problema = abertaEAtiva(6); !problema.isEmpty() || !contexto().Form6->isVisible())
             return problema;
         QSlider *s = deslizador();
         s->setFocus();
-        const QString onde = QStringLiteral("%1 at %2: ").arg(s->objectName()).arg(s->value());
+        const auto emS = [s](const QString &oQue) {
+            return QStringLiteral("%1 at %2: %3").arg(s->objectName()).arg(s->value()).arg(oQue);
+        };
         switch (movimento) {
         case Movimento::Tecla: {
             static const std::vector<Qt::Key> teclas = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                                         Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
             const Qt::Key k = a_.um(teclas);
             const int repeticoes = a_.chance(10) ? a_.entre(1, 4) : 0;
-            const QString descricao =
-                onde + QStringLiteral("key %1 held for %2 repeats").arg(QKeySequence(k).toString()).arg(repeticoes);
-            return passo(Tipo::Orbita, descricao, [s, k, repeticoes] {
-                // A held key repeats with releases and presses marked as repeats.
-                QKeyEvent pressiona(QEvent::KeyPress, k, Qt::NoModifier);
-                QApplication::sendEvent(s, &pressiona);
-                for (int r = 0; r < repeticoes; ++r) {
-                    QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier, QString(), true);
-                    QApplication::sendEvent(s, &solta);
-                    QKeyEvent repete(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
-                    QApplication::sendEvent(s, &repete);
-                }
-                QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier);
-                QApplication::sendEvent(s, &solta);
+            const QString nomeDaTecla = QKeySequence(k).toString();
+            // A held key repeats with releases and presses marked as repeats.
+            const auto envia = [s, k](QEvent::Type tipo, bool repetida) {
+                QKeyEvent evento(tipo, k, Qt::NoModifier, QString(), repetida);
+                QApplication::sendEvent(s, &evento);
+            };
+            if (QString problema = passo(Tipo::Orbita, emS(QStringLiteral("press key %1").arg(nomeDaTecla)), [envia] {
+                    envia(QEvent::KeyPress, false);
+                    return QString();
+                });
+                !problema.isEmpty())
+                return problema;
+            for (int r = 0; r < repeticoes; ++r) {
+                if (QString problema = passo(Tipo::Orbita, emS(QStringLiteral("repeat key %1").arg(nomeDaTecla)), [envia] {
+                        envia(QEvent::KeyRelease, true);
+                        envia(QEvent::KeyPress, true);
+                        return QString();
+                    });
+                    !problema.isEmpty())
+                    return problema;
+            }
+            return passo(Tipo::Orbita, emS(QStringLiteral("release key %1").arg(nomeDaTecla)), [envia] {
+                envia(QEvent::KeyRelease, false);
                 return QString();
             });
         }
         case Movimento::Arrasto: {
             // Mostly anywhere, also past the ends; sometimes a nudge.
             std::vector<int> posicoes;
-            QString caminho;
-            for (int n = a_.entre(1, 3); n > 0; --n) {
-                const int p = a_.chance(30) ? s->value() + a_.entre(-3, 3)
-                                            : a_.entre(s->minimum() - 5, s->maximum() + 5);
-                posicoes.push_back(p);
-                caminho += QLatin1Char(' ') + QString::number(p);
+            for (int n = a_.entre(1, 3); n > 0; --n)
+                posicoes.push_back(a_.chance(30) ? s->value() + a_.entre(-3, 3)
+                                                 : a_.entre(s->minimum() - 5, s->maximum() + 5));
+            for (std::size_t i = 0; i < posicoes.size(); ++i) {
+                const int p = posicoes[i];
+                const QString oQue = QString::fromLatin1(i == 0 ? "press the thumb and drag to %1" : "drag to %1").arg(p);
+                if (QString problema = passo(Tipo::Orbita, emS(oQue), [s, p] {
+                        s->setSliderDown(true);
+                        s->setSliderPosition(p);
+                        return QString();
+                    });
+                    !problema.isEmpty())
+                    return problema;
             }
-            return passo(Tipo::Orbita, onde + QStringLiteral("drag through") + caminho, [s, posicoes] {
-                s->setSliderDown(true);
-                for (int p : posicoes)
-                    s->setSliderPosition(p);
+            return passo(Tipo::Orbita, emS(QStringLiteral("release the thumb")), [s] {
                 s->setSliderDown(false);
                 return QString();
             });
         }
         case Movimento::Trilha: {
             const QPoint ponto(a_.entre(0, s->width() - 1), s->height() / 2);
-            return passo(Tipo::Orbita, onde + QStringLiteral("click at x %1").arg(ponto.x()), [s, ponto] {
-                QTest::mouseClick(s, Qt::LeftButton, {}, ponto);
+            if (QString problema = passo(Tipo::Orbita, emS(QStringLiteral("press at x %1").arg(ponto.x())), [s, ponto] {
+                    QTest::mousePress(s, Qt::LeftButton, {}, ponto);
+                    return QString();
+                });
+                !problema.isEmpty())
+                return problema;
+            return passo(Tipo::Orbita, emS(QStringLiteral("release at x %1").arg(ponto.x())), [s, ponto] {
+                QTest::mouseRelease(s, Qt::LeftButton, {}, ponto);
                 return QString();
             });
         }
         case Movimento::Roda: {
             const int giro = a_.chance(50) ? 120 : -120;
-            return passo(Tipo::Orbita, onde + QStringLiteral("wheel %1").arg(giro), [s, giro] {
+            return passo(Tipo::Orbita, emS(QStringLiteral("wheel %1").arg(giro)), [s, giro] {
                 const QPointF centro(s->width() / 2.0, s->height() / 2.0);
                 QWheelEvent roda(centro, s->mapToGlobal(centro), QPoint(), QPoint(0, giro), Qt::NoButton,
                                  Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -1074,9 +1116,9 @@ private:
         const char *botao = aceita ? "SpeedButton2" : "SpeedButton1";
         const QString descricao = aceita ? QStringLiteral("Form2: Aceita") : QStringLiteral("Form2: Cancela");
         return passo(aceita ? Tipo::Aceita : Tipo::Olhar, descricao, [this, botao] {
-            QTest::mouseClick(em<QToolButton>(contexto().Form2, botao), Qt::LeftButton);
+            QTest::mouseClick(controle<QToolButton>(contexto().Form2, botao), Qt::LeftButton);
             // An error abandons the handler before it closes the dialog.
-            if (contexto().Form2->isVisible() && errosDoPasso_.isEmpty())
+            if (contexto().Form2->isVisible() && errosDoPasso().isEmpty())
                 return QStringLiteral("the EIRP dialog stays open after %1").arg(QLatin1String(botao));
             return QString();
         });
@@ -1104,8 +1146,7 @@ private:
     QString tique(QTimer *timer, Tipo tipo)
     {
         return passo(tipo, QStringLiteral("tick of %1").arg(timer->objectName()), [timer] {
-            if (!QMetaObject::invokeMethod(timer, "timeout"))
-                return QStringLiteral("cannot fire %1").arg(timer->objectName());
+            dispara(timer);
             return QString();
         });
     }
@@ -1180,7 +1221,7 @@ private:
 
     std::uint64_t semente_;
     Aleatorio a_;
-    std::unique_ptr<Programa> programa_;
+    ProgramaDeTeste programa_;
     char separador_ = ',';
     std::array<QWidget *, 6> janelas_{};
     QTimer *timer1_ = nullptr;
@@ -1188,16 +1229,12 @@ private:
     QTimer *timer3_ = nullptr;
     QComboBox *lista_ = nullptr;
     std::array<QProgressBar *, 2> barras_{};
-    std::array<QLabel *, NumeroDeResultados> rotulos_{};
     std::deque<Campo> campos_;
     Campo *ultimoCampo_ = nullptr;
     QObject contexto_;
 
-    QStringList avisosDoPasso_;
-    QStringList errosDoPasso_;
-    bool dialogoAtivado_ = false;
-    int avisos_ = 0;
-    int erros_ = 0;
+    std::pair<qsizetype, qsizetype> inicioDoPasso_; // the first warning and error report of the step
+    std::vector<CalculoDoEstado> calculosDoPasso_; // of the main window's field handlers, in order
     int evento_ = 0;
     int ativacoes_ = 0;
     long long passos_ = 0;
@@ -1248,9 +1285,7 @@ void SessaoAleatoria::sessaoAleatoria()
 
 int main(int argc, char *argv[])
 {
-    Aplicacao aplicacao(argc, argv);
-    SessaoAleatoria teste;
-    return QTest::qExec(&teste, argc, argv);
+    return executaSuite<SessaoAleatoria>(argc, argv);
 }
 
 #include "tst_sessao_aleatoria.moc"
