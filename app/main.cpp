@@ -25,6 +25,7 @@ void defineOpcoes(QCommandLineParser &parser)
     parser.addHelpOption();
 }
 
+// Whether the command line asks only for an answer: the version or the help.
 bool pedeSoResposta(int argc, char *argv[])
 {
     QCommandLineParser parser;
