@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Installs, through apt-get, the Debian packages the build and the tests need,
-# and only when one of them is missing.
+# Installs, through apt-get, the Debian packages that building and running
+# the program need (`deps.sh run`), or those and what the tests need
+# (`deps.sh test`), and only when one of them is missing.
 set -euo pipefail
 
-packages=(
+run_packages=(
     cmake g++ ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools
-    libgtest-dev
-    clang-14 libclang-rt-14-dev libbenchmark-dev libfontconfig-dev
-    fonts-dejavu-core fonts-liberation
-    desktop-file-utils appstream lintian dpkg-dev file
+    qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-translations-l10n
+    libfontconfig-dev fonts-dejavu-core fonts-liberation
+    dpkg-dev file
 )
+test_packages=(
+    libgtest-dev
+    clang-14 libclang-rt-14-dev libbenchmark-dev
+    desktop-file-utils appstream lintian
+)
+
+case "${1:-}" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

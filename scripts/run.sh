@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what building and running need and is missing, builds the program
+# (without the tests), and starts it.
 set -euo pipefail
 here="$(dirname "$0")"
-"$here/deps.sh"
-"$here/build.sh"
+"$here/deps.sh" run
+"$here/build.sh" -DBUILD_TESTING=OFF
 exec "$here/../build/app/downlink" "$@"

@@ -4,8 +4,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
-"$here/deps.sh"
-"$here/build.sh"
+"$here/deps.sh" test
+"$here/build.sh" -DBUILD_TESTING=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure --parallel 2
 
 # The sanitizer pass: clang, every target instrumented, and the first report

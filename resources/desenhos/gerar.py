@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Gera icone.png, icone.ico, pior_condicao.png e melhor_condicao.png.
+"""Gera icone.png, icone.ico, pior_condicao.png, melhor_condicao.png e o
+conjunto de ícones do menu (icones/icone-N.png).
 
 Os dois diagramas são descritos em MVG (linguagem de desenho do
 ImageMagick); o texto MVG é gravado ao lado deste arquivo
@@ -7,8 +8,10 @@ ImageMagick); o texto MVG é gravado ao lado deste arquivo
 +antialias, e o resultado é gravado como PNG indexado de 4 bits com a
 paleta padrão de 16 cores (qualquer pixel fora dela é erro). O ícone é
 desenhado pixel a pixel aqui mesmo e gravado como PNG RGB de 24 bits e
-como .ico de 24 bits. Só usa a biblioteca padrão do Python 3 e o
-ImageMagick 6, com as fontes DejaVu Sans.
+como .ico de 24 bits. Os ícones do menu, de 16 a 256 px, são rasterizados
+do desenho vetorial icone.svg pelo rsvg-convert (librsvg2-bin). Só usa a
+biblioteca padrão do Python 3, o ImageMagick 6, com as fontes DejaVu Sans,
+e o rsvg-convert.
 
 Uso (a partir da raiz do repositório): python3 resources/desenhos/gerar.py
 """
@@ -415,6 +418,21 @@ def icone():
     return px
 
 
+# ---------------------------------------------------------------- ícones do menu
+
+TAMANHOS_ICONE = (16, 24, 32, 48, 64, 128, 256)
+
+
+def icones_do_menu():
+    """Rasteriza icone.svg em icones/icone-N.png, um arquivo por tamanho."""
+    pasta = os.path.join(SAIDA, "icones")
+    os.makedirs(pasta, exist_ok=True)
+    for n in TAMANHOS_ICONE:
+        subprocess.run(["rsvg-convert", "-w", str(n), "-h", str(n),
+                        "-o", os.path.join(pasta, "icone-%d.png" % n),
+                        os.path.join(SAIDA, "icone.svg")], check=True)
+
+
 # ---------------------------------------------------------------- principal
 
 def desenha(nome, m):
@@ -437,6 +455,7 @@ def main():
     px = icone()
     grava_png_rgb(os.path.join(SAIDA, "icone.png"), 32, 32, px)
     grava_ico_24_bits(os.path.join(SAIDA, "icone.ico"), 32, 32, px)
+    icones_do_menu()
 
 
 if __name__ == "__main__":

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop and a
 # packager see: the desktop entry, the metainfo, the Debian package's files,
-# lintian, and the command running from the unpacked package.
+# one version everywhere, hardened and stripped binaries, lintian, and the
+# commands running from the unpacked package.
+# Usage: verifica_pacote.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
+versao=$2
+fonte=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 id=org.downlink.Downlink
+
+falha() { echo "$*"; exit 1; }
 
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 desktop-file-validate "$scratch/usr/share/applications/$id.desktop"
@@ -15,24 +21,56 @@ appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml"
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pacote" >/dev/null)
 deb=$(ls "$scratch"/pacote/*.deb)
 dpkg-deb -c "$deb" | awk '{print $NF}' > "$scratch/arquivos"
+icones=()
+for tamanho in 16 24 32 48 64 128 256; do
+    icones+=("./usr/share/icons/hicolor/${tamanho}x$tamanho/apps/$id.png")
+done
 for arquivo in \
     ./usr/bin/downlink \
     ./usr/bin/downlink-calc \
     ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/32x32/apps/$id.png \
+    "${icones[@]}" \
+    ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/man/man1/downlink-calc.1.gz \
     ./usr/share/man/man1/downlink.1.gz \
     ./usr/share/doc/downlink/copyright; do
-    grep -qxF "$arquivo" "$scratch/arquivos" || { echo "missing from the package: $arquivo"; exit 1; }
+    grep -qxF "$arquivo" "$scratch/arquivos" || falha "missing from the package: $arquivo"
 done
 
+# One version: the package's name and field, both commands, the metainfo's
+# newest release, the changelog, the manual pages, and the README's install
+# step.
+nome="downlink_${versao}_$(dpkg --print-architecture).deb"
+[ "$(basename "$deb")" = "$nome" ] || falha "package is $(basename "$deb"), wanted $nome"
+[ "$(dpkg-deb -f "$deb" Version)" = "$versao" ] || falha "package version is not $versao"
+grep -qF "./$nome" "$fonte/README.md" || falha "README.md does not install $nome"
 dpkg-deb -x "$deb" "$scratch/raiz"
-"$scratch/raiz/usr/bin/downlink-calc" --preset 8 --json | grep -q '"satelite": "EME"'
-"$scratch/raiz/usr/bin/downlink" --version | grep -q '0.5.0.0'
+raiz=$scratch/raiz
+[ "$("$raiz/usr/bin/downlink" --version)" = "downlink $versao" ] || falha "downlink --version is not $versao"
+[ "$("$raiz/usr/bin/downlink-calc" --version)" = "downlink-calc $versao" ] || falha "downlink-calc --version is not $versao"
+grep -m1 '<release ' "$raiz/usr/share/metainfo/$id.metainfo.xml" | grep -qF "version=\"$versao\"" \
+    || falha "the metainfo's newest release is not $versao"
+zcat "$raiz/usr/share/doc/downlink/changelog.gz" | sed -n 1p | grep -qF "downlink ($versao)" \
+    || falha "the changelog's newest entry is not $versao"
+for pagina in downlink downlink-calc; do
+    zcat "$raiz/usr/share/man/man1/$pagina.1.gz" | sed -n 1p | grep -qF "\"downlink $versao\"" \
+        || falha "the manual page $pagina(1) is not of $versao"
+done
+
+# Built with fortified calls and bind-now; no compiler signatures left.
+for programa in downlink downlink-calc; do
+    binario=$raiz/usr/bin/$programa
+    grep -q 'BIND_NOW' <<<"$(readelf -d "$binario")" || falha "$programa is not linked with bind-now"
+    grep -q '_chk@' <<<"$(readelf --dyn-syms -W "$binario")" || falha "$programa calls no fortified function"
+    ! grep -qF '.comment' <<<"$(readelf -S -W "$binario")" || falha "$programa keeps its .comment section"
+done
+
+grep -qF '"satelite": "EME"' <<<"$("$raiz/usr/bin/downlink-calc" --preset 8 --json)" \
+    || falha "downlink-calc from the package does not compute"
 
 status=0
-relatorio=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+relatorio=$(lintian --fail-on error,warning,info --display-info "$deb" 2>&1) || status=$?
 grep -v 'running with root privileges' <<<"$relatorio" || true
-[ "$status" -eq 0 ] || { echo "lintian found errors"; exit 1; }
+[ "$status" -eq 0 ] || falha "lintian found errors, warnings or notes"
 echo "package ok: $(basename "$deb")"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The program's command-line answers where no display exists (a shell over
+# ssh, a build machine): each one must print its text and end with its
+# status instead of looking for a window system.
+# Usage: opcoes_sem_tela.sh PROGRAM VERSION
+set -euo pipefail
+programa=$1
+versao=$2
+
+# arguments | locale | exit status | a text the output contains
+casos=(
+    "--version|C|0|downlink $versao"
+    "-v|C|0|downlink $versao"
+    "--help|C|0|Usage: $programa"
+    "-h|C|0|  --help-all"
+    "--help-all|C|0|  --platform <platformName[:options]>"
+    "--help|pt_BR.UTF-8|0|Uso: $programa"
+    "--help|pt_BR.UTF-8|0|Mostra a ajuda nas opções da linha de comando."
+    "--nao-existe --help|C|1|downlink: Unknown option 'nao-existe'."
+)
+
+falhas=0
+for caso in "${casos[@]}"; do
+    IFS='|' read -r argumentos locale esperado texto <<<"$caso"
+    status=0
+    # shellcheck disable=SC2086 # the arguments are split on purpose
+    saida=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL="$locale" \
+        "$programa" $argumentos 2>&1) || status=$?
+    if [ "$status" -ne "$esperado" ] || ! grep -qF -- "$texto" <<<"$saida"; then
+        echo "downlink $argumentos (LC_ALL=$locale): status $status, wanted $esperado and the text \"$texto\"; output:"
+        echo "$saida"
+        falhas=$((falhas + 1))
+    fi
+done
+[ "$falhas" -eq 0 ]
