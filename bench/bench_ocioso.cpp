@@ -5,8 +5,8 @@
 //    and the paint that follows it, repainting only the strip that moved (as
 //    the program does) and, for comparison, all of the bar (as it did
 //    before). Thread CPU time, median of 15 rounds of 200 ticks; callgrind
-//    counts the instructions of `umTique`:
-//      valgrind --tool=callgrind --toggle-collect='*umTique*' bench_ocioso --tique
+//    counts the instructions of either, e.g.
+//      valgrind --tool=callgrind --toggle-collect='*umTique(*' bench_ocioso --tique
 // 2. Idle, each mode a child process left alone for a while (30 s by
 //    default): an empty Qt window shown, the program shown, the program shown
 //    and then hidden. The child reports its main thread's voluntary context
@@ -64,21 +64,28 @@ Uso usoDaThread()
 
 // ---------------------------------------------------------------- per tick
 
-[[gnu::noinline]] void umTique(QTimer &timer, QProgressBar *barraInteira)
+// The tick as the program runs it: the bar marks the strip that moved.
+[[gnu::noinline]] void umTique(QTimer &timer, QProgressBar &)
 {
     QMetaObject::invokeMethod(&timer, "timeout");
-    if (barraInteira)
-        barraInteira->update();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
-double medianaPorTique(QTimer &timer, QProgressBar *barraInteira)
+// The same tick with all of the bar repainted, as before.
+[[gnu::noinline]] void umTiqueDaBarraInteira(QTimer &timer, QProgressBar &barra)
+{
+    QMetaObject::invokeMethod(&timer, "timeout");
+    barra.update();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+double medianaPorTique(void (*tique)(QTimer &, QProgressBar &), QTimer &timer, QProgressBar &barra)
 {
     std::vector<double> rodadas;
     for (int r = 0; r < Rodadas; ++r) {
         const double inicio = cpuDaThreadMs();
         for (int i = 0; i < TiquesPorRodada; ++i)
-            umTique(timer, barraInteira);
+            tique(timer, barra);
         rodadas.push_back((cpuDaThreadMs() - inicio) * 1000 / TiquesPorRodada);
     }
     std::nth_element(rodadas.begin(), rodadas.begin() + Rodadas / 2, rodadas.end());
@@ -94,10 +101,10 @@ void mediTiques(int argc, char **argv)
     while (!janela.windowHandle() || !janela.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     auto &timer = *janela.findChild<QTimer *>(QStringLiteral("Timer1"));
-    auto *barra = janela.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+    auto &barra = *janela.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
     timer.stop();
-    const double faixa = medianaPorTique(timer, nullptr);
-    const double inteira = medianaPorTique(timer, barra);
+    const double faixa = medianaPorTique(umTique, timer, barra);
+    const double inteira = medianaPorTique(umTiqueDaBarraInteira, timer, barra);
     std::printf("One flicker tick with its paint, thread CPU, median of %d rounds of %d\n", Rodadas,
                 TiquesPorRodada);
     std::printf("  strip that moved (the program)   %7.1f us\n", faixa);

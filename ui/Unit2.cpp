@@ -1,15 +1,15 @@
 #include "Unit2.h"
 
-#include "Unit1.h"
-#include "ui/dialogos.h"
-#include "ui/contexto.h"
-#include "ui/relatando.h"
-#include "extendido.h"
 #include "acessibilidade.h"
 #include "campos.h"
+#include "contexto.h"
+#include "dialogos.h"
 #include "estilo.h"
+#include "extendido.h"
 #include "recalculo_eirp.h"
+#include "relatando.h"
 #include "texto_numerico.h"
+#include "Unit1.h"
 #include "ui_Unit2.h"
 
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "Unit3.h"
 
-#include "ui/relatando.h"
-#include "contato.h"
 #include "campos.h"
+#include "contato.h"
 #include "dialogos.h"
 #include "estilo.h"
+#include "relatando.h"
 #include "ui_Unit3.h"
 
 #include <QDesktopServices>

@@ -1,12 +1,12 @@
 #include "Unit6.h"
 
-#include "Unit1.h"
-#include "ui/contexto.h"
-#include "ui/relatando.h"
-#include "extendido.h"
-#include "campos.h"
 #include "acessibilidade.h"
+#include "campos.h"
+#include "contexto.h"
 #include "estilo.h"
+#include "extendido.h"
+#include "relatando.h"
+#include "Unit1.h"
 #include "ui_Unit6.h"
 
 #include <QCloseEvent>
