@@ -108,12 +108,9 @@ BENCHMARK(BM_lote_100000_linhas)->Apply(repetido)->Iterations(1)->UseRealTime();
 
 int main(int argc, char *argv[])
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RelatorioDeMinimos relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    benchmark::Shutdown();
+    if (!rodaBenchmarks(argc, argv, relatorio))
+        return 1;
 
     // CPU time in process, where other work on the machine only adds noise;
     // real time for the processes, whose start is mostly waiting.

@@ -134,12 +134,9 @@ BENCHMARK(BM_converteTexto)->Apply(repetido);
 
 int main(int argc, char *argv[])
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RelatorioDeMinimos relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    benchmark::Shutdown();
+    if (!rodaBenchmarks(argc, argv, relatorio))
+        return 1;
 
     const auto calcula = relatorio.cpu.find("BM_calcula");
     const auto piso = relatorio.cpu.find("BM_piso");

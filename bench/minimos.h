@@ -40,6 +40,18 @@ public:
     std::map<std::string, double> real;
 };
 
+// Runs the benchmarks the command line selects, reporting into `relatorio`;
+// false when the command line holds an argument Google Benchmark does not know.
+inline bool rodaBenchmarks(int &argc, char **argv, RelatorioDeMinimos &relatorio)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    benchmark::Shutdown();
+    return true;
+}
+
 // Every preset with the start-up ground station, so each run of a loop sees
 // the satellites, the Moon and the moon bounce in turn.
 inline std::array<TDadosEnlace, NumeroDeSatelites> enlacesDosPresets()
