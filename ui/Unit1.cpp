@@ -53,6 +53,8 @@ TForm1::TForm1(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
     // The list completes typed text itself, and selects the entry it finds.
     ui->ComboBox1->setCompleter(nullptr);
     criaTemporizadores();
+    for (QProgressBar *barra : {ui->ProgressBar1, ui->ProgressBar2})
+        preparaMedidor(*barra);
     instalaFiltros();
     instalaAtalhos();
     nomeiaParaLeitoresDeTela();

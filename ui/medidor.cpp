@@ -30,6 +30,11 @@ QRect faixaQueMuda(const QProgressBar &barra, int de, int para)
 
 } // namespace
 
+void preparaMedidor(QProgressBar &barra)
+{
+    barra.setAutoFillBackground(true);
+}
+
 void mostraNivel(QProgressBar &barra, long double nivel)
 {
     const long double posicao = std::clamp<long double>(nivel, barra.minimum(), barra.maximum());

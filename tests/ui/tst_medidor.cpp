@@ -1,5 +1,6 @@
-// The S-meter bars: a flicker step repaints only the strip that moved, and
-// the flicker rests while the window cannot be seen.
+// The S-meter bars: a flicker step repaints only the strip that moved, not
+// the group box behind it, and the flicker rests while the window cannot be
+// seen.
 #include "apoio.h"
 #include "ui/campos.h"
 
@@ -77,12 +78,18 @@ void TestaMedidor::oscilacaoRepintaSoAFaixaQueMudou()
             repintada += static_cast<QPaintEvent &>(evento).region();
         return false;
     });
+    bool grupoRepintado = false;
+    observaEventos(*medidor->parentWidget(), [&grupoRepintado](QEvent &evento) {
+        grupoRepintado = grupoRepintado || evento.type() == QEvent::Paint;
+        return false;
+    });
 
     dispara(controle<QTimer>(programa_->principal(), timer));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QTRY_VERIFY(!repintada.isEmpty());
     // Grabbing the bar paints all of it: what the flicker repainted is read first.
     const QRect faixa = repintada.boundingRect();
+    QVERIFY2(!grupoRepintado, "the group box behind the bar was repainted");
 
     const QRect mudou = colunasDiferentes(antes, medidor->grab().toImage());
     QVERIFY(!mudou.isEmpty());
