@@ -53,13 +53,13 @@ struct Uso {
     long despertares;
 };
 
+// The scheduler's exact run time of the thread: getrusage's times are
+// sampled at the kernel's tick, too coarse for wake-ups of some microseconds.
 Uso usoDaThread()
 {
     rusage uso{};
     getrusage(RUSAGE_THREAD, &uso);
-    const double cpu = (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3
-                       + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
-    return {cpu, uso.ru_nvcsw};
+    return {cpuDaThreadMs(), uso.ru_nvcsw};
 }
 
 // ---------------------------------------------------------------- per tick
