@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools
+    # Qt Charts; its CMake package needs Qt's OpenGL one, which Debian's
+    # qt6-charts-dev does not bring along.
+    qt6-charts-dev libqt6opengl6-dev
     libgtest-dev
     clang-14 libclang-rt-14-dev libbenchmark-dev libfontconfig-dev
     fonts-dejavu-core fonts-liberation
