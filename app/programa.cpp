@@ -37,9 +37,18 @@ Programa::Programa()
     contexto_.Form4 = cria(form4_, contexto_);
     contexto_.Form5 = cria(form5_, contexto_);
     contexto_.Form6 = cria(form6_, contexto_);
+    // The settings live under the program's name, as ~/.config/downlink/.
+    if (QCoreApplication::organizationName().isEmpty())
+        QCoreApplication::setOrganizationName(QCoreApplication::applicationName());
+    estacao_ = std::make_unique<EstacaoLembrada>(contexto_);
+    estacao_->restaura();
+    menu_ = std::make_unique<MenuPrincipal>(contexto_, *estacao_);
 }
 
-Programa::~Programa() = default;
+Programa::~Programa()
+{
+    estacao_->guarda();
+}
 
 void Programa::mostraJanelaPrincipal()
 {

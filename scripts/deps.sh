@@ -6,7 +6,10 @@ set -euo pipefail
 
 run_packages=(
     cmake g++ ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    # Qt Charts; its CMake package needs Qt's OpenGL one, which Debian's
+    # qt6-charts-dev does not bring along.
+    qt6-charts-dev libqt6opengl6-dev
     libfontconfig-dev fonts-dejavu-core fonts-liberation
     dpkg-dev file
 )

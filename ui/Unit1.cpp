@@ -170,9 +170,11 @@ void TForm1::calcula()
         ::calcula(contexto_.dados, ui->ComboBox1->currentIndex(), contexto_.separador, resultado);
     } catch (...) {
         mostraResultados(resultado);
+        emit calculou();
         throw;
     }
     mostraResultados(resultado);
+    emit calculou();
 }
 
 // What a run reached; a label or bar it did not reach keeps what it showed.
@@ -214,6 +216,29 @@ void TForm1::mostraAlturas()
 QString TForm1::textoDaLista() const
 {
     return ui->ComboBox1->currentText();
+}
+
+int TForm1::indiceDaLista() const
+{
+    return ui->ComboBox1->currentIndex();
+}
+
+void TForm1::mostraNomeSemPreset(const QString &nome)
+{
+    ui->ComboBox1->setCurrentIndex(-1);
+    ui->ComboBox1->lineEdit()->setText(nome);
+}
+
+QStringList TForm1::textosDaEstacao() const
+{
+    return {ui->Edit1->text(), ui->Edit2->text(), ui->Edit4->text(), ui->Edit3->text()};
+}
+
+void TForm1::escreveEstacao(const QStringList &textos)
+{
+    const std::array<QLineEdit *, 4> campos = {ui->Edit1, ui->Edit2, ui->Edit4, ui->Edit3};
+    for (std::size_t i = 0; i < campos.size() && i < static_cast<std::size_t>(textos.size()); ++i)
+        campos[i]->setText(textos[static_cast<qsizetype>(i)]);
 }
 
 void TForm1::showEvent(QShowEvent *evento)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -48,6 +49,26 @@ public:
 
     // The text of the satellite list's box.
     QString textoDaLista() const;
+
+    // The list's current index, -1 when no entry is selected.
+    int indiceDaLista() const;
+
+    // Shows `nome` in the list's box with no entry selected, running no
+    // handler; the next calcula then takes the free-space path loss.
+    void mostraNomeSemPreset(const QString &nome);
+
+    // The texts of the four ground-station fields: antenna gain, cable
+    // loss, connector loss, additional loss.
+    QStringList textosDaEstacao() const;
+
+    // Writes `textos` (in the order of textosDaEstacao) into the four
+    // fields; each write that changes a text runs that field's handler, as
+    // typing does, and reports its errors in the error report.
+    void escreveEstacao(const QStringList &textos);
+
+signals:
+    // After every calcula, also one that threw midway.
+    void calculou();
 
 protected:
     void showEvent(QShowEvent *evento) override;

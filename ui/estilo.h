@@ -16,6 +16,9 @@ QFont fonteDoPrograma();
 // Esc to close it.
 void preparaJanelaAuxiliar(QWidget &janela);
 
+// The same for a window the user may resize: no fixed size.
+void preparaJanelaAuxiliarRedimensionavel(QWidget &janela);
+
 // The platform's style with the program's hint timing: hints wake after the
 // pointer rests half a second, in every window.
 class EstiloDoPrograma : public QProxyStyle {

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -43,6 +44,13 @@ void semAvisoDeRaise(QtMsgType tipo, const QMessageLogContext &contexto, const Q
 }
 
 } // namespace
+
+ConfiguracoesTemporarias::ConfiguracoesTemporarias()
+{
+    if (!pasta_.isValid())
+        qFatal("no temporary folder for the settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta_.path());
+}
 
 QString texto(const QWidget *janela, const QString &nome)
 {

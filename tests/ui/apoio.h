@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -29,13 +30,27 @@ class QLineEdit;
 class QTimer;
 class QWidget;
 
+// While it lives, the program's settings are read from and written to an
+// empty folder of its own, never the user's.
+class ConfiguracoesTemporarias {
+public:
+    ConfiguracoesTemporarias();
+    ConfiguracoesTemporarias(const ConfiguracoesTemporarias &) = delete;
+    ConfiguracoesTemporarias &operator=(const ConfiguracoesTemporarias &) = delete;
+
+private:
+    QTemporaryDir pasta_;
+};
+
 // The main of a window suite: the offscreen platform unless another is
-// named, the application object, then the suite's cases.
+// named, the application object, settings of the run's own, then the
+// suite's cases.
 template <typename Suite>
 int executaSuite(int argc, char *argv[])
 {
     usaPlataformaOffscreen();
     Aplicacao aplicacao(argc, argv);
+    const ConfiguracoesTemporarias configuracoes;
     Suite suite;
     return QTest::qExec(&suite, argc, argv);
 }

@@ -1,0 +1,720 @@
+// The pass window, the element-set dialog and the remembered station,
+// driven through the main window's context menu and shortcuts on a fresh
+// program per case, and compared with the model.
+#include "apoio.h"
+#include "erros.h"
+#include "passagem.h"
+#include "ruido.h"
+#include "texto_numerico.h"
+#include "tle.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit6.h"
+#include "ui/janela_passagem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QXYSeries>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSlider>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int AO7 = 1;
+constexpr int NaLua = 7;
+
+const QString AbrePassagem = QStringLiteral("Sinal ao longo da passagem…");
+const QString ColaTle = QStringLiteral("Colar elementos orbitais (TLE)…");
+const QString Lembrar = QStringLiteral("Lembrar esta estação");
+
+const QString NomeIss = QStringLiteral("ISS (ZARYA)");
+const std::string Iss1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+const std::string Iss2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+
+// The first 68 columns of a line with the checksum they call for.
+std::string comSoma(const std::string &linha)
+{
+    const std::string corpo = linha.substr(0, 68);
+    return corpo + static_cast<char>('0' + somaDeVerificacao(corpo));
+}
+
+std::string issCom(const std::string &linha1, const std::string &linha2)
+{
+    return "ISS (ZARYA)\n" + linha1 + "\n" + linha2 + "\n";
+}
+
+// Right click on `alvo`: the entries of the menu that opens, and `escolha`
+// chosen in it (with none, the menu is closed). The main window's menu
+// blocks in its own loop, a field's does not: the choice runs in either.
+QStringList cliqueDireito(QWidget *alvo, const QString &escolha = {})
+{
+    QStringList entradas;
+    QTimer::singleShot(0, alvo, [&entradas, escolha] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *escolhida = nullptr;
+        for (QAction *acao : menu->actions()) {
+            entradas << acao->text();
+            if (!escolha.isEmpty() && acao->text() == escolha)
+                escolhida = acao;
+        }
+        if (!escolhida) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(escolhida);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint ponto(2, 2);
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
+    QApplication::sendEvent(alvo, &evento);
+    QCoreApplication::processEvents();
+    return entradas;
+}
+
+QAction *acao(ProgramaDeTeste &s, const QString &nome)
+{
+    return controle<QAction>(s.principal(), nome);
+}
+
+JanelaDaPassagem *janelaDaPassagem()
+{
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        if (auto *passagem = qobject_cast<JanelaDaPassagem *>(janela))
+            return passagem;
+    }
+    return nullptr;
+}
+
+// The points of each curve of the plot: apogee, perigee, noise floor,
+// minimum elevation.
+QList<qsizetype> pontosDasCurvas(JanelaDaPassagem *janela)
+{
+    QList<qsizetype> pontos;
+    for (QAbstractSeries *serie : controle<QChartView>(janela, "grafico")->chart()->series())
+        pontos << qobject_cast<QXYSeries *>(serie)->count();
+    return pontos;
+}
+
+// Ctrl+P on the main window, and the pass window once it is active.
+JanelaDaPassagem *abrePassagem(ProgramaDeTeste &s)
+{
+    QTest::keyClick(s.principal(), Qt::Key_P, Qt::ControlModifier);
+    JanelaDaPassagem *janela = janelaDaPassagem();
+    if (!janela || !esperaAtiva(janela))
+        qFatal("the pass window does not open");
+    return janela;
+}
+
+// The tables as "Copiar tabela" leaves them on the clipboard: for each
+// height, its title, then its rows split into cells (header first).
+struct TabelaCopiada {
+    QString titulo;
+    QList<QStringList> linhas;
+};
+
+QList<TabelaCopiada> tabelasCopiadas()
+{
+    QList<TabelaCopiada> tabelas;
+    for (const QString &bloco : QApplication::clipboard()->text().split(QStringLiteral("\n\n"))) {
+        QStringList linhas = bloco.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        TabelaCopiada tabela{linhas.takeFirst(), {}};
+        for (const QString &linha : linhas)
+            tabela.linhas << linha.split(QLatin1Char('\t'));
+        tabelas << tabela;
+    }
+    return tabelas;
+}
+
+void copia(JanelaDaPassagem *janela)
+{
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(controle<QPushButton>(janela, "copiar"), Qt::LeftButton);
+}
+
+// The cells that differ from the model's condition, as "column: cell !=
+// model". Texts the model writes (distance, loss, signal, S) are compared
+// with the cell and the unit of the column; S/N, voltage and Doppler, which
+// it gives as numbers, to the cell's last decimal.
+QStringList diferencasDoModelo(const QStringList &celulas, const CondicaoNaElevacao &c, char separador)
+{
+    QStringList diferencas;
+    const auto texto = [&](int coluna, const std::string &esperado, const char *unidade) {
+        if (celulas[coluna] + QLatin1String(unidade) != QString::fromStdString(esperado))
+            diferencas << QStringLiteral("%1: %2 != %3").arg(coluna).arg(celulas[coluna], QString::fromStdString(esperado));
+    };
+    const auto numero = [&](int coluna, std::optional<long double> esperado, long double meiaUltimaCasa) {
+        const bool traco = celulas[coluna] == QStringLiteral("—");
+        if (traco != !esperado
+            || (esperado
+                && !(std::fabs(converteTexto(celulas[coluna].toStdString(), separador) - *esperado)
+                     <= meiaUltimaCasa * (1 + 1E-9L))))
+            diferencas << QStringLiteral("%1: %2 != %3").arg(coluna).arg(celulas[coluna]).arg(
+                              esperado ? static_cast<double>(*esperado) : NAN);
+    };
+    texto(1, c.textoDistancia, " km");
+    texto(2, c.textoAtenuacao, " dB");
+    texto(3, c.textoSinal, " dBm");
+    numero(4, c.microvolts, 0.0005L);
+    texto(5, c.sMeter, "");
+    numero(6, c.relacaoSinalRuido, 0.005L);
+    numero(7, c.doppler, 0.5L);
+    return diferencas;
+}
+
+struct CasoDeRecusa {
+    const char *campo;
+    QString texto;
+    QString aviso;
+};
+
+struct CasoTleRecusado {
+    std::string texto;
+    std::optional<QString> motivo; // when the model's message is not the reason
+};
+
+enum class Seguimento { Tecla, Preset, Deslizador, Aceita };
+
+} // namespace
+
+Q_DECLARE_METATYPE(CasoDeRecusa)
+Q_DECLARE_METATYPE(CasoTleRecusado)
+Q_DECLARE_METATYPE(Seguimento)
+
+class TestaPassagem : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void menuDeContexto_data();
+    void menuDeContexto();
+    void atalhoAbreAoLadoEEscFecha();
+    void segueAJanelaPrincipal_data();
+    void segueAJanelaPrincipal();
+    void tabelaCopiadaIgualAoModelo_data();
+    void tabelaCopiadaIgualAoModelo();
+    void ctrlCCopiaSoSemSelecao();
+    void entradaRecusadaMantemAnterior_data();
+    void entradaRecusadaMantemAnterior();
+    void erroProprioRelatadoUmaVez();
+    void erroDaPrincipalSemSegundaCaixa();
+    void receptorLembrado();
+
+    void tleAceito();
+    void tleRecusado_data();
+    void tleRecusado();
+
+    void estacaoLembrada_data();
+    void estacaoLembrada();
+    void configuracoesIlegiveis_data();
+    void configuracoesIlegiveis();
+};
+
+// The settings file is named as the program names it, so that a case can
+// write it before the program starts.
+void TestaPassagem::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QCoreApplication::applicationName());
+}
+
+// Each case starts with no settings kept.
+void TestaPassagem::init()
+{
+    QSettings().clear();
+}
+
+void TestaPassagem::menuDeContexto_data()
+{
+    QTest::addColumn<QString>("alvo");
+    QTest::addColumn<bool>("menuDoPrograma");
+    QTest::newRow("result label") << "Label6" << true;
+    QTest::newRow("group box") << "GroupBox1" << true;
+    QTest::newRow("window background") << "TForm1" << true;
+    QTest::newRow("field keeps its edit menu") << "Edit1" << false;
+}
+
+// A right click on the background, a group box or a label opens the menu,
+// whose first entry opens the window; a field keeps its own.
+void TestaPassagem::menuDeContexto()
+{
+    QFETCH(QString, alvo);
+    QFETCH(bool, menuDoPrograma);
+    ProgramaDeTeste s;
+    QWidget *clicado = alvo == QLatin1String("TForm1") ? s.principal() : controle(s.principal(), alvo);
+
+    const QStringList entradas = cliqueDireito(clicado, menuDoPrograma ? AbrePassagem : QString());
+    QVERIFY(!entradas.isEmpty());
+    QCOMPARE(entradas.contains(AbrePassagem), menuDoPrograma);
+    if (!menuDoPrograma)
+        return;
+    QCOMPARE(entradas, (QStringList{AbrePassagem, ColaTle, QString(), Lembrar}));
+    JanelaDaPassagem *janela = janelaDaPassagem();
+    QVERIFY(janela && esperaAtiva(janela));
+    QCOMPARE(janela->windowTitle(), QStringLiteral(" Sinal ao longo da passagem"));
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Ctrl+P opens it beside the main window (on a screen with room for both,
+// as the suite's is) with its curves drawn; Esc closes it; it opens again
+// where the user left it, and it is not kept above.
+void TestaPassagem::atalhoAbreAoLadoEEscFecha()
+{
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    const QRect principal = s.principal()->frameGeometry();
+    const QRect aoLado = janela->frameGeometry();
+    QVERIFY2(!aoLado.intersects(principal), "it covers the main window");
+    QCOMPARE(aoLado.top(), principal.top());
+    QVERIFY(!(janela->windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(janela->parent(), nullptr);
+    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{91, 91, 2, 2}));
+
+    QTest::keyClick(janela, Qt::Key_Escape);
+    QVERIFY(!janela->isVisible());
+    janela->move(aoLado.topLeft() + QPoint(40, 30));
+    const QPoint deixada = janela->pos();
+    QVERIFY(ativa(s.principal()));
+    QCOMPARE(abrePassagem(s), janela);
+    QCOMPARE(janela->pos(), deixada);
+}
+
+void TestaPassagem::segueAJanelaPrincipal_data()
+{
+    QTest::addColumn<Seguimento>("mudanca");
+    QTest::newRow("keystroke") << Seguimento::Tecla;
+    QTest::newRow("preset") << Seguimento::Preset;
+    QTest::newRow("orbit slider") << Seguimento::Deslizador;
+    QTest::newRow("EIRP dialog's Aceita") << Seguimento::Aceita;
+}
+
+// After each kind of change the horizon row at the apogee and the zenith row
+// at the perigee read as the main window's worst and best condition.
+void TestaPassagem::segueAJanelaPrincipal()
+{
+    QFETCH(Seguimento, mudanca);
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    const QStringList antes = s.resultadosMostrados();
+
+    switch (mudanca) {
+    case Seguimento::Tecla:
+        QVERIFY(ativa(s.principal()));
+        digita(controle<QLineEdit>(s.principal(), "Edit7"), QStringLiteral("435,8"));
+        break;
+    case Seguimento::Preset:
+        escolhe(s.lista(), AO7);
+        break;
+    case Seguimento::Deslizador: {
+        QVERIFY(s.abre(s.contexto().Form6, "SpeedButton3"));
+        auto *perigeu = controle<QSlider>(s.contexto().Form6, "TrackBar2");
+        perigeu->setSliderDown(true);
+        perigeu->setSliderPosition(300);
+        perigeu->setSliderDown(false);
+        break;
+    }
+    case Seguimento::Aceita: {
+        QWidget *dialogo = s.contexto().Form2;
+        QVERIFY(s.abre(dialogo, "SpeedButton1"));
+        digita(controle<QLineEdit>(dialogo, "Edit1"), QStringLiteral("10"));
+        QTest::mouseClick(controle<QToolButton>(dialogo, "SpeedButton2"), Qt::LeftButton);
+        break;
+    }
+    }
+    QVERIFY(s.resultadosMostrados() != antes);
+    QCoreApplication::processEvents();
+
+    copia(janela);
+    const QList<TabelaCopiada> tabelas = tabelasCopiadas();
+    QCOMPARE(tabelas.size(), 2);
+    const QStringList &horizonte = tabelas[0].linhas[1];
+    const QStringList &zenite = tabelas[1].linhas.last();
+    QCOMPARE(horizonte[0], QStringLiteral("0"));
+    QCOMPARE(zenite[0], QStringLiteral("90"));
+    const QStringList r = s.resultadosMostrados();
+    QCOMPARE((QStringList{horizonte[1] + " km", horizonte[2] + " dB", horizonte[3] + " dBm", horizonte[5]}),
+             (QStringList{r[1], r[2], r[3], r[5]}));
+    QCOMPARE((QStringList{zenite[1] + " km", zenite[2] + " dB", zenite[3] + " dBm", zenite[5]}),
+             (QStringList{r[7], r[8], r[9], r[11]}));
+    QVERIFY(s.erros.isEmpty());
+    QVERIFY(s.avisos.isEmpty());
+}
+
+void TestaPassagem::tabelaCopiadaIgualAoModelo_data()
+{
+    QTest::addColumn<int>("satelite");
+    QTest::addColumn<QString>("elevacaoMinima");
+    QTest::addColumn<QStringList>("elevacoes");
+    const QStringList todas = {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90"};
+    QTest::newRow("AO-7, no mask") << AO7 << "0" << todas;
+    QTest::newRow("AO-7, mask 7,5") << AO7 << "7,5"
+                                    << QStringList{"7,50", "10", "20", "30", "40", "50", "60", "70", "80", "90"};
+    QTest::newRow("Moon, no Doppler") << NaLua << "0" << todas;
+    QTest::newRow("mask 90") << AO7 << "90" << QStringList{"90"};
+}
+
+// Both heights' rows, apogee first, each equal to the model's condition at
+// its elevation for the default receiver.
+void TestaPassagem::tabelaCopiadaIgualAoModelo()
+{
+    QFETCH(int, satelite);
+    QFETCH(QString, elevacaoMinima);
+    QFETCH(QStringList, elevacoes);
+    ProgramaDeTeste s;
+    escolhe(s.lista(), satelite);
+    JanelaDaPassagem *janela = abrePassagem(s);
+    digita(controle<QLineEdit>(janela, "elevacaoMinima"), elevacaoMinima);
+    QTest::keyClick(controle<QLineEdit>(janela, "elevacaoMinima"), Qt::Key_Return);
+    copia(janela);
+
+    const char separador = s.contexto().separador;
+    const TDadosEnlace &d = s.dados();
+    const long double ruido = ruidoNaEntrada(Receptor{}, static_cast<long double>(d.perdaCabo) + d.perdaConectores).ruido;
+    const Passagem modelo(d, satelite, ruido, EscalaS::HF, separador);
+    const QList<TabelaCopiada> tabelas = tabelasCopiadas();
+    QCOMPARE(tabelas.size(), 2);
+    QCOMPARE(tabelas[0].titulo, QStringLiteral("Satélite no apogeu, %1 km").arg(s.fixo(d.apogeu, 8, 0)));
+    QCOMPARE(tabelas[1].titulo, QStringLiteral("Satélite no perigeu, %1 km").arg(s.fixo(d.perigeu, 8, 0)));
+    for (int altura = 0; altura < 2; ++altura) {
+        const QList<QStringList> &linhas = tabelas[altura].linhas;
+        QCOMPARE(linhas.first().first(), QStringLiteral("Elevação (°)"));
+        QCOMPARE(linhas.size(), elevacoes.size() + 1);
+        for (int i = 1; i < linhas.size(); ++i) {
+            QCOMPARE(linhas[i][0], elevacoes[i - 1]);
+            const LinhaDoPerfil linha = modelo.linha(converteTexto(linhas[i][0].toStdString(), separador));
+            QCOMPARE(diferencasDoModelo(linhas[i], altura == 0 ? linha.apogeu : linha.perigeu, separador),
+                     QStringList());
+        }
+    }
+    QVERIFY(s.erros.isEmpty());
+    QVERIFY(s.avisos.isEmpty());
+}
+
+// Ctrl+C in the window copies the tables, but a field with text selected
+// copies that text.
+void TestaPassagem::ctrlCCopiaSoSemSelecao()
+{
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    auto *figura = controle<QLineEdit>(janela, "figuraRuido");
+    figura->setFocus();
+    figura->deselect();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(figura, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), janela->textoDaTabela());
+
+    figura->selectAll();
+    QTest::keyClick(figura, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), figura->text());
+}
+
+void TestaPassagem::entradaRecusadaMantemAnterior_data()
+{
+    QTest::addColumn<CasoDeRecusa>("caso");
+    const QString figura = QStringLiteral("A figura de ruído deve ser um número maior ou igual a zero !");
+    const QString temperatura = QStringLiteral("A temperatura da antena deve ser um número maior ou igual a zero !");
+    const QString largura = QStringLiteral("A largura de banda deve ser um número maior que zero !");
+    const QString mascara = QStringLiteral("A elevação mínima deve ser um número de 0 a 90 !");
+    QTest::newRow("noise figure -1") << CasoDeRecusa{"figuraRuido", "-1", figura};
+    QTest::newRow("noise figure 1,2,3") << CasoDeRecusa{"figuraRuido", "1,2,3", figura};
+    QTest::newRow("temperature empty") << CasoDeRecusa{"temperaturaAntena", "", temperatura};
+    QTest::newRow("bandwidth 0") << CasoDeRecusa{"largura", "0", largura};
+    QTest::newRow("mask 91") << CasoDeRecusa{"elevacaoMinima", "91", mascara};
+    QTest::newRow("mask -") << CasoDeRecusa{"elevacaoMinima", "-", mascara};
+}
+
+// A refused text brings the warning and the field's previous text back; what
+// was accepted in the other fields stays.
+void TestaPassagem::entradaRecusadaMantemAnterior()
+{
+    QFETCH(CasoDeRecusa, caso);
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    auto *modo = controle<QComboBox>(janela, "modo");
+    modo->setCurrentIndex(modo->count() - 1);
+    emit modo->activated(modo->count() - 1);
+    auto *outro = controle<QLineEdit>(janela, caso.campo == QLatin1String("figuraRuido") ? "temperaturaAntena"
+                                                                                          : "figuraRuido");
+    digita(outro, QStringLiteral("150"));
+    QTest::keyClick(outro, Qt::Key_Return);
+    auto *campo = controle<QLineEdit>(janela, caso.campo);
+    const QString anterior = campo->text();
+    const QString tabela = janela->textoDaTabela();
+
+    digita(campo, caso.texto);
+    QTest::keyClick(campo, Qt::Key_Return);
+    QCOMPARE(s.avisos, QStringList{caso.aviso});
+    QCOMPARE(campo->text(), anterior);
+    QCOMPARE(outro->text(), QStringLiteral("150"));
+    QCOMPARE(janela->textoDaTabela(), tabela);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A noise figure whose power ratio overflows: one error report, the curves
+// still drawn, S/N left out.
+void TestaPassagem::erroProprioRelatadoUmaVez()
+{
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    auto *figura = controle<QLineEdit>(janela, "figuraRuido");
+    digita(figura, QStringLiteral("50000"));
+    QTest::keyClick(figura, Qt::Key_Return);
+    QCOMPARE(s.erros, QStringList{QStringLiteral("Floating point overflow.")});
+    QVERIFY(controle<QLabel>(janela, "falha")->isVisibleTo(janela));
+    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{91, 91, 0, 2}));
+    copia(janela);
+    QCOMPARE(tabelasCopiadas()[0].linhas[1][6], QStringLiteral("—"));
+}
+
+// A frequency of 0 fails the main window's calculation, which reports it;
+// the pass window says what failed in itself, with no box of its own.
+void TestaPassagem::erroDaPrincipalSemSegundaCaixa()
+{
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    QVERIFY(ativa(s.principal()));
+    digita(controle<QLineEdit>(s.principal(), "Edit7"), QStringLiteral("0"));
+    QCoreApplication::processEvents();
+    QCOMPARE(s.erros.size(), 1);
+    QCOMPARE(s.erros.first().toStdString(), mensagemDeErro(*s.calculoDoEstado().erro));
+    auto *falha = controle<QLabel>(janela, "falha");
+    QVERIFY(falha->isVisibleTo(janela));
+    QVERIFY2(falha->text().contains(s.erros.first()), qPrintable(falha->text()));
+
+    digita(controle<QLineEdit>(s.principal(), "Edit7"), QStringLiteral("145"));
+    QCoreApplication::processEvents();
+    QVERIFY(!falha->isVisibleTo(janela));
+}
+
+// The receiver settings come back at the next start.
+void TestaPassagem::receptorLembrado()
+{
+    {
+        ProgramaDeTeste s;
+        JanelaDaPassagem *janela = abrePassagem(s);
+        auto *escala = controle<QComboBox>(janela, "escala");
+        escala->setCurrentIndex(1);
+        emit escala->activated(1);
+        auto *figura = controle<QLineEdit>(janela, "figuraRuido");
+        digita(figura, QStringLiteral("0,8"));
+        QTest::keyClick(figura, Qt::Key_Return);
+    }
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    QCOMPARE(controle<QComboBox>(janela, "escala")->currentIndex(), 1);
+    QCOMPARE(texto(janela, "figuraRuido"), QStringLiteral("0,8"));
+    QCOMPARE(texto(janela, "temperaturaAntena"), QStringLiteral("290"));
+}
+
+// A good set: the heights as the orbit sliders set them, the set's name in
+// the list with no preset, frequency and EIRP as they were, and the set
+// named in the pass window.
+void TestaPassagem::tleAceito()
+{
+    ProgramaDeTeste s;
+    escolhe(s.lista(), AO7);
+    JanelaDaPassagem *janela = abrePassagem(s);
+    QVERIFY(ativa(s.principal()));
+    const QStringList radio = {texto(s.principal(), "Edit7"), texto(s.principal(), "Edit8")};
+
+    QTest::keyClick(s.principal(), Qt::Key_T, Qt::ControlModifier);
+    auto *dialogo = controle<QDialog>(s.principal(), "DialogoTle");
+    QVERIFY(dialogo->isVisible());
+    controle<QPlainTextEdit>(dialogo, "texto")->setPlainText(QString::fromStdString(issCom(Iss1, Iss2)));
+    QTest::mouseClick(dialogo->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!dialogo->isVisible());
+    QCoreApplication::processEvents();
+
+    const ElementosOrbitais iss = leTle(issCom(Iss1, Iss2));
+    QCOMPARE(s.dados().apogeu, static_cast<float>(iss.apogeu));
+    QCOMPARE(s.dados().perigeu, static_cast<float>(iss.perigeu));
+    QCOMPARE(texto(s.principal(), "Edit6"), s.fixo(s.dados().apogeu, 8, 0));
+    QCOMPARE(texto(s.principal(), "Edit5"), s.fixo(s.dados().perigeu, 8, 0));
+    QCOMPARE((QStringList{texto(s.principal(), "Edit7"), texto(s.principal(), "Edit8")}), radio);
+    QCOMPARE(s.lista()->currentIndex(), -1);
+    QCOMPARE(s.lista()->currentText(), NomeIss);
+    QCOMPARE(s.resultadosDiferentes(), QStringList());
+    QCOMPARE(texto(janela, "situacaoTle"), QStringLiteral("ISS (ZARYA) — época 2008-09-20 — apogeu %1 km, perigeu %2 km")
+                                               .arg(s.fixo(s.dados().apogeu, 8, 0), s.fixo(s.dados().perigeu, 8, 0)));
+    QVERIFY(s.avisos.isEmpty());
+    QVERIFY(s.erros.isEmpty());
+
+    // Once the heights are no longer the set's, the window stops naming it.
+    QVERIFY(ativa(s.principal()));
+    digita(controle<QLineEdit>(s.principal(), "Edit5"), QStringLiteral("300"));
+    QCoreApplication::processEvents();
+    QVERIFY(!controle<QLabel>(janela, "situacaoTle")->isVisibleTo(janela));
+}
+
+void TestaPassagem::tleRecusado_data()
+{
+    QTest::addColumn<CasoTleRecusado>("caso");
+    std::string semNumero = Iss1;
+    semNumero[0] = '3';
+    std::string outroCatalogo = Iss2;
+    outroCatalogo.replace(2, 5, "25545");
+    std::string reentrado = Iss2;
+    reentrado.replace(52, 11, "17.50000000");
+    QTest::newRow("nothing pasted") << CasoTleRecusado{"", {}};
+    QTest::newRow("line 2 missing") << CasoTleRecusado{"ISS (ZARYA)\n" + Iss1, {}};
+    QTest::newRow("line 1 cut short") << CasoTleRecusado{issCom(Iss1.substr(0, 60), Iss2), {}};
+    QTest::newRow("checksum") << CasoTleRecusado{issCom(Iss1, Iss2.substr(0, 68) + "0"), {}};
+    QTest::newRow("line number") << CasoTleRecusado{issCom(comSoma(semNumero), Iss2), {}};
+    QTest::newRow("catalogue numbers differ") << CasoTleRecusado{issCom(Iss1, comSoma(outroCatalogo)), {}};
+    QTest::newRow("perigee below the surface")
+        << CasoTleRecusado{issCom(Iss1, comSoma(reentrado)),
+                           QStringLiteral("TLE: o perigeu calculado não fica acima da superfície da Terra")};
+}
+
+// A set that is refused keeps the dialog open with the reason, and changes
+// nothing in the main window.
+void TestaPassagem::tleRecusado()
+{
+    QFETCH(CasoTleRecusado, caso);
+    ProgramaDeTeste s;
+    const QStringList antes = {texto(s.principal(), "Edit5"), texto(s.principal(), "Edit6"), s.lista()->currentText()};
+    const TDadosEnlace dados = s.dados();
+
+    cliqueDireito(s.principal(), ColaTle);
+    auto *dialogo = controle<QDialog>(s.principal(), "DialogoTle");
+    QVERIFY(dialogo->isVisible());
+    controle<QPlainTextEdit>(dialogo, "texto")->setPlainText(QString::fromStdString(caso.texto));
+    QTest::mouseClick(dialogo->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+
+    QString motivo;
+    if (caso.motivo) {
+        motivo = *caso.motivo;
+    } else {
+        try {
+            leTle(caso.texto);
+            QFAIL("the model reads the set");
+        } catch (const ErroTle &erro) {
+            motivo = QString::fromUtf8(erro.what());
+        }
+    }
+    QVERIFY(dialogo->isVisible());
+    QCOMPARE(texto(dialogo, "motivo"), motivo);
+    QCOMPARE((QStringList{texto(s.principal(), "Edit5"), texto(s.principal(), "Edit6"), s.lista()->currentText()}),
+             antes);
+    QCOMPARE(s.dados().apogeu, dados.apogeu);
+    QCOMPARE(s.dados().perigeu, dados.perigeu);
+    dialogo->reject();
+    QVERIFY(s.avisos.isEmpty());
+    QVERIFY(s.erros.isEmpty());
+}
+
+void TestaPassagem::estacaoLembrada_data()
+{
+    QTest::addColumn<bool>("lembrar");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+// The station typed in the first start comes back in the second only when
+// remembered, through the fields' rules; turned off there, the third start
+// is as usual.
+void TestaPassagem::estacaoLembrada()
+{
+    QFETCH(bool, lembrar);
+    const QStringList digitados = {"12,5", "1,5", "0,5", "200"};
+    const char *campos[] = {"Edit1", "Edit2", "Edit4", "Edit3"};
+    QStringList iniciais;
+    {
+        ProgramaDeTeste s;
+        for (const char *campo : campos)
+            iniciais << texto(s.principal(), campo);
+        QVERIFY(!acao(s, "acaoLembrar")->isChecked());
+        acao(s, "acaoLembrar")->setChecked(lembrar);
+        for (int i = 0; i < 4; ++i)
+            digita(controle<QLineEdit>(s.principal(), campos[i]), digitados[i]);
+    }
+    {
+        ProgramaDeTeste s;
+        QCOMPARE(acao(s, "acaoLembrar")->isChecked(), lembrar);
+        QStringList mostrados;
+        for (const char *campo : campos)
+            mostrados << texto(s.principal(), campo);
+        // 200 dB of additional loss is cut to 100 as typing it is.
+        QCOMPARE(mostrados, (lembrar ? QStringList{"12,5", "1,5", "0,5", "100"} : iniciais));
+        QCOMPARE(s.dados().perdaAdicional, lembrar ? 100.0f : 3.0f);
+        QCOMPARE(s.resultadosDiferentes(), QStringList());
+        QVERIFY(s.avisos.isEmpty());
+        QVERIFY(s.erros.isEmpty());
+        if (lembrar) {
+            cliqueDireito(s.principal(), Lembrar);
+            QVERIFY(!acao(s, "acaoLembrar")->isChecked());
+        }
+    }
+    ProgramaDeTeste s;
+    QStringList mostrados;
+    for (const char *campo : campos)
+        mostrados << texto(s.principal(), campo);
+    QCOMPARE(mostrados, iniciais);
+}
+
+void TestaPassagem::configuracoesIlegiveis_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("not a settings file") << QByteArray("[estacao\nlembrar=true\n")
+                                         << "não puderam ser lidas";
+    QTest::newRow("flag garbage") << QByteArray("[estacao]\nlembrar=talvez\n") << "estacao/lembrar";
+    QTest::newRow("station field garbage")
+        << QByteArray("[estacao]\nlembrar=true\nganhoAntena=abc\nperdaCabo=1\nperdaConectores=1\nperdaAdicional=1\n")
+        << "estacao/ganhoAntena";
+    QTest::newRow("receiver field garbage") << QByteArray("[receptor]\nfiguraDeRuido=-5\nmodo=9\n")
+                                            << "receptor/modo";
+}
+
+// A settings file that cannot be read or holds garbage: a message on
+// standard error, and the program starts with its usual values.
+void TestaPassagem::configuracoesIlegiveis()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, mensagem);
+    QFile arquivo(QSettings().fileName());
+    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(conteudo);
+    arquivo.close();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(mensagem));
+    ProgramaDeTeste s;
+    QCOMPARE((QStringList{texto(s.principal(), "Edit1"), texto(s.principal(), "Edit2"), texto(s.principal(), "Edit4"),
+                          texto(s.principal(), "Edit3")}),
+             (QStringList{"0", "0", "0", "3"}));
+    if (conteudo.contains("receptor")) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receptor/figuraDeRuido"));
+        JanelaDaPassagem *janela = abrePassagem(s);
+        QCOMPARE(texto(janela, "figuraRuido"), QStringLiteral("2"));
+        QCOMPARE(controle<QComboBox>(janela, "modo")->currentText(), QStringLiteral("SSB 2,4 kHz"));
+    }
+    QVERIFY(s.erros.isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    return executaSuite<TestaPassagem>(argc, argv);
+}
+
+#include "tst_passagem.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tle.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QPlainTextEdit;
+
+// "Colar elementos orbitais (TLE)…": a text box for the two or three lines
+// of an element set, OK and Cancelar. OK with a set that does not read, or
+// whose perigee is not above the surface, keeps the dialog open with the
+// reason under the box; with a good set it closes as accepted.
+class DialogoTle : public QDialog {
+public:
+    explicit DialogoTle(QWidget *pai);
+
+    // The set read by the last OK that closed the dialog.
+    const ElementosOrbitais &elementos() const { return *elementos_; }
+
+    // Opens the dialog window-modal with the last text selected, so that a
+    // paste replaces it, and no reason shown.
+    void abre();
+
+    void accept() override;
+
+private:
+    QPlainTextEdit *texto_;
+    QLabel *motivo_;
+    std::optional<ElementosOrbitais> elementos_;
+};

@@ -1,0 +1,93 @@
+#include "estacao_lembrada.h"
+
+#include "configuracoes.h"
+#include "contexto.h"
+#include "texto_numerico.h"
+#include "ui/Unit1.h"
+
+#include <QSettings>
+
+#include <array>
+#include <exception>
+
+namespace {
+
+const QString ChaveLembrar = QStringLiteral("estacao/lembrar");
+
+// In the order of TForm1::textosDaEstacao.
+const std::array<QString, 4> ChavesDosCampos = {
+    QStringLiteral("estacao/ganhoAntena"), QStringLiteral("estacao/perdaCabo"),
+    QStringLiteral("estacao/perdaConectores"), QStringLiteral("estacao/perdaAdicional")};
+
+bool lidoComoNumero(const QString &texto, char separador)
+{
+    try {
+        leCampo(texto.toStdString(), separador);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// The flag as kept; anything but "true" and "false" is reported and off.
+bool lembraGuardado(const QSettings &configuracoes)
+{
+    const QVariant valor = configuracoes.value(ChaveLembrar);
+    if (!valor.isValid())
+        return false;
+    const QString texto = valor.toString();
+    if (texto != QLatin1String("true") && texto != QLatin1String("false")) {
+        ignoraValor(configuracoes, ChaveLembrar);
+        return false;
+    }
+    return texto == QLatin1String("true");
+}
+
+} // namespace
+
+EstacaoLembrada::EstacaoLembrada(ContextoDoEnlace &contexto) : contexto_(contexto)
+{
+    const QSettings configuracoes;
+    lembra_ = configuracoesLegiveis(configuracoes) && lembraGuardado(configuracoes);
+}
+
+void EstacaoLembrada::defineLembrar(bool lembrar)
+{
+    lembra_ = lembrar;
+    QSettings().setValue(ChaveLembrar, lembrar);
+}
+
+void EstacaoLembrada::restaura()
+{
+    if (!lembra_)
+        return;
+    const QSettings configuracoes;
+    QStringList textos;
+    for (const QString &chave : ChavesDosCampos) {
+        const auto texto = leTextoGuardado(configuracoes, chave, contexto_.separador);
+        if (!texto || !lidoComoNumero(*texto, contexto_.separador)) {
+            ignoraValor(configuracoes, chave);
+            return;
+        }
+        textos << *texto;
+    }
+    contexto_.Form1->escreveEstacao(textos);
+}
+
+void EstacaoLembrada::guarda()
+{
+    QSettings configuracoes;
+    if (!lembra_) {
+        // Only what is there is removed, so that a run that kept nothing
+        // writes nothing.
+        for (const QString &chave : ChavesDosCampos) {
+            if (configuracoes.contains(chave))
+                configuracoes.remove(chave);
+        }
+        return;
+    }
+    const QStringList textos = contexto_.Form1->textosDaEstacao();
+    for (std::size_t i = 0; i < ChavesDosCampos.size(); ++i)
+        configuracoes.setValue(ChavesDosCampos[i],
+                               textoParaGuardar(textos[static_cast<qsizetype>(i)], contexto_.separador));
+}

@@ -1,0 +1,139 @@
+#include "grafico_passagem.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QEvent>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double Margem = 10;       // dB around the lowest and highest level
+constexpr int DecibeisPorUnidadeS = 6; // as both scales of the model count
+constexpr int DecibeisAcimaDeS9[] = {10, 20, 40, 60};
+
+bool paletaEscura(const QPalette &paleta)
+{
+    return paleta.color(QPalette::Window).lightness() < 128;
+}
+
+QLineSeries *novaSerie(QChart &grafico, const QString &nome, QList<QAbstractAxis *> eixos)
+{
+    auto *serie = new QLineSeries;
+    serie->setName(nome);
+    grafico.addSeries(serie);
+    for (QAbstractAxis *eixo : eixos)
+        serie->attachAxis(eixo);
+    return serie;
+}
+
+} // namespace
+
+GraficoDaPassagem::GraficoDaPassagem(QWidget *pai) : QChartView(new QChart, pai)
+{
+    setRenderHint(QPainter::Antialiasing);
+    QChart &grafico = *chart();
+    elevacao_ = new QValueAxis;
+    elevacao_->setRange(0, 90);
+    elevacao_->setTickCount(10);
+    elevacao_->setLabelFormat(QStringLiteral("%.0f°"));
+    elevacao_->setTitleText(QStringLiteral("Elevação"));
+    potencia_ = new QValueAxis;
+    potencia_->setLabelFormat(QStringLiteral("%.0f"));
+    potencia_->setTitleText(QStringLiteral("Sinal recebido (dBm)"));
+    unidadesS_ = new QCategoryAxis;
+    unidadesS_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    unidadesS_->setTitleText(QStringLiteral("S meter"));
+    grafico.addAxis(elevacao_, Qt::AlignBottom);
+    grafico.addAxis(potencia_, Qt::AlignLeft);
+    grafico.addAxis(unidadesS_, Qt::AlignRight);
+
+    apogeu_ = novaSerie(grafico, QString(), {elevacao_, potencia_});
+    perigeu_ = novaSerie(grafico, QString(), {elevacao_, potencia_});
+    ruido_ = novaSerie(grafico, QStringLiteral("Ruído do receptor"), {elevacao_, potencia_, unidadesS_});
+    mascara_ = novaSerie(grafico, QStringLiteral("Elevação mínima"), {elevacao_, potencia_});
+    grafico.legend()->setAlignment(Qt::AlignBottom);
+    seguePaleta();
+}
+
+void GraficoDaPassagem::mostra(const Curvas &curvas)
+{
+    apogeu_->setName(curvas.nomeApogeu);
+    perigeu_->setName(curvas.nomePerigeu);
+    apogeu_->replace(curvas.apogeu);
+    perigeu_->replace(curvas.perigeu);
+
+    double minimo = std::numeric_limits<double>::infinity();
+    double maximo = -minimo;
+    for (const QList<QPointF> *curva : {&curvas.apogeu, &curvas.perigeu}) {
+        for (const QPointF &ponto : *curva) {
+            minimo = std::min(minimo, ponto.y());
+            maximo = std::max(maximo, ponto.y());
+        }
+    }
+    if (curvas.ruido) {
+        const double ruido = static_cast<double>(*curvas.ruido);
+        minimo = std::min(minimo, ruido);
+        maximo = std::max(maximo, ruido);
+        ruido_->replace({{0, ruido}, {90, ruido}});
+    } else {
+        ruido_->clear();
+    }
+    if (!std::isfinite(minimo) || !std::isfinite(maximo)) {
+        minimo = -150;
+        maximo = -50;
+    }
+    // Whole tens of dB, with room above and below the curves.
+    minimo = std::floor((minimo - Margem) / 10) * 10;
+    maximo = std::ceil((maximo + Margem) / 10) * 10;
+    potencia_->setRange(minimo, maximo);
+    const double mascara = static_cast<double>(curvas.elevacaoMinima);
+    mascara_->replace({{mascara, minimo}, {mascara, maximo}});
+    mostraEscalaS(curvas.escala, minimo, maximo);
+}
+
+// S 1 to S 9 a unit apart and the usual marks above S 9, those in range.
+void GraficoDaPassagem::mostraEscalaS(EscalaS escala, double minimo, double maximo)
+{
+    for (const QString &rotulo : unidadesS_->categoriesLabels())
+        unidadesS_->remove(rotulo);
+    const double s9 = static_cast<double>(nivelS9(escala));
+    const auto acrescenta = [&](const QString &rotulo, double nivel) {
+        if (nivel > minimo && nivel < maximo)
+            unidadesS_->append(rotulo, nivel);
+    };
+    for (int unidade = 1; unidade <= 9; ++unidade)
+        acrescenta(QStringLiteral("S %1").arg(unidade),
+                   s9 - DecibeisPorUnidadeS * (9 - unidade));
+    for (const int acima : DecibeisAcimaDeS9)
+        acrescenta(QStringLiteral("S 9 + %1").arg(acima), s9 + acima);
+    unidadesS_->setStartValue(minimo);
+    unidadesS_->setRange(minimo, maximo);
+}
+
+void GraficoDaPassagem::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        seguePaleta();
+    QChartView::changeEvent(evento);
+}
+
+// The chart's own light or dark theme, whose series colours are chosen for
+// its background; the two lines take the palette's text colour, dashed.
+void GraficoDaPassagem::seguePaleta()
+{
+    chart()->setTheme(paletaEscura(palette()) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    const QColor linha = palette().color(QPalette::WindowText);
+    ruido_->setPen(QPen(linha, 1.5, Qt::DashLine));
+    mascara_->setPen(QPen(linha, 1.5, Qt::DotLine));
+    for (QLineSeries *curva : {apogeu_, perigeu_}) {
+        QPen pen = curva->pen();
+        pen.setWidthF(2.5);
+        curva->setPen(pen);
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ajustes_receptor.h"
+#include "tabela_passagem.h"
+#include "tle.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+
+struct ContextoDoEnlace;
+class GraficoDaPassagem;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+// " Sinal ao longo da passagem": the signal, noise and S/N of the main
+// window's link from the horizon to the zenith, at the apogee and at the
+// perigee height, as a plot and a table, for a receiver set here. Follows
+// every calculation of the main window while it is shown; its receiver
+// settings are kept between runs.
+class JanelaDaPassagem : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit JanelaDaPassagem(ContextoDoEnlace &contexto);
+    ~JanelaDaPassagem() override;
+
+    // Shows the window beside the main window the first time, where it was
+    // left afterwards; raises and activates it.
+    void abre();
+
+    // The element set the main window's heights came from: named in the
+    // status line, from the next update on, for as long as the heights are
+    // still its heights.
+    void mostraElementos(const ElementosOrbitais &elementos);
+
+    // What "Copiar tabela" puts on the clipboard: both heights' tables,
+    // apogee first.
+    QString textoDaTabela() const;
+
+    // Writes the plot to `arquivo` as PNG; false when it cannot.
+    bool salvaImagem(const QString &arquivo) const;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    void montaControles();
+    void conecta();
+    QLineEdit &campo(CampoDoReceptor qual) const;
+
+    void agendaAtualizacao();
+    void atualizaDaPrincipal();
+    void atualizaDosAjustes();
+    std::optional<std::string> atualiza();
+    void mostraGrafico(const PassagemCalculada &passagem, const ReceptorDaPassagem &receptor);
+    void mostraTabelas(const PassagemCalculada &passagem);
+    void mostraSituacao(const std::optional<std::string> &falha);
+
+    void campoEditado(CampoDoReceptor qual);
+    void modoEscolhido();
+    void escalaEscolhida();
+    void mostraLargura();
+    void copiaTabela();
+    void salvaImagemEscolhida();
+    void posicionaAoLado();
+
+    ContextoDoEnlace &contexto_;
+    AjustesDoReceptor ajustes_;
+    QList<TabelaDaAltura> tabelas_;
+    std::optional<ElementosOrbitais> elementos_;
+
+    QComboBox *modo_ = nullptr;
+    QComboBox *escala_ = nullptr;
+    std::array<QLineEdit *, NumeroDeCamposDoReceptor> campos_{};
+    QLabel *situacaoTle_ = nullptr;
+    QLabel *falha_ = nullptr;
+    GraficoDaPassagem *grafico_ = nullptr;
+    std::array<QLabel *, 2> resumos_{};
+    std::array<QTableWidget *, 2> tabelasNaTela_{};
+    bool atualizacaoAgendada_ = false;
+    bool jaAberta_ = false;
+};
