@@ -4,15 +4,12 @@
 #include "ui/estilo.h"
 
 #include <QIcon>
-#include <QPixmap>
 
 #include <exception>
 
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // Qt would read the font configuration again if it found it missing.
-    esperaConfiguracao();
-    setWindowIcon(figuraPng(QStringLiteral(":/icone.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
     setStyle(new EstiloDoPrograma);
 }
 

@@ -10,7 +10,7 @@ run_packages=(
     # Qt Charts; its CMake package needs Qt's OpenGL one, which Debian's
     # qt6-charts-dev does not bring along.
     qt6-charts-dev libqt6opengl6-dev
-    libfontconfig-dev fonts-dejavu-core fonts-liberation
+    fonts-dejavu-core fonts-liberation
     dpkg-dev file
 )
 test_packages=(
