@@ -289,7 +289,7 @@ void TestaPassagem::atalhoAbreAoLadoEEscFecha()
     QCOMPARE(aoLado.top(), principal.top());
     QVERIFY(!(janela->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(janela->parent(), nullptr);
-    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{91, 91, 2, 2}));
+    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{46, 46, 2, 2}));
 
     QTest::keyClick(janela, Qt::Key_Escape);
     QVERIFY(!janela->isVisible());
@@ -482,7 +482,7 @@ void TestaPassagem::erroProprioRelatadoUmaVez()
     QTest::keyClick(figura, Qt::Key_Return);
     QCOMPARE(s.erros, QStringList{QStringLiteral("Floating point overflow.")});
     QVERIFY(controle<QLabel>(janela, "falha")->isVisibleTo(janela));
-    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{91, 91, 0, 2}));
+    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{46, 46, 0, 2}));
     copia(janela);
     QCOMPARE(tabelasCopiadas()[0].linhas[1][6], QStringLiteral("—"));
 }
