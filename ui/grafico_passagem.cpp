@@ -56,6 +56,8 @@ GraficoDaPassagem::GraficoDaPassagem(QWidget *pai) : QChartView(new QChart, pai)
     unidadesS_ = new QCategoryAxis;
     unidadesS_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     unidadesS_->setTitleText(QStringLiteral("S meter"));
+    // The level axis draws the grid; a second one would only cost paint.
+    unidadesS_->setGridLineVisible(false);
     grafico.addAxis(elevacao_, Qt::AlignBottom);
     grafico.addAxis(potencia_, Qt::AlignLeft);
     grafico.addAxis(unidadesS_, Qt::AlignRight);

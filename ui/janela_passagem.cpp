@@ -170,9 +170,6 @@ void JanelaDaPassagem::montaControles()
     const QString nomes[] = {QStringLiteral("Apogeu"), QStringLiteral("Perigeu")};
     for (int altura : {Apogeu, Perigeu}) {
         auto *pagina = new QWidget;
-        // Opaque, so that a new summary repaints the page and not the whole
-        // tab frame under it.
-        pagina->setAutoFillBackground(true);
         auto *coluna = new QVBoxLayout(pagina);
         resumos_[altura] = new QLabel;
         resumos_[altura]->setObjectName(QStringLiteral("resumo") + nomes[altura]);
