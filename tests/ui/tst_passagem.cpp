@@ -68,7 +68,10 @@ std::string issCom(const std::string &linha1, const std::string &linha2)
 QStringList cliqueDireito(QWidget *alvo, const QString &escolha = {})
 {
     QStringList entradas;
-    QTimer::singleShot(0, alvo, [&entradas, escolha] {
+    // A timer of this call's own: it cannot fire once the call has returned.
+    QTimer escolhe;
+    escolhe.setSingleShot(true);
+    QObject::connect(&escolhe, &QTimer::timeout, alvo, [&entradas, escolha] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -85,6 +88,7 @@ QStringList cliqueDireito(QWidget *alvo, const QString &escolha = {})
         menu->setActiveAction(escolhida);
         QTest::keyClick(menu, Qt::Key_Return);
     });
+    escolhe.start(0);
     const QPoint ponto(2, 2);
     QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
     QApplication::sendEvent(alvo, &evento);
