@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -112,7 +113,13 @@ JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto)
     resize(TamanhoInicial);
 }
 
-JanelaDaPassagem::~JanelaDaPassagem() = default;
+// A field losing the focus as the window goes would report an edit to a
+// window already half destroyed.
+JanelaDaPassagem::~JanelaDaPassagem()
+{
+    for (QLineEdit *edicao : campos_)
+        disconnect(edicao, nullptr, this, nullptr);
+}
 
 void JanelaDaPassagem::montaControles()
 {

@@ -220,6 +220,8 @@ private slots:
     void tabelaCopiadaIgualAoModelo_data();
     void tabelaCopiadaIgualAoModelo();
     void ctrlCCopiaSoSemSelecao();
+    void imagemSalvaEmPng();
+    void paletaEscuraGraficoEscuro();
     void entradaRecusadaMantemAnterior_data();
     void entradaRecusadaMantemAnterior();
     void erroProprioRelatadoUmaVez();
@@ -431,6 +433,31 @@ void TestaPassagem::ctrlCCopiaSoSemSelecao()
     figura->selectAll();
     QTest::keyClick(figura, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), figura->text());
+}
+
+// "Salvar imagem…" writes the plot as the window shows it.
+void TestaPassagem::imagemSalvaEmPng()
+{
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("passagem.png"));
+    QVERIFY(janela->salvaImagem(arquivo));
+    QCOMPARE(QImage(arquivo, "PNG").size(), controle(janela, "grafico")->size());
+    QVERIFY(!janela->salvaImagem(pasta.filePath(QStringLiteral("sem/pasta.png"))));
+}
+
+// A dark palette gets the chart's dark theme, a light one the light theme.
+void TestaPassagem::paletaEscuraGraficoEscuro()
+{
+    ProgramaDeTeste s;
+    auto *grafico = controle<QChartView>(abrePassagem(s), "grafico");
+    QCOMPARE(grafico->chart()->theme(), QChart::ChartThemeLight);
+    QPalette escura = grafico->palette();
+    escura.setColor(QPalette::Window, Qt::black);
+    escura.setColor(QPalette::WindowText, Qt::white);
+    grafico->setPalette(escura);
+    QCOMPARE(grafico->chart()->theme(), QChart::ChartThemeDark);
 }
 
 void TestaPassagem::entradaRecusadaMantemAnterior_data()
