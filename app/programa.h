@@ -19,7 +19,6 @@ public:
     Programa &operator=(const Programa &) = delete;
 
     ContextoDoEnlace &contexto() { return contexto_; }
-    MenuPrincipal &menu() { return *menu_; }
 
     // Centres the main window on the desktop and shows it.
     void mostraJanelaPrincipal();

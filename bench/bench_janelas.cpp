@@ -3,7 +3,10 @@
 // from the satellite list, and one step of a drag of the orbit window's
 // eccentricity slider with the redraw of its 809 x 473 picture. Each event
 // is timed as its handlers run ("handler") and again with the repaint of the
-// windows that follows it ("pintado"). Real time, median of the repetitions.
+// windows that follows it ("pintado"). The digit is timed once more with
+// all that follows it, with the pass window closed and open ("passagem"):
+// its update, queued after the main window's, and the repaint of both.
+// Real time, median of the repetitions.
 //
 // Each event is one function kept out of line (and ending in no tail call),
 // so that callgrind counts the instructions of exactly the events, e.g.
@@ -14,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
@@ -32,6 +36,7 @@ namespace {
 constexpr int Repeticoes = 9;
 constexpr double AlvoTecla = 1.0; // ms
 constexpr double AlvoPasso = 4.0; // ms
+constexpr double AlvoPassagem = 2.0; // ms more with the pass window open
 
 ProgramaDeTeste *programa = nullptr;
 
@@ -47,6 +52,14 @@ void pinta()
 }
 
 void semPintura() {}
+
+// Everything the event left queued, the pass window's update included, and
+// then the repaint of every window.
+void tudoQueSegue()
+{
+    QCoreApplication::sendPostedEvents();
+    pinta();
+}
 
 template <void (*depois)()>
 [[gnu::noinline]] void umDigito(QLineEdit &campo, char digito)
@@ -85,6 +98,29 @@ void BM_digitoNaFrequencia(benchmark::State &state)
         frequencia.setSelection(0, 1);
         umDigito<depois>(frequencia, frequencia.text().startsWith(u'4') ? '1' : '4');
     }
+}
+
+// The same digit with all that follows it, the pass window open or not.
+template <bool aberta>
+void BM_digitoComPassagem(benchmark::State &state)
+{
+    QWidget *principal = contexto().Form1;
+    QWidget *passagem = nullptr;
+    if (aberta) {
+        QTest::keyClick(principal, Qt::Key_P, Qt::ControlModifier);
+        for (QWidget *janela : QApplication::topLevelWidgets()) {
+            if (janela->objectName() == QLatin1String("JanelaDaPassagem"))
+                passagem = janela;
+        }
+        if (!passagem || !QTest::qWaitForWindowExposed(passagem))
+            qFatal("the pass window is not shown");
+        if (!ativa(principal))
+            qFatal("the main window does not come back");
+    }
+    BM_digitoNaFrequencia<tudoQueSegue>(state);
+    if (passagem)
+        passagem->close();
+    tudoQueSegue();
 }
 
 // Every entry of the list in turn, chosen as the tests choose one: each
@@ -160,6 +196,16 @@ void comparaAoAlvo(const Relatorio &relatorio, const std::string &nome, const ch
         std::printf("%s: %.3f ms (target: at most %.0f ms)\n", evento, achado->second / 1000, alvo);
 }
 
+// What the open pass window adds to a typed digit.
+void comparaComPassagem(const Relatorio &relatorio)
+{
+    const auto fechada = relatorio.microssegundos.find("passagem/fechada");
+    const auto aberta = relatorio.microssegundos.find("passagem/aberta");
+    if (fechada != relatorio.microssegundos.end() && aberta != relatorio.microssegundos.end())
+        std::printf("a typed digit, pass window open: +%.3f ms over closed (target: at most %.0f ms)\n",
+                    (aberta->second - fechada->second) / 1000, AlvoPassagem);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -170,6 +216,7 @@ int main(int argc, char *argv[])
         return 1;
     mostraSoErros();
     Aplicacao aplicacao(argc, argv);
+    const ConfiguracoesTemporarias configuracoes;
     // No message box may stop a run: the fixture observes them.
     auto dono = std::make_unique<ProgramaDeTeste>();
     programa = dono.get();
@@ -182,6 +229,8 @@ int main(int argc, char *argv[])
     registra("lista/pintado", BM_escolhaNaLista<pinta>);
     registra("excentricidade/handler", BM_passoDaExcentricidade<semPintura>);
     registra("excentricidade/pintado", BM_passoDaExcentricidade<pinta>);
+    registra("passagem/fechada", BM_digitoComPassagem<false>);
+    registra("passagem/aberta", BM_digitoComPassagem<true>);
     Relatorio relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
@@ -189,5 +238,6 @@ int main(int argc, char *argv[])
     std::printf("\n");
     comparaAoAlvo(relatorio, "digito/pintado", "a typed digit, labels painted", AlvoTecla);
     comparaAoAlvo(relatorio, "excentricidade/pintado", "a slider step, picture painted", AlvoPasso);
+    comparaComPassagem(relatorio);
     return 0;
 }

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr long double PassoDaCurva = 1;   // degrees
+// Degrees. The curves bend gently: 46 points draw them as smooth as 91, at
+// half the work on every change of the main window.
+constexpr long double PassoDaCurva = 2;
 constexpr long double PassoDaTabela = 10; // degrees
 
 // Runs `etapa`; an arithmetic error is kept when it is the first. Returns

@@ -21,7 +21,7 @@ struct ReceptorDaPassagem {
 
 struct PassagemCalculada {
     std::optional<RuidoNaEntrada> ruido;
-    std::vector<LinhaDoPerfil> curva;  // every degree from 0 to 90 that computed
+    std::vector<LinhaDoPerfil> curva;  // every 2 degrees from 0 to 90, the rows that computed
     std::vector<LinhaDoPerfil> tabela; // the mask and every 10 degrees above it that computed
     std::optional<std::string> falha;  // the first arithmetic error, as the error report words it
 };

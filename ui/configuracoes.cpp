@@ -23,15 +23,10 @@ QString textoParaGuardar(QString texto, char separador)
     return texto.replace(QLatin1Char(separador), QLatin1Char('.'));
 }
 
-QString textoGuardado(QString texto, char separador)
-{
-    return texto.replace(QLatin1Char('.'), QLatin1Char(separador));
-}
-
 std::optional<QString> leTextoGuardado(const QSettings &configuracoes, const QString &chave, char separador)
 {
     const QVariant valor = configuracoes.value(chave);
     if (!valor.isValid())
         return std::nullopt;
-    return textoGuardado(valor.toString(), separador);
+    return valor.toString().replace(QLatin1Char('.'), QLatin1Char(separador));
 }

@@ -21,8 +21,6 @@ void ignoraValor(const QSettings &configuracoes, const QString &chave);
 // A field's text as kept: the locale's `separador` becomes ".".
 QString textoParaGuardar(QString texto, char separador);
 
-// A kept text as a field shows it: "." becomes the locale's `separador`.
-QString textoGuardado(QString texto, char separador);
-
-// The kept text under `chave` as a field shows it, when there is one.
+// The kept text under `chave` as a field shows it ("." becomes the locale's
+// `separador`), when there is one.
 std::optional<QString> leTextoGuardado(const QSettings &configuracoes, const QString &chave, char separador);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 struct ContextoDoEnlace;
 
 // "Lembrar esta estação": the main window's four ground-station fields kept

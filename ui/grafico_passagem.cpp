@@ -14,12 +14,19 @@
 namespace {
 
 constexpr double Margem = 10;       // dB around the lowest and highest level
+constexpr double FolgaDaFaixa = 20; // dB a kept range may exceed a new one
 constexpr int DecibeisPorUnidadeS = 6; // as both scales of the model count
 constexpr int DecibeisAcimaDeS9[] = {10, 20, 40, 60};
 
 bool paletaEscura(const QPalette &paleta)
 {
     return paleta.color(QPalette::Window).lightness() < 128;
+}
+
+void trocaSeMudou(QLineSeries &serie, const QList<QPointF> &pontos)
+{
+    if (serie.points() != pontos)
+        serie.replace(pontos);
 }
 
 QLineSeries *novaSerie(QChart &grafico, const QString &nome, QList<QAbstractAxis *> eixos)
@@ -41,14 +48,16 @@ GraficoDaPassagem::GraficoDaPassagem(QWidget *pai) : QChartView(new QChart, pai)
     elevacao_ = new QValueAxis;
     elevacao_->setRange(0, 90);
     elevacao_->setTickCount(10);
-    elevacao_->setLabelFormat(QStringLiteral("%.0f°"));
-    elevacao_->setTitleText(QStringLiteral("Elevação"));
+    elevacao_->setLabelFormat(QStringLiteral("%.0f"));
+    elevacao_->setTitleText(QStringLiteral("Elevação (°)"));
     potencia_ = new QValueAxis;
     potencia_->setLabelFormat(QStringLiteral("%.0f"));
     potencia_->setTitleText(QStringLiteral("Sinal recebido (dBm)"));
     unidadesS_ = new QCategoryAxis;
     unidadesS_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     unidadesS_->setTitleText(QStringLiteral("S meter"));
+    // The level axis draws the grid; a second one would only cost paint.
+    unidadesS_->setGridLineVisible(false);
     grafico.addAxis(elevacao_, Qt::AlignBottom);
     grafico.addAxis(potencia_, Qt::AlignLeft);
     grafico.addAxis(unidadesS_, Qt::AlignRight);
@@ -61,10 +70,14 @@ GraficoDaPassagem::GraficoDaPassagem(QWidget *pai) : QChartView(new QChart, pai)
     seguePaleta();
 }
 
+// Only what changed is handed to the chart: a new name, range or line lays
+// the whole chart out again, a new curve only redraws it.
 void GraficoDaPassagem::mostra(const Curvas &curvas)
 {
-    apogeu_->setName(curvas.nomeApogeu);
-    perigeu_->setName(curvas.nomePerigeu);
+    if (apogeu_->name() != curvas.nomeApogeu)
+        apogeu_->setName(curvas.nomeApogeu);
+    if (perigeu_->name() != curvas.nomePerigeu)
+        perigeu_->setName(curvas.nomePerigeu);
     apogeu_->replace(curvas.apogeu);
     perigeu_->replace(curvas.perigeu);
 
@@ -76,30 +89,43 @@ void GraficoDaPassagem::mostra(const Curvas &curvas)
             maximo = std::max(maximo, ponto.y());
         }
     }
+    QList<QPointF> ruido;
     if (curvas.ruido) {
-        const double ruido = static_cast<double>(*curvas.ruido);
-        minimo = std::min(minimo, ruido);
-        maximo = std::max(maximo, ruido);
-        ruido_->replace({{0, ruido}, {90, ruido}});
-    } else {
-        ruido_->clear();
+        const double nivel = static_cast<double>(*curvas.ruido);
+        minimo = std::min(minimo, nivel);
+        maximo = std::max(maximo, nivel);
+        ruido = {{0, nivel}, {90, nivel}};
     }
+    trocaSeMudou(*ruido_, ruido);
     if (!std::isfinite(minimo) || !std::isfinite(maximo)) {
         minimo = -150;
         maximo = -50;
     }
-    // Whole tens of dB, with room above and below the curves.
-    minimo = std::floor((minimo - Margem) / 10) * 10;
-    maximo = std::ceil((maximo + Margem) / 10) * 10;
-    potencia_->setRange(minimo, maximo);
+    ajustaFaixa(minimo, maximo, curvas.escala);
     const double mascara = static_cast<double>(curvas.elevacaoMinima);
-    mascara_->replace({{mascara, minimo}, {mascara, maximo}});
-    mostraEscalaS(curvas.escala, minimo, maximo);
+    trocaSeMudou(*mascara_, {{mascara, potencia_->min()}, {mascara, potencia_->max()}});
+}
+
+// Whole tens of dB with room around the levels from `baixo` to `alto`. The
+// range stays while they fit in it and it is not much wider than they need:
+// typing a frequency digit by digit then does not make the plot jump, nor
+// lay out its axes again at every key.
+void GraficoDaPassagem::ajustaFaixa(double baixo, double alto, EscalaS escala)
+{
+    const double minimo = std::floor((baixo - Margem) / 10) * 10;
+    const double maximo = std::ceil((alto + Margem) / 10) * 10;
+    const bool cabe = baixo >= potencia_->min() && alto <= potencia_->max()
+                      && potencia_->max() - potencia_->min() <= maximo - minimo + FolgaDaFaixa;
+    if (cabe && escala == escala_)
+        return;
+    potencia_->setRange(minimo, maximo);
+    mostraEscalaS(escala, minimo, maximo);
 }
 
 // S 1 to S 9 a unit apart and the usual marks above S 9, those in range.
 void GraficoDaPassagem::mostraEscalaS(EscalaS escala, double minimo, double maximo)
 {
+    escala_ = escala;
     for (const QString &rotulo : unidadesS_->categoriesLabels())
         unidadesS_->remove(rotulo);
     const double s9 = static_cast<double>(nivelS9(escala));

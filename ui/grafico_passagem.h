@@ -37,6 +37,7 @@ protected:
 
 private:
     void seguePaleta();
+    void ajustaFaixa(double baixo, double alto, EscalaS escala);
     void mostraEscalaS(EscalaS escala, double minimo, double maximo);
 
     QValueAxis *elevacao_;
@@ -46,4 +47,5 @@ private:
     QLineSeries *perigeu_;
     QLineSeries *ruido_;
     QLineSeries *mascara_;
+    std::optional<EscalaS> escala_;
 };

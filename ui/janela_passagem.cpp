@@ -30,11 +30,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-const QSize TamanhoInicial(700, 620);
+const QSize TamanhoInicial(620, 640);
 constexpr int Folga = 8; // px between the main window and this one
+constexpr int LarguraDoResumo = 520; // px, room for the longest figures
 
 enum Altura { Apogeu, Perigeu };
 constexpr CondicaoNaElevacao LinhaDoPerfil::*Alturas[] = {&LinhaDoPerfil::apogeu, &LinhaDoPerfil::perigeu};
@@ -68,10 +70,14 @@ QString dataDaEpoca(const ElementosOrbitais &e)
 
 QTableWidget *novaTabela(const QString &nome)
 {
-    auto *tabela = new QTableWidget(0, static_cast<int>(cabecalhoDaTabela().size()));
+    QStringList cabecalho = cabecalhoDaTabela();
+    // The unit under its quantity, so that narrow columns show both.
+    cabecalho.replaceInStrings(QStringLiteral(" ("), QStringLiteral("\n("));
+    auto *tabela = new QTableWidget(0, static_cast<int>(cabecalho.size()));
     tabela->setObjectName(nome);
-    tabela->setHorizontalHeaderLabels(cabecalhoDaTabela());
+    tabela->setHorizontalHeaderLabels(cabecalho);
     tabela->verticalHeader()->hide();
+    tabela->verticalHeader()->setDefaultSectionSize(tabela->fontMetrics().height() + 6);
     tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     return tabela;
@@ -107,7 +113,13 @@ JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto)
     resize(TamanhoInicial);
 }
 
-JanelaDaPassagem::~JanelaDaPassagem() = default;
+// A field losing the focus as the window goes would report an edit to a
+// window already half destroyed.
+JanelaDaPassagem::~JanelaDaPassagem()
+{
+    for (QLineEdit *edicao : campos_)
+        disconnect(edicao, nullptr, this, nullptr);
+}
 
 void JanelaDaPassagem::montaControles()
 {
@@ -135,11 +147,19 @@ void JanelaDaPassagem::montaControles()
         filtraTeclasNumericas(*edicao);
         campos_[static_cast<std::size_t>(c.campo)] = edicao;
     }
+    // Two columns: the mode beside its bandwidth, the noise figure beside
+    // the antenna temperature, the scale beside the mask.
+    const auto legenda = [](CampoDoReceptor campo) {
+        return QString::fromUtf8(CamposNaTela[static_cast<std::size_t>(campo)].legenda);
+    };
     poe(0, 0, QStringLiteral("&Modo:"), modo_);
-    poe(0, 1, QString::fromUtf8(CamposNaTela[0].legenda), campos_[0]);
-    poe(0, 2, QStringLiteral("&Escala do S meter:"), escala_);
-    for (std::size_t i = 1; i < NumeroDeCamposDoReceptor; ++i)
-        poe(1, static_cast<int>(i) - 1, QString::fromUtf8(CamposNaTela[i].legenda), campos_[i]);
+    poe(0, 1, legenda(CampoDoReceptor::Largura), &campo(CampoDoReceptor::Largura));
+    poe(1, 0, legenda(CampoDoReceptor::FiguraDeRuido), &campo(CampoDoReceptor::FiguraDeRuido));
+    poe(1, 1, legenda(CampoDoReceptor::TemperaturaDaAntena), &campo(CampoDoReceptor::TemperaturaDaAntena));
+    poe(2, 0, QStringLiteral("&Escala do S meter:"), escala_);
+    poe(2, 1, legenda(CampoDoReceptor::ElevacaoMinima), &campo(CampoDoReceptor::ElevacaoMinima));
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(3, 1);
     mostraLargura();
 
     situacaoTle_ = new QLabel;
@@ -152,18 +172,20 @@ void JanelaDaPassagem::montaControles()
     grafico_ = new GraficoDaPassagem;
     grafico_->setObjectName(QStringLiteral("grafico"));
 
-    auto *abas = new QTabWidget;
-    abas->setObjectName(QStringLiteral("abas"));
+    abas_ = new QTabWidget;
+    abas_->setObjectName(QStringLiteral("abas"));
     const QString nomes[] = {QStringLiteral("Apogeu"), QStringLiteral("Perigeu")};
     for (int altura : {Apogeu, Perigeu}) {
         auto *pagina = new QWidget;
         auto *coluna = new QVBoxLayout(pagina);
         resumos_[altura] = new QLabel;
         resumos_[altura]->setObjectName(QStringLiteral("resumo") + nomes[altura]);
+        // A fixed size: a new text then lays nothing out again.
+        resumos_[altura]->setFixedSize(LarguraDoResumo, resumos_[altura]->fontMetrics().height());
         tabelasNaTela_[altura] = novaTabela(QStringLiteral("tabela") + nomes[altura]);
         coluna->addWidget(resumos_[altura]);
         coluna->addWidget(tabelasNaTela_[altura]);
-        abas->addTab(pagina, nomes[altura]);
+        abas_->addTab(pagina, nomes[altura]);
     }
 
     auto *copiar = new QPushButton(QStringLiteral("&Copiar tabela"));
@@ -183,7 +205,7 @@ void JanelaDaPassagem::montaControles()
     janela->addWidget(situacaoTle_);
     janela->addWidget(falha_);
     janela->addWidget(grafico_, 3);
-    janela->addWidget(abas, 2);
+    janela->addWidget(abas_, 2);
     janela->addLayout(botoes);
 }
 
@@ -192,6 +214,7 @@ void JanelaDaPassagem::conecta()
     connect(contexto_.Form1, &TForm1::calculou, this, &JanelaDaPassagem::agendaAtualizacao);
     connect(modo_, &QComboBox::activated, this, &JanelaDaPassagem::modoEscolhido);
     connect(escala_, &QComboBox::activated, this, &JanelaDaPassagem::escalaEscolhida);
+    connect(abas_, &QTabWidget::currentChanged, this, &JanelaDaPassagem::mostraTabelaDaAba);
     for (const CampoNaTela &c : CamposNaTela) {
         QLineEdit *edicao = &campo(c.campo);
         connect(edicao, &QLineEdit::editingFinished, this, [this, qual = c.campo] { campoEditado(qual); });
@@ -327,13 +350,21 @@ void JanelaDaPassagem::mostraTabelas(const PassagemCalculada &passagem)
         TabelaDaAltura tabela{titulos[altura], {}};
         for (const LinhaDoPerfil &linha : passagem.tabela)
             tabela.linhas.append(celulasDaLinha(linha.elevacao, linha.*Alturas[altura], ruido.has_value(), separador));
-        preenche(*tabelasNaTela_[altura], tabela.linhas);
         resumos_[altura]->setText(
             QStringLiteral("Doppler máximo: %1 Hz      Ruído do receptor: %2 dBm")
                 .arg(textoOuTraco(dopplerMaximo(passagem.tabela, Alturas[altura]), 0, separador),
                      textoOuTraco(ruido, 2, separador)));
         tabelas_.append(tabela);
     }
+    mostraTabelaDaAba();
+}
+
+// Only the table in view is filled; the other one when its tab is chosen.
+void JanelaDaPassagem::mostraTabelaDaAba()
+{
+    const int altura = abas_->currentIndex();
+    if (altura >= 0 && altura < tabelas_.size())
+        preenche(*tabelasNaTela_[altura], tabelas_[altura].linhas);
 }
 
 void JanelaDaPassagem::mostraSituacao(const std::optional<std::string> &falha)

@@ -15,6 +15,7 @@ class GraficoDaPassagem;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QTableWidget;
 
 // " Sinal ao longo da passagem": the signal, noise and S/N of the main
@@ -59,6 +60,7 @@ private:
     std::optional<std::string> atualiza();
     void mostraGrafico(const PassagemCalculada &passagem, const ReceptorDaPassagem &receptor);
     void mostraTabelas(const PassagemCalculada &passagem);
+    void mostraTabelaDaAba();
     void mostraSituacao(const std::optional<std::string> &falha);
 
     void campoEditado(CampoDoReceptor qual);
@@ -80,6 +82,7 @@ private:
     QLabel *situacaoTle_ = nullptr;
     QLabel *falha_ = nullptr;
     GraficoDaPassagem *grafico_ = nullptr;
+    QTabWidget *abas_ = nullptr;
     std::array<QLabel *, 2> resumos_{};
     std::array<QTableWidget *, 2> tabelasNaTela_{};
     bool atualizacaoAgendada_ = false;

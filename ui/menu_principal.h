@@ -24,9 +24,6 @@ public:
     MenuPrincipal(ContextoDoEnlace &contexto, EstacaoLembrada &estacao);
     ~MenuPrincipal() override;
 
-    // The pass window once made, or null.
-    JanelaDaPassagem *janelaDaPassagem() const { return passagem_.get(); }
-
 private:
     QAction *acrescenta(const QString &nome, const QString &texto, const QKeySequence &tecla);
     void abrePassagem();

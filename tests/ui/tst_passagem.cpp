@@ -68,7 +68,10 @@ std::string issCom(const std::string &linha1, const std::string &linha2)
 QStringList cliqueDireito(QWidget *alvo, const QString &escolha = {})
 {
     QStringList entradas;
-    QTimer::singleShot(0, alvo, [&entradas, escolha] {
+    // A timer of this call's own: it cannot fire once the call has returned.
+    QTimer escolhe;
+    escolhe.setSingleShot(true);
+    QObject::connect(&escolhe, &QTimer::timeout, alvo, [&entradas, escolha] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -85,6 +88,7 @@ QStringList cliqueDireito(QWidget *alvo, const QString &escolha = {})
         menu->setActiveAction(escolhida);
         QTest::keyClick(menu, Qt::Key_Return);
     });
+    escolhe.start(0);
     const QPoint ponto(2, 2);
     QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
     QApplication::sendEvent(alvo, &evento);
@@ -216,6 +220,8 @@ private slots:
     void tabelaCopiadaIgualAoModelo_data();
     void tabelaCopiadaIgualAoModelo();
     void ctrlCCopiaSoSemSelecao();
+    void imagemSalvaEmPng();
+    void paletaEscuraGraficoEscuro();
     void entradaRecusadaMantemAnterior_data();
     void entradaRecusadaMantemAnterior();
     void erroProprioRelatadoUmaVez();
@@ -289,7 +295,7 @@ void TestaPassagem::atalhoAbreAoLadoEEscFecha()
     QCOMPARE(aoLado.top(), principal.top());
     QVERIFY(!(janela->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(janela->parent(), nullptr);
-    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{91, 91, 2, 2}));
+    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{46, 46, 2, 2}));
 
     QTest::keyClick(janela, Qt::Key_Escape);
     QVERIFY(!janela->isVisible());
@@ -429,6 +435,31 @@ void TestaPassagem::ctrlCCopiaSoSemSelecao()
     QCOMPARE(QApplication::clipboard()->text(), figura->text());
 }
 
+// "Salvar imagem…" writes the plot as the window shows it.
+void TestaPassagem::imagemSalvaEmPng()
+{
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("passagem.png"));
+    QVERIFY(janela->salvaImagem(arquivo));
+    QCOMPARE(QImage(arquivo, "PNG").size(), controle(janela, "grafico")->size());
+    QVERIFY(!janela->salvaImagem(pasta.filePath(QStringLiteral("sem/pasta.png"))));
+}
+
+// A dark palette gets the chart's dark theme, a light one the light theme.
+void TestaPassagem::paletaEscuraGraficoEscuro()
+{
+    ProgramaDeTeste s;
+    auto *grafico = controle<QChartView>(abrePassagem(s), "grafico");
+    QCOMPARE(grafico->chart()->theme(), QChart::ChartThemeLight);
+    QPalette escura = grafico->palette();
+    escura.setColor(QPalette::Window, Qt::black);
+    escura.setColor(QPalette::WindowText, Qt::white);
+    grafico->setPalette(escura);
+    QCOMPARE(grafico->chart()->theme(), QChart::ChartThemeDark);
+}
+
 void TestaPassagem::entradaRecusadaMantemAnterior_data()
 {
     QTest::addColumn<CasoDeRecusa>("caso");
@@ -482,7 +513,7 @@ void TestaPassagem::erroProprioRelatadoUmaVez()
     QTest::keyClick(figura, Qt::Key_Return);
     QCOMPARE(s.erros, QStringList{QStringLiteral("Floating point overflow.")});
     QVERIFY(controle<QLabel>(janela, "falha")->isVisibleTo(janela));
-    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{91, 91, 0, 2}));
+    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{46, 46, 0, 2}));
     copia(janela);
     QCOMPARE(tabelasCopiadas()[0].linhas[1][6], QStringLiteral("—"));
 }
