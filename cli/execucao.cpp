@@ -6,21 +6,6 @@
 
 namespace {
 
-// Runs `etapa`; an arithmetic error is kept in the report when it is the
-// first. Returns whether the step completed.
-template <typename Etapa>
-bool tenta(Relatorio &r, Etapa etapa)
-{
-    try {
-        etapa();
-        return true;
-    } catch (const EMathError &erro) {
-        if (!r.erro)
-            r.erro = mensagemDeErro(erro.what());
-        return false;
-    }
-}
-
 Relatorio::Doppler dopplerMaximo(const Pedido &pedido, const TDadosEnlace &d)
 {
     if (semDoppler(pedido.indice))
@@ -39,21 +24,23 @@ Relatorio executa(const Pedido &pedido)
     r.receptor = pedido.receptor;
     r.escala = pedido.escala;
     r.tle = pedido.tle;
-    tenta(r, [&] { r.novaEirp = calc(r.dados, pedido.separador); });
-    const bool calculou = tenta(r, [&] { calcula(r.dados, pedido.indice, pedido.separador, r.textos); });
-    tenta(r, [&] {
+    tentaGuardandoErro(r.erro, [&] { r.novaEirp = calc(r.dados, pedido.separador); });
+    const bool calculou =
+        tentaGuardandoErro(r.erro, [&] { calcula(r.dados, pedido.indice, pedido.separador, r.textos); });
+    tentaGuardandoErro(r.erro, [&] {
         TGeometriaOrbita orbita;
         elipseDeAlturas(orbita, r.dados);
         r.orbita = orbita;
     });
-    tenta(r, [&] { r.ruido = ruidoNaEntrada(r.receptor, static_cast<long double>(r.dados.perdaCabo)
-                                                             + r.dados.perdaConectores); });
+    tentaGuardandoErro(r.erro, [&] {
+        r.ruido = ruidoNaEntrada(r.receptor, static_cast<long double>(r.dados.perdaCabo) + r.dados.perdaConectores);
+    });
     if (calculou && r.ruido)
         r.relacaoSinalRuido = {r.dados.sinalPior - r.ruido->ruido, r.dados.sinalMelhor - r.ruido->ruido};
-    tenta(r, [&] { r.dopplerMaximo = dopplerMaximo(pedido, r.dados); });
+    tentaGuardandoErro(r.erro, [&] { r.dopplerMaximo = dopplerMaximo(pedido, r.dados); });
     r.comPerfil = pedido.passoDoPerfil.has_value();
     if (r.comPerfil && r.ruido)
-        tenta(r, [&] {
+        tentaGuardandoErro(r.erro, [&] {
             r.perfil = Passagem(r.dados, pedido.indice, r.ruido->ruido, pedido.escala, pedido.separador)
                            .perfil(*pedido.passoDoPerfil);
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -36,3 +37,19 @@ public:
 // The message as the error report shows it: a full stop is appended when the
 // last character sorts after ".".
 std::string mensagemDeErro(const std::string &mensagem);
+
+// Runs `etapa`; an arithmetic error it raises is kept in `primeiroErro`, as
+// the error report shows it, unless an earlier one is kept already. Returns
+// whether `etapa` completed. Any other exception passes.
+template <typename Etapa>
+bool tentaGuardandoErro(std::optional<std::string> &primeiroErro, Etapa etapa)
+{
+    try {
+        etapa();
+        return true;
+    } catch (const EMathError &erro) {
+        if (!primeiroErro)
+            primeiroErro = mensagemDeErro(erro.what());
+        return false;
+    }
+}

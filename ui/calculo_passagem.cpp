@@ -12,26 +12,11 @@ namespace {
 constexpr long double PassoDaCurva = 2;
 constexpr long double PassoDaTabela = 10; // degrees
 
-// Runs `etapa`; an arithmetic error is kept when it is the first. Returns
-// whether the step completed.
-template <typename Etapa>
-bool tenta(PassagemCalculada &p, Etapa etapa)
-{
-    try {
-        etapa();
-        return true;
-    } catch (const EMathError &erro) {
-        if (!p.falha)
-            p.falha = mensagemDeErro(erro.what());
-        return false;
-    }
-}
-
 void linhasQueCalculam(PassagemCalculada &p, const Passagem &passagem, const std::vector<long double> &elevacoes,
                        std::vector<LinhaDoPerfil> &linhas)
 {
     for (const long double elevacao : elevacoes)
-        tenta(p, [&] { linhas.push_back(passagem.linha(elevacao)); });
+        tentaGuardandoErro(p.falha, [&] { linhas.push_back(passagem.linha(elevacao)); });
 }
 
 } // namespace
@@ -48,7 +33,7 @@ PassagemCalculada calculaPassagem(const TDadosEnlace &dados, int indiceLista, co
                                   char separador)
 {
     PassagemCalculada p;
-    tenta(p, [&] {
+    tentaGuardandoErro(p.falha, [&] {
         p.ruido = ruidoNaEntrada(receptor.receptor,
                                  static_cast<long double>(dados.perdaCabo) + dados.perdaConectores);
     });
