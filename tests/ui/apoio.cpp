@@ -1,5 +1,6 @@
 #include "apoio.h"
 
+#include "extendido.h"
 #include "texto_numerico.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
@@ -32,6 +33,14 @@ QString nomeDoRotulo(int resultado)
 int naFaixaDaBarra(std::int64_t posicao)
 {
     return static_cast<int>(std::clamp<std::int64_t>(posicao, -130, -3));
+}
+
+// Where a flicker tick puts a bar: `oscilacao` dB off the level, clamped to
+// the bar's range before rounding.
+int posicaoOscilando(float sinal, int oscilacao)
+{
+    const long double nivel = std::clamp<long double>(static_cast<long double>(sinal) + oscilacao, -130, -3);
+    return static_cast<int>(extendido::arredonda(nivel));
 }
 
 QtMessageHandler mensagensDoQt = nullptr;
@@ -257,11 +266,17 @@ QStringList ProgramaDeTeste::resultadosDiferentes()
                 diferencas << nome + ": " + texto(principal(), nome) + " != " + textoCalculado;
         }
     }
+    // A flicker tick may have come since: the bar then stands 3 dB above or
+    // below the level, as the meter shows it.
+    const float sinais[] = {dados().sinalPior, dados().sinalMelhor};
     for (int i = 0; i < 2; ++i) {
         const QString nome = QStringLiteral("ProgressBar%1").arg(1 + i);
         if (const auto &calculada = esperado.barras[static_cast<std::size_t>(i)]) {
             const QString posicao = QString::number(naFaixaDaBarra(*calculada));
-            if (texto(principal(), nome) != posicao)
+            QStringList aceitas = {posicao};
+            for (const int oscilacao : {3, -3})
+                aceitas << QString::number(posicaoOscilando(sinais[i], oscilacao));
+            if (!aceitas.contains(texto(principal(), nome)))
                 diferencas << nome + ": " + texto(principal(), nome) + " != " + posicao;
         }
     }

@@ -157,7 +157,8 @@ public:
     QStringList resultadosDoEstado();
 
     // The labels and bars the calculation reaches whose shown text or
-    // position differs from it, as "name: shown != expected".
+    // position differs from it, as "name: shown != expected". A bar may also
+    // stand where a flicker tick puts it, 3 dB above or below the level.
     QStringList resultadosDiferentes();
 
     QStringList avisos;

@@ -2,7 +2,6 @@
 // the group box behind it, and the flicker rests while the window cannot be
 // seen.
 #include "apoio.h"
-#include "ui/campos.h"
 
 #include <QPaintEvent>
 #include <QProgressBar>
@@ -27,6 +26,22 @@ QRect colunasDiferentes(const QImage &a, const QImage &b)
     }
     return ultima < 0 ? QRect() : QRect(primeira, 0, ultima - primeira + 1, a.height());
 }
+
+// The region of every paint `alvo` gets while this lives.
+class PinturasVistas : public QObject {
+public:
+    explicit PinturasVistas(QWidget &alvo) { alvo.installEventFilter(this); }
+
+    QRegion regiao;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            regiao += static_cast<QPaintEvent *>(evento)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -72,24 +87,16 @@ void TestaMedidor::oscilacaoRepintaSoAFaixaQueMudou()
     auto *medidor = controle<QProgressBar>(programa_->principal(), barra);
     QCoreApplication::processEvents();
     const QImage antes = medidor->grab().toImage();
-    QRegion repintada;
-    observaEventos(*medidor, [&repintada](QEvent &evento) {
-        if (evento.type() == QEvent::Paint)
-            repintada += static_cast<QPaintEvent &>(evento).region();
-        return false;
-    });
-    bool grupoRepintado = false;
-    observaEventos(*medidor->parentWidget(), [&grupoRepintado](QEvent &evento) {
-        grupoRepintado = grupoRepintado || evento.type() == QEvent::Paint;
-        return false;
-    });
+    // Watchers that go with this case: the program outlives it.
+    PinturasVistas pinturasDaBarra(*medidor);
+    PinturasVistas pinturasDoGrupo(*medidor->parentWidget());
 
     dispara(controle<QTimer>(programa_->principal(), timer));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    QTRY_VERIFY(!repintada.isEmpty());
+    QTRY_VERIFY(!pinturasDaBarra.regiao.isEmpty());
     // Grabbing the bar paints all of it: what the flicker repainted is read first.
-    const QRect faixa = repintada.boundingRect();
-    QVERIFY2(!grupoRepintado, "the group box behind the bar was repainted");
+    const QRect faixa = pinturasDaBarra.regiao.boundingRect();
+    QVERIFY2(pinturasDoGrupo.regiao.isEmpty(), "the group box behind the bar was repainted");
 
     const QRect mudou = colunasDiferentes(antes, medidor->grab().toImage());
     QVERIFY(!mudou.isEmpty());
