@@ -1,8 +1,8 @@
 #include "ajustes_receptor.h"
 
+#include "campos.h"
 #include "configuracoes.h"
 #include "texto_numerico.h"
-#include "ui/campos.h"
 
 #include <QSettings>
 

@@ -3,7 +3,7 @@
 #include "configuracoes.h"
 #include "contexto.h"
 #include "texto_numerico.h"
-#include "ui/Unit1.h"
+#include "Unit1.h"
 
 #include <QSettings>
 

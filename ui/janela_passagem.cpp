@@ -1,12 +1,11 @@
 #include "janela_passagem.h"
 
+#include "campos.h"
 #include "contexto.h"
-#include "erros.h"
-#include "ui/Unit1.h"
-#include "ui/campos.h"
-#include "ui/dialogos.h"
-#include "ui/estilo.h"
-#include "ui/grafico_passagem.h"
+#include "dialogos.h"
+#include "estilo.h"
+#include "grafico_passagem.h"
+#include "Unit1.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -301,8 +300,11 @@ void JanelaDaPassagem::atualizaDaPrincipal()
     atualiza();
 }
 
-void JanelaDaPassagem::atualizaDosAjustes()
+// A receiver setting was changed here: it is kept, and an error of the
+// window's own computation goes to the error report.
+void JanelaDaPassagem::ajustesMudaram()
 {
+    guardaAjustesDoReceptor(ajustes_, contexto_.separador);
     if (const auto falha = atualiza())
         mostraErro(QString::fromStdString(*falha));
 }
@@ -381,7 +383,7 @@ void JanelaDaPassagem::mostraSituacao(const std::optional<std::string> &falha)
     situacaoTle_->setVisible(alturasDoTle);
     if (falha)
         falha_->setText(QStringLiteral("Cálculo incompleto (%1): mostra-se o que pôde ser calculado.")
-                            .arg(QString::fromStdString(mensagemDeErro(*falha))));
+                            .arg(QString::fromStdString(*falha)));
     falha_->setVisible(falha.has_value());
 }
 
@@ -399,23 +401,20 @@ void JanelaDaPassagem::campoEditado(CampoDoReceptor qual)
         return;
     }
     aceito = edicao.text();
-    guardaAjustesDoReceptor(ajustes_, contexto_.separador);
-    atualizaDosAjustes();
+    ajustesMudaram();
 }
 
 void JanelaDaPassagem::modoEscolhido()
 {
     ajustes_.modo = modo_->currentIndex();
     mostraLargura();
-    guardaAjustesDoReceptor(ajustes_, contexto_.separador);
-    atualizaDosAjustes();
+    ajustesMudaram();
 }
 
 void JanelaDaPassagem::escalaEscolhida()
 {
     ajustes_.escala = escala_->currentIndex();
-    guardaAjustesDoReceptor(ajustes_, contexto_.separador);
-    atualizaDosAjustes();
+    ajustesMudaram();
 }
 
 // The bandwidth is typed for "Outra" only; the other modes show theirs.

@@ -56,7 +56,7 @@ private:
 
     void agendaAtualizacao();
     void atualizaDaPrincipal();
-    void atualizaDosAjustes();
+    void ajustesMudaram();
     std::optional<std::string> atualiza();
     void mostraGrafico(const PassagemCalculada &passagem, const ReceptorDaPassagem &receptor);
     void mostraTabelas(const PassagemCalculada &passagem);

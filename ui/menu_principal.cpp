@@ -1,11 +1,12 @@
 #include "menu_principal.h"
 
 #include "contexto.h"
-#include "ui/Unit1.h"
-#include "ui/dialogo_tle.h"
-#include "ui/estacao_lembrada.h"
-#include "ui/janela_passagem.h"
-#include "ui/relatando.h"
+#include "dialogo_tle.h"
+#include "estacao_lembrada.h"
+#include "extendido.h"
+#include "janela_passagem.h"
+#include "relatando.h"
+#include "Unit1.h"
 
 #include <QAction>
 
@@ -65,8 +66,8 @@ void MenuPrincipal::abreTle()
 void MenuPrincipal::aplicaTle()
 {
     const ElementosOrbitais &elementos = tle_->elementos();
-    contexto_.dados.apogeu = static_cast<float>(elementos.apogeu);
-    contexto_.dados.perigeu = static_cast<float>(elementos.perigeu);
+    contexto_.dados.apogeu = extendido::guarda(elementos.apogeu);
+    contexto_.dados.perigeu = extendido::guarda(elementos.perigeu);
     elementos_ = elementos;
     if (passagem_)
         passagem_->mostraElementos(elementos);

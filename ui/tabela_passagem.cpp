@@ -1,6 +1,6 @@
 #include "tabela_passagem.h"
 
-#include "ui/campos.h"
+#include "campos.h"
 
 #include <cmath>
 
