@@ -136,17 +136,17 @@ Receptor receptorPedido(const OpcoesDadas &opcoes)
     Receptor receptor;
     if (opcoes.count(OpcaoBanda)) {
         receptor.larguraBanda = numeroDaOpcao(opcoes, OpcaoBanda);
-        if (!(receptor.larguraBanda > 0))
+        if (!larguraDeBandaAceita(receptor.larguraBanda))
             falhaDeValor(OpcaoBanda, "a largura de banda deve ser maior que zero");
     }
     if (opcoes.count(OpcaoFiguraRuido)) {
         receptor.figuraRuido = numeroDaOpcao(opcoes, OpcaoFiguraRuido);
-        if (receptor.figuraRuido < 0)
+        if (!figuraDeRuidoAceita(receptor.figuraRuido))
             falhaDeValor(OpcaoFiguraRuido, "a figura de ruído não pode ser negativa");
     }
     if (opcoes.count(OpcaoTemperatura)) {
         receptor.temperaturaAntena = numeroDaOpcao(opcoes, OpcaoTemperatura);
-        if (receptor.temperaturaAntena < 0)
+        if (!temperaturaDaAntenaAceita(receptor.temperaturaAntena))
             falhaDeValor(OpcaoTemperatura, "a temperatura não pode ser negativa");
     }
     return receptor;

@@ -12,6 +12,12 @@ struct Receptor {
     long double temperaturaAntena = 290;  // K
 };
 
+// What a receiver's quantities may be: a bandwidth above zero, a noise
+// figure and an antenna temperature of zero or more. Not a number is none.
+bool larguraDeBandaAceita(long double hz);
+bool figuraDeRuidoAceita(long double db);
+bool temperaturaDaAntenaAceita(long double kelvin);
+
 struct RuidoNaEntrada {
     long double temperaturaSistema; // K, at the receiver input
     long double ruido;              // dBm in the bandwidth

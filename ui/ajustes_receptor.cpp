@@ -19,11 +19,11 @@ struct RegraDoCampo {
 
 // In the order of CampoDoReceptor.
 const RegraDoCampo Regras[NumeroDeCamposDoReceptor] = {
-    {"receptor/larguraDeBanda", [](long double v) { return v > 0 && std::isfinite(v); },
+    {"receptor/larguraDeBanda", [](long double v) { return larguraDeBandaAceita(v) && std::isfinite(v); },
      "A largura de banda deve ser um número maior que zero !"},
-    {"receptor/figuraDeRuido", [](long double v) { return v >= 0; },
+    {"receptor/figuraDeRuido", figuraDeRuidoAceita,
      "A figura de ruído deve ser um número maior ou igual a zero !"},
-    {"receptor/temperaturaDaAntena", [](long double v) { return v >= 0; },
+    {"receptor/temperaturaDaAntena", temperaturaDaAntenaAceita,
      "A temperatura da antena deve ser um número maior ou igual a zero !"},
     {"receptor/elevacaoMinima", [](long double v) { return v >= 0 && v <= 90; },
      "A elevação mínima deve ser um número de 0 a 90 !"},
