@@ -15,7 +15,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev
-    clang-14 libclang-rt-14-dev libbenchmark-dev
+    clang-14 clang-format-14 libclang-rt-14-dev libbenchmark-dev
     desktop-file-utils appstream lintian
 )
 

@@ -5,6 +5,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 "$here/deps.sh" test
+# Every C++ file of the tree is in the shape .clang-format gives it.
+(cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror)
 "$here/build.sh" -DBUILD_TESTING=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure --parallel 2
 
