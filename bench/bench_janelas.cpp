@@ -34,8 +34,8 @@
 namespace {
 
 constexpr int Repeticoes = 9;
-constexpr double AlvoTecla = 1.0; // ms
-constexpr double AlvoPasso = 4.0; // ms
+constexpr double AlvoTecla = 1.0;    // ms
+constexpr double AlvoPasso = 4.0;    // ms
 constexpr double AlvoPassagem = 2.0; // ms more with the pass window open
 
 ProgramaDeTeste *programa = nullptr;

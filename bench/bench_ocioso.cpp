@@ -105,8 +105,7 @@ void mediTiques(int argc, char **argv)
     timer.stop();
     const double faixa = medianaPorTique(umTique, timer, barra);
     const double inteira = medianaPorTique(umTiqueDaBarraInteira, timer, barra);
-    std::printf("One flicker tick with its paint, thread CPU, median of %d rounds of %d\n", Rodadas,
-                TiquesPorRodada);
+    std::printf("One flicker tick with its paint, thread CPU, median of %d rounds of %d\n", Rodadas, TiquesPorRodada);
     std::printf("  strip that moved (the program)   %7.1f us\n", faixa);
     std::printf("  whole bar (before)               %7.1f us\n", inteira);
     std::printf("  ratio                            %7.2f\n", faixa / inteira);
@@ -152,8 +151,8 @@ constexpr std::array<const char *, 3> NomesDosModos = {"vazia", "visivel", "esco
 // Runs this program again in `modo` and reads its line.
 Uso executa(const char *programa, Modo modo, int segundos)
 {
-    const std::string comando = std::string(programa) + " --filho " + NomesDosModos[static_cast<int>(modo)]
-                                + " " + std::to_string(segundos);
+    const std::string comando =
+        std::string(programa) + " --filho " + NomesDosModos[static_cast<int>(modo)] + " " + std::to_string(segundos);
     FILE *filho = popen(comando.c_str(), "r");
     Uso uso{-1, -1};
     if (!filho || std::fscanf(filho, "%lf %ld", &uso.cpuMs, &uso.despertares) != 2)

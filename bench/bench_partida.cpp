@@ -154,8 +154,8 @@ Medida executa(const char *programa, const char *modo)
     posix_spawn_file_actions_init(&acoes);
     posix_spawn_file_actions_adddup2(&acoes, tubo[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&acoes, tubo[0]);
-    char *argumentos[] = {const_cast<char *>(programa), const_cast<char *>(ModoFilho),
-                          const_cast<char *>(modo), nullptr};
+    char *argumentos[] = {const_cast<char *>(programa), const_cast<char *>(ModoFilho), const_cast<char *>(modo),
+                          nullptr};
 
     const long long inicio = agoraNs();
     pid_t filho = 0;
@@ -180,8 +180,7 @@ Medida executa(const char *programa, const char *modo)
         std::fprintf(stderr, "the %s window did not report being shown\n", modo);
         std::exit(2);
     }
-    return {static_cast<double>(mostrada - inicio) / 1e6, ms(uso.ru_utime) + ms(uso.ru_stime),
-            static_cast<double>(kb)};
+    return {static_cast<double>(mostrada - inicio) / 1e6, ms(uso.ru_utime) + ms(uso.ru_stime), static_cast<double>(kb)};
 }
 
 double mediana(std::vector<double> valores)
@@ -231,9 +230,9 @@ int mede(const char *programa, int execucoes)
         for (std::size_t m = 0; m < NumeroDeModos; ++m)
             series[m].push_back(executa(programa, Modos[m].nome));
     }
-    std::printf("Start-up and peak resident memory, median of %d runs each (ratios: median of the rounds')\n", execucoes);
-    std::printf("%-26s %12s %12s %12s %12s %12s\n", "", "empty", "one label", "program", "prog/empty",
-                "prog/label");
+    std::printf("Start-up and peak resident memory, median of %d runs each (ratios: median of the rounds')\n",
+                execucoes);
+    std::printf("%-26s %12s %12s %12s %12s %12s\n", "", "empty", "one label", "program", "prog/empty", "prog/label");
     mostraLinha("start-up to shown (ms)", series, &Medida::ms);
     mostraLinha("CPU time to shown (ms)", series, &Medida::cpuMs);
     mostraLinha("peak resident (kB)", series, &Medida::kb);

@@ -11,9 +11,7 @@ constexpr std::size_t FolgaDeNumero = 64;
 
 } // namespace
 
-EscritorJson::EscritorJson(bool compacto) : compacto_(compacto)
-{
-}
+EscritorJson::EscritorJson(bool compacto) : compacto_(compacto) {}
 
 void EscritorJson::cresce(std::size_t tamanho)
 {

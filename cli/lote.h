@@ -17,7 +17,7 @@ constexpr int LoteComLinhaIlegivel = 2;
 
 struct SaidaDaLinha {
     std::string json; // one line, without its line end
-    int status;      // LoteCompleto, LoteComErroAritmetico or LoteComLinhaIlegivel
+    int status;       // LoteCompleto, LoteComErroAritmetico or LoteComLinhaIlegivel
 };
 
 // The output of the batch line number `numero` (from 1). A line that is not

@@ -57,7 +57,8 @@ const OutraOpcao OutrasOpcoes[] = {
     {OpcaoBanda, "HZ", "Largura de banda do receptor (padrão 2400)."},
     {OpcaoFiguraRuido, "DB", "Figura de ruído do receptor (padrão 2)."},
     {OpcaoTemperatura, "K", "Temperatura de ruído da antena (padrão 290)."},
-    {OpcaoEscala, "hf|vhf", "Escala do S meter dos novos resultados: hf (S 9 = -73 dBm, padrão) ou vhf (S 9 = -93 dBm)."},
+    {OpcaoEscala, "hf|vhf",
+     "Escala do S meter dos novos resultados: hf (S 9 = -73 dBm, padrão) ou vhf (S 9 = -93 dBm)."},
     {OpcaoTle, "FILE", "Órbita de um TLE (nome, apogeu, perigeu); '-' lê da entrada padrão."},
     {OpcaoPerfil, nullptr, "Tabela por elevação, de 10 em 10 graus de 0 a 90."},
     {OpcaoPasso, "DEG", "Passo da tabela por elevação, de 1 a 90 (implica --profile)."},
@@ -80,8 +81,8 @@ void defineOpcoes(QCommandLineParser &parser)
     for (const OpcaoDeCampo &opcao : OpcoesDeCampo)
         parser.addOption({nomeDe(opcao.nome), QString::fromLatin1(opcao.descricao), nomeDe(opcao.unidade)});
     for (const OutraOpcao &opcao : OutrasOpcoes)
-        parser.addOption({nomeDe(opcao.nome), QString::fromUtf8(opcao.descricao),
-                          opcao.valor ? nomeDe(opcao.valor) : QString()});
+        parser.addOption(
+            {nomeDe(opcao.nome), QString::fromUtf8(opcao.descricao), opcao.valor ? nomeDe(opcao.valor) : QString()});
     parser.addHelpOption();
     parser.addVersionOption();
 }
@@ -178,11 +179,11 @@ std::optional<long double> passoPedido(const OpcoesDadas &opcoes)
 QByteArray conteudoDoTle(const QString &caminho)
 {
     QFile arquivo(caminho);
-    const bool aberto = caminho == QLatin1String("-") ? arquivo.open(stdin, QIODevice::ReadOnly)
-                                                      : arquivo.open(QIODevice::ReadOnly);
+    const bool aberto =
+        caminho == QLatin1String("-") ? arquivo.open(stdin, QIODevice::ReadOnly) : arquivo.open(QIODevice::ReadOnly);
     if (!aberto)
-        falhaDeValor(OpcaoTle, "não foi possível ler '" + caminho.toStdString() + "': "
-                                   + arquivo.errorString().toStdString());
+        falhaDeValor(OpcaoTle,
+                     "não foi possível ler '" + caminho.toStdString() + "': " + arquivo.errorString().toStdString());
     return arquivo.readAll();
 }
 

@@ -171,8 +171,9 @@ QString linhasDaCondicao(const Relatorio &r, const char *titulo, int primeiro, c
 {
     QString saida = QString::fromUtf8(titulo) + QLatin1Char('\n');
     for (int i = primeiro; i < primeiro + NumeroDeResultados / 2; ++i)
-        saida += QStringLiteral("  %1 %2\n").arg(QString::fromUtf8(Resultados[i].legenda),
-                                                  texto(r.textos.textos[static_cast<std::size_t>(i)]));
+        saida +=
+            QStringLiteral("  %1 %2\n")
+                .arg(QString::fromUtf8(Resultados[i].legenda), texto(r.textos.textos[static_cast<std::size_t>(i)]));
     return saida + QStringLiteral("  S meter do receptor : %1\n").arg(barra);
 }
 
@@ -204,7 +205,8 @@ QString linhasDoReceptor(const Relatorio &r, char separador)
                  .arg(comUnidade(r.receptor.temperaturaAntena, 1, " K", separador));
     saida += QStringLiteral("  Temperatura do sistema : %1\n")
                  .arg(comUnidade(doRuido(&RuidoNaEntrada::temperaturaSistema), 1, " K", separador));
-    saida += QStringLiteral("  Ruído na entrada : %1\n").arg(comUnidade(doRuido(&RuidoNaEntrada::ruido), 2, " dBm", separador));
+    saida += QStringLiteral("  Ruído na entrada : %1\n")
+                 .arg(comUnidade(doRuido(&RuidoNaEntrada::ruido), 2, " dBm", separador));
     saida += QStringLiteral("  Relação sinal/ruído, pior condição : %1\n")
                  .arg(comUnidade(daRelacao(&Relatorio::SinalRuido::pior), 2, " dB", separador));
     saida += QStringLiteral("  Relação sinal/ruído, melhor condição : %1\n")
@@ -253,8 +255,8 @@ QString tabelaDaCondicao(const std::vector<LinhaDoPerfil> &perfil, CondicaoNaEle
                          char separador)
 {
     Tabela tabela{{QStringLiteral("Elevação"), QStringLiteral("Distância"), QStringLiteral("Atenuação"),
-                   QStringLiteral("Sinal"), QStringLiteral("Tensão"), QStringLiteral("S meter"),
-                   QStringLiteral("S/R"), QStringLiteral("Doppler")}};
+                   QStringLiteral("Sinal"), QStringLiteral("Tensão"), QStringLiteral("S meter"), QStringLiteral("S/R"),
+                   QStringLiteral("Doppler")}};
     for (const LinhaDoPerfil &linha : perfil) {
         const CondicaoNaElevacao &c = linha.*condicao;
         tabela.push_back({elevacao(linha.elevacao, separador), QString::fromStdString(c.textoDistancia),
@@ -270,12 +272,12 @@ QString linhasDoPerfil(const Relatorio &r, char separador)
 {
     if (!r.perfil)
         return QStringLiteral("Perfil por elevação : —\n");
-    const QString escala = r.escala == EscalaS::VHF ? QStringLiteral("VHF/UHF, S 9 = -93 dBm")
-                                                    : QStringLiteral("HF, S 9 = -73 dBm");
+    const QString escala =
+        r.escala == EscalaS::VHF ? QStringLiteral("VHF/UHF, S 9 = -93 dBm") : QStringLiteral("HF, S 9 = -73 dBm");
     return QStringLiteral("Perfil por elevação, satélite no apogeu (S meter %1)\n").arg(escala)
-           + tabelaDaCondicao(*r.perfil, &LinhaDoPerfil::apogeu, separador)
-           + QStringLiteral("\nPerfil por elevação, satélite no perigeu (S meter %1)\n").arg(escala)
-           + tabelaDaCondicao(*r.perfil, &LinhaDoPerfil::perigeu, separador);
+        + tabelaDaCondicao(*r.perfil, &LinhaDoPerfil::apogeu, separador)
+        + QStringLiteral("\nPerfil por elevação, satélite no perigeu (S meter %1)\n").arg(escala)
+        + tabelaDaCondicao(*r.perfil, &LinhaDoPerfil::perigeu, separador);
 }
 
 } // namespace
@@ -287,8 +289,8 @@ QString relatorioTexto(const Relatorio &r, char separador)
     if (r.tle)
         saida += linhasDoTle(*r.tle, separador);
     saida += QStringLiteral("Nova EIRP = %1\n\n").arg(texto(r.novaEirp));
-    saida += linhasDaCondicao(r, "Pior condição (satélite no apogeu e no horizonte)", 0,
-                              textoDaBarra(r.textos.barras[0]));
+    saida +=
+        linhasDaCondicao(r, "Pior condição (satélite no apogeu e no horizonte)", 0, textoDaBarra(r.textos.barras[0]));
     saida += QLatin1Char('\n');
     saida += linhasDaCondicao(r, "Melhor condição (satélite no perigeu e na vertical)", NumeroDeResultados / 2,
                               textoDaBarra(r.textos.barras[1]));

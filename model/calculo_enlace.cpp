@@ -46,7 +46,7 @@ long double atenuacaoDoPercurso(long double frequencia, long double distancia, b
 long double sinalRecebido(const TDadosEnlace &d, long double atenuacao)
 {
     return static_cast<long double>(d.eirp) - atenuacao - d.perdaCabo - d.perdaConectores - d.perdaAdicional
-           + d.ganhoAntena;
+        + d.ganhoAntena;
 }
 
 long double potenciaEmWatts(long double sinal)
@@ -79,8 +79,7 @@ std::string classificaS(long double potencia, const std::string &ultimoTexto, ch
     const long double s9 = nivelS9(escala);
     if (potencia > s9)
         return formataFixo(potencia - s9, 3, 2, separador, "S 9 + ", " dB");
-    static const char *const degraus[] = {"S 9", "S 8", "S 7", "S 6", "S 5",
-                                          "S 4", "S 3", "S 2", "S 1"};
+    static const char *const degraus[] = {"S 9", "S 8", "S 7", "S 6", "S 5", "S 4", "S 3", "S 2", "S 1"};
     // S 9 is only the 3 dB below its level; each rung below is 6 dB wide.
     long double limite = s9 - 3;
     for (const char *degrau : degraus) {

@@ -33,10 +33,7 @@ struct TTextosResultado {
     std::array<std::optional<std::string>, NumeroDeResultados> textos;
     std::array<std::optional<std::int64_t>, 2> barras;
 
-    std::optional<std::string> &operator[](Resultado resultado)
-    {
-        return textos[static_cast<std::size_t>(resultado)];
-    }
+    std::optional<std::string> &operator[](Resultado resultado) { return textos[static_cast<std::size_t>(resultado)]; }
     std::optional<std::int64_t> &operator[](Barra barra) { return barras[static_cast<std::size_t>(barra)]; }
 };
 

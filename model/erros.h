@@ -11,7 +11,9 @@
 class EConvertError : public std::runtime_error {
 public:
     explicit EConvertError(const std::string &texto)
-        : std::runtime_error("'" + texto + "' is not a valid floating point value") {}
+        : std::runtime_error("'" + texto + "' is not a valid floating point value")
+    {
+    }
 };
 
 // Base of the three arithmetic errors of the extended-precision unit.

@@ -8,8 +8,7 @@
 // Every quantity is stored as a single and every step is computed in x87
 // extended precision; the exact texts depend on both.
 static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 80-bit extended type");
-static_assert(std::numeric_limits<float>::is_iec559 && FLT_MANT_DIG == 24,
-              "float must be IEEE single precision");
+static_assert(std::numeric_limits<float>::is_iec559 && FLT_MANT_DIG == 24, "float must be IEEE single precision");
 
 // Checked extended-precision operations. Each raises the error the
 // floating-point unit would trap at that operation (EZeroDivide, EInvalidOp,

@@ -65,8 +65,7 @@ void ajustaEscala(TGeometriaOrbita &g, std::int32_t largura, std::int32_t altura
 
 Retangulo retanguloOrbita(const TGeometriaOrbita &g)
 {
-    return {g.centroX - g.eixoMaiorPx, g.centroY - g.eixoMenorPx, g.centroX + g.eixoMaiorPx,
-            g.centroY + g.eixoMenorPx};
+    return {g.centroX - g.eixoMaiorPx, g.centroY - g.eixoMenorPx, g.centroX + g.eixoMaiorPx, g.centroY + g.eixoMenorPx};
 }
 
 Retangulo quadradoTerra(const TGeometriaOrbita &g)

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr long double R = RaioTerra;
-constexpr long double Mu = 398600.4418L;            // km^3/s^2, the Earth's
+constexpr long double Mu = 398600.4418L;             // km^3/s^2, the Earth's
 constexpr long double VelocidadeDaLuz = 299792.458L; // km/s
 constexpr long double Pi = 3.141592653589793238462643383279502884L;
 constexpr int IndiceLua = 7;
@@ -82,7 +82,8 @@ CondicaoNaElevacao Passagem::condicao(long double altura, long double elevacao, 
 {
     CondicaoNaElevacao c;
     c.distancia = extendido::guarda(distanciaInclinada(altura, elevacao));
-    c.atenuacao = extendido::guarda(atenuacaoDoPercurso(dados_.frequencia, c.distancia, usaReflexaoLunar(indiceLista_)));
+    c.atenuacao =
+        extendido::guarda(atenuacaoDoPercurso(dados_.frequencia, c.distancia, usaReflexaoLunar(indiceLista_)));
     c.sinal = extendido::guarda(sinalRecebido(dados_, c.atenuacao));
     const float milivolts = extendido::guarda(tensaoEmMilivolts(extendido::guarda(potenciaEmWatts(c.sinal))));
     c.microvolts = milivolts * 1000.0L;

@@ -4,8 +4,7 @@
 
 namespace {
 
-
-constexpr long double Boltzmann = 1.380649E-23L; // J/K
+constexpr long double Boltzmann = 1.380649E-23L;     // J/K
 constexpr long double TemperaturaDeReferencia = 290; // K
 constexpr long double Ln10 = 2.302585092994045684017991454684364208L;
 
@@ -34,12 +33,10 @@ bool temperaturaDaAntenaAceita(long double kelvin)
 
 RuidoNaEntrada ruidoNaEntrada(const Receptor &receptor, long double perdaLinha)
 {
-    const long double temperaturaReceptor =
-        TemperaturaDeReferencia * (razaoDePotencia(receptor.figuraRuido) - 1);
+    const long double temperaturaReceptor = TemperaturaDeReferencia * (razaoDePotencia(receptor.figuraRuido) - 1);
     const long double perda = razaoDePotencia(perdaLinha);
     const long double temperaturaSistema = extendido::divide(receptor.temperaturaAntena, perda)
-                                           + TemperaturaDeReferencia * (1 - extendido::divide(1, perda))
-                                           + temperaturaReceptor;
+        + TemperaturaDeReferencia * (1 - extendido::divide(1, perda)) + temperaturaReceptor;
     const long double watts = Boltzmann * temperaturaSistema * receptor.larguraBanda;
     return {temperaturaSistema, 10 * extendido::log10(watts) + 30};
 }

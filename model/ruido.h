@@ -7,9 +7,9 @@
 
 // The receiving station's noise data.
 struct Receptor {
-    long double larguraBanda = 2400;      // Hz, the receiver filter
-    long double figuraRuido = 2;          // dB
-    long double temperaturaAntena = 290;  // K
+    long double larguraBanda = 2400;     // Hz, the receiver filter
+    long double figuraRuido = 2;         // dB
+    long double temperaturaAntena = 290; // K
 };
 
 // What a receiver's quantities may be: a bandwidth above zero, a noise

@@ -110,8 +110,8 @@ locale_t localeC()
 // it lies beyond the extended range.
 std::optional<long double> valorDecimal(const NumeroLido &numero)
 {
-    std::string canonico = (numero.inteiros.empty() ? "0" : numero.inteiros) + "."
-                           + (numero.decimais.empty() ? "0" : numero.decimais);
+    std::string canonico =
+        (numero.inteiros.empty() ? "0" : numero.inteiros) + "." + (numero.decimais.empty() ? "0" : numero.decimais);
     if (!numero.expoente.empty())
         canonico += std::string("e") + numero.sinalExpoente + numero.expoente;
     const long double valor = strtold_l(canonico.c_str(), nullptr, localeC());
@@ -481,8 +481,7 @@ std::string formataFixo(const long double &valor, int precisao, int decimais, ch
 
 std::optional<char32_t> filtroTecla(char32_t tecla)
 {
-    const bool aceita = tecla == 8 || tecla == ',' || tecla == '-' || tecla == '.'
-                        || (tecla >= '0' && tecla <= '9');
+    const bool aceita = tecla == 8 || tecla == ',' || tecla == '-' || tecla == '.' || (tecla >= '0' && tecla <= '9');
     if (aceita)
         return tecla;
     return std::nullopt;

@@ -57,8 +57,9 @@ void confereLinha(std::string_view linha, int numero)
         falha(numero, "não começa com \"" + std::to_string(numero) + " \"");
     const int soma = somaDeVerificacao(linha);
     if (linha[68] != '0' + soma)
-        falha(numero, std::string("a soma de verificação dá ") + static_cast<char>('0' + soma) + ", e a coluna 69 traz "
-                          + linha[68]);
+        falha(numero,
+              std::string("a soma de verificação dá ") + static_cast<char>('0' + soma) + ", e a coluna 69 traz "
+                  + linha[68]);
 }
 
 // A number of columns `primeira` to `ultima`, blanks around it allowed;
@@ -70,8 +71,8 @@ long double numeroDasColunas(std::string_view linha, int numero, std::size_t pri
     long double valor = 0;
     const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (erro != std::errc() || fim != texto.data() + texto.size() || texto.size() == prefixo.size())
-        falha(numero, std::string(oQue) + " ilegível nas colunas " + std::to_string(primeira) + "–"
-                          + std::to_string(ultima));
+        falha(numero,
+              std::string(oQue) + " ilegível nas colunas " + std::to_string(primeira) + "–" + std::to_string(ultima));
     return valor;
 }
 
@@ -113,8 +114,9 @@ ElementosOrbitais leTle(std::string_view texto)
     ElementosOrbitais e;
     e.numeroCatalogo = std::string(semBrancosNaPonta(colunas(linha1, 3, 7)));
     if (semBrancosNaPonta(colunas(linha2, 3, 7)) != e.numeroCatalogo)
-        falha(2, "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
-                     + " difere do da linha 1, " + e.numeroCatalogo);
+        falha(2,
+              "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
+                  + " difere do da linha 1, " + e.numeroCatalogo);
 
     const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época");
     e.anoEpoca = static_cast<int>(ano) + (ano < 57 ? 2000 : 1900);

@@ -7,14 +7,14 @@
 // An orbit read from a two-line element set as the tracking services
 // publish it: an optional name line, then lines 1 and 2 of 69 characters.
 struct ElementosOrbitais {
-    std::string nome;            // trimmed; the catalogue number without a name line
-    std::string numeroCatalogo;  // columns 3-7
-    int anoEpoca;                // four digits: 57-99 are 1957-1999, 00-56 are 2000-2056
-    long double diaEpoca;        // day of the year with its fraction, from 1
+    std::string nome;           // trimmed; the catalogue number without a name line
+    std::string numeroCatalogo; // columns 3-7
+    int anoEpoca;               // four digits: 57-99 are 1957-1999, 00-56 are 2000-2056
+    long double diaEpoca;       // day of the year with its fraction, from 1
     long double excentricidade;
-    long double movimentoMedio;  // revolutions per day
-    long double apogeu;          // km above the set's equatorial radius
-    long double perigeu;         // km above the set's equatorial radius
+    long double movimentoMedio; // revolutions per day
+    long double apogeu;         // km above the set's equatorial radius
+    long double perigeu;        // km above the set's equatorial radius
 };
 
 // A set that fails a check; the message, in Portuguese, names the line and

@@ -78,8 +78,7 @@ void TForm1::criaTemporizadores()
 
 void TForm1::instalaFiltros()
 {
-    for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6,
-                             ui->Edit7, ui->Edit8})
+    for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8})
         filtraTeclasNumericas(*campo);
     observaEventos(*ui->ComboBox1, [this](QEvent &evento) {
         if (evento.type() != QEvent::KeyPress)
@@ -108,10 +107,10 @@ void TForm1::instalaAtalhos()
 void TForm1::nomeiaParaLeitoresDeTela()
 {
     const std::pair<QWidget *, QString> campos[] = {
-        {ui->Edit6, ui->StaticText3->text()},  {ui->Edit5, ui->StaticText2->text()},
-        {ui->Edit7, ui->StaticText4->text()},  {ui->Edit8, ui->SpeedButton1->text()},
-        {ui->Edit1, ui->StaticText14->text()}, {ui->Edit2, ui->StaticText15->text()},
-        {ui->Edit4, ui->StaticText20->text()}, {ui->Edit3, ui->StaticText18->text()},
+        {ui->Edit6, ui->StaticText3->text()},        {ui->Edit5, ui->StaticText2->text()},
+        {ui->Edit7, ui->StaticText4->text()},        {ui->Edit8, ui->SpeedButton1->text()},
+        {ui->Edit1, ui->StaticText14->text()},       {ui->Edit2, ui->StaticText15->text()},
+        {ui->Edit4, ui->StaticText20->text()},       {ui->Edit3, ui->StaticText18->text()},
         {ui->ComboBox1, QStringLiteral("Satélite")},
     };
     for (const auto &[campo, legenda] : campos)
@@ -119,12 +118,12 @@ void TForm1::nomeiaParaLeitoresDeTela()
     // The voltage and the S reading are captioned "ou :"; their hints say
     // what they are.
     const std::pair<QWidget *, QString> resultados[] = {
-        {ui->Label6, ui->StaticText22->text()},  {ui->Label7, ui->StaticText1->text()},
-        {ui->Label8, ui->StaticText7->text()},   {ui->Label9, ui->StaticText8->text()},
-        {ui->Label10, ui->Label10->toolTip()},   {ui->Label11, ui->Label11->toolTip()},
-        {ui->Label12, ui->StaticText23->text()}, {ui->Label13, ui->StaticText11->text()},
-        {ui->Label14, ui->StaticText12->text()}, {ui->Label15, ui->StaticText13->text()},
-        {ui->Label16, ui->Label16->toolTip()},   {ui->Label17, ui->Label17->toolTip()},
+        {ui->Label6, ui->StaticText22->text()},          {ui->Label7, ui->StaticText1->text()},
+        {ui->Label8, ui->StaticText7->text()},           {ui->Label9, ui->StaticText8->text()},
+        {ui->Label10, ui->Label10->toolTip()},           {ui->Label11, ui->Label11->toolTip()},
+        {ui->Label12, ui->StaticText23->text()},         {ui->Label13, ui->StaticText11->text()},
+        {ui->Label14, ui->StaticText12->text()},         {ui->Label15, ui->StaticText13->text()},
+        {ui->Label16, ui->Label16->toolTip()},           {ui->Label17, ui->Label17->toolTip()},
         {ui->ProgressBar1, ui->ProgressBar1->toolTip()}, {ui->ProgressBar2, ui->ProgressBar2->toolTip()},
     };
     for (const auto &[valor, legenda] : resultados)
@@ -136,8 +135,7 @@ void TForm1::nomeiaParaLeitoresDeTela()
 void TForm1::conecta()
 {
     connect(ui->ComboBox1, &QComboBox::activated, this, relatando(this, &TForm1::ComboBox1Change));
-    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
-            relatando(this, &TForm1::completaLista));
+    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, relatando(this, &TForm1::completaLista));
     connect(ui->Edit1, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit1Change));
     connect(ui->Edit2, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit2Change));
     connect(ui->Edit3, &QLineEdit::textChanged, this, relatando(this, &TForm1::Edit3Change));
@@ -159,8 +157,8 @@ void TForm1::FormCreate()
     valoresIniciais(contexto_.dados);
     ui->ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
-    aleatorio_.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    aleatorio_.seed(
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 void TForm1::calcula()
@@ -180,9 +178,9 @@ void TForm1::calcula()
 // What a run reached; a label or bar it did not reach keeps what it showed.
 void TForm1::mostraResultados(const TTextosResultado &resultado)
 {
-    const std::array<QLabel *, NumeroDeResultados> rotulos = {
-        ui->Label6,  ui->Label7,  ui->Label8,  ui->Label9,  ui->Label10, ui->Label11,
-        ui->Label12, ui->Label13, ui->Label14, ui->Label15, ui->Label16, ui->Label17};
+    const std::array<QLabel *, NumeroDeResultados> rotulos = {ui->Label6,  ui->Label7,  ui->Label8,  ui->Label9,
+                                                              ui->Label10, ui->Label11, ui->Label12, ui->Label13,
+                                                              ui->Label14, ui->Label15, ui->Label16, ui->Label17};
     for (std::size_t i = 0; i < rotulos.size(); ++i) {
         if (const auto &texto = resultado.textos[i]) {
             rotulos[i]->setText(QString::fromStdString(*texto));
@@ -337,8 +335,8 @@ void TForm1::Edit4Change()
 void TForm1::Edit5Change()
 {
     TDadosEnlace &dados = contexto_.dados;
-    guardaObrigatorio(*ui->Edit5, dados.perigeu, QStringLiteral("O perigeu não pode ser negativo e nem nulo !"),
-                      {}, contexto_.separador);
+    guardaObrigatorio(*ui->Edit5, dados.perigeu, QStringLiteral("O perigeu não pode ser negativo e nem nulo !"), {},
+                      contexto_.separador);
     if (dados.perigeu > dados.apogeu) {
         ui->Edit5->setText(ui->Edit6->text());
         mostraAviso(QStringLiteral("O perigeu não pode ser maior que o apogeu !"));
@@ -439,8 +437,7 @@ void TForm1::armaTimer3()
 
 // The meter imitates a fading signal: 3 dB above and below the level by
 // turns, at random intervals.
-void TForm1::oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTimer &timer,
-                    int faixaDoIntervalo)
+void TForm1::oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTimer &timer, int faixaDoIntervalo)
 {
     mostraNivel(barra, static_cast<long double>(sinal) + (alterna ? 3 : -3));
     alterna = alterna ? 0 : 1;

@@ -28,8 +28,8 @@ void abreNoNavegador(const QUrl &endereco)
         return;
     }
     if (!QDesktopServices::openUrl(endereco))
-        mostraAvisoSelecionavel(QStringLiteral("Não foi possível abrir o navegador. Copie o endereço:\n%1")
-                                    .arg(endereco.toString()));
+        mostraAvisoSelecionavel(
+            QStringLiteral("Não foi possível abrir o navegador. Copie o endereço:\n%1").arg(endereco.toString()));
 }
 
 // Sized to its text, as the labels it stands for.

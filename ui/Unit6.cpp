@@ -29,14 +29,13 @@ QRect semBordasFinais(const Retangulo &r)
 // A position from code: clamped to the range, and no change notice.
 void posiciona(QSlider &deslizador, std::int64_t posicao)
 {
-    deslizador.setValue(static_cast<int>(
-        std::clamp<std::int64_t>(posicao, deslizador.minimum(), deslizador.maximum())));
+    deslizador.setValue(
+        static_cast<int>(std::clamp<std::int64_t>(posicao, deslizador.minimum(), deslizador.maximum())));
 }
 
 } // namespace
 
-TForm6::TForm6(ContextoDoEnlace &contexto)
-    : contexto_(contexto), ui(std::make_unique<Ui::TForm6>())
+TForm6::TForm6(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_unique<Ui::TForm6>())
 {
     ui->setupUi(this);
     preparaJanelaAuxiliar(*this);

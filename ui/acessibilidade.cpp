@@ -22,10 +22,7 @@ public:
         return QAccessibleWidget::text(tipo);
     }
 
-    QStringList actionNames() const override
-    {
-        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
 
     void doAction(const QString &acao) override
     {

@@ -21,8 +21,7 @@ struct RegraDoCampo {
 const RegraDoCampo Regras[NumeroDeCamposDoReceptor] = {
     {"receptor/larguraDeBanda", [](long double v) { return larguraDeBandaAceita(v) && std::isfinite(v); },
      "A largura de banda deve ser um número maior que zero !"},
-    {"receptor/figuraDeRuido", figuraDeRuidoAceita,
-     "A figura de ruído deve ser um número maior ou igual a zero !"},
+    {"receptor/figuraDeRuido", figuraDeRuidoAceita, "A figura de ruído deve ser um número maior ou igual a zero !"},
     {"receptor/temperaturaDaAntena", temperaturaDaAntenaAceita,
      "A temperatura da antena deve ser um número maior ou igual a zero !"},
     {"receptor/elevacaoMinima", [](long double v) { return v >= 0 && v <= 90; },
@@ -102,10 +101,10 @@ AjustesDoReceptor leAjustesDoReceptor(char separador)
     const QSettings configuracoes;
     if (!configuracoesLegiveis(configuracoes))
         return ajustes;
-    ajustes.modo = indiceGuardado(configuracoes, ChaveModo, static_cast<int>(modosDeRecepcao(separador).size()),
-                                  ajustes.modo);
-    ajustes.escala = indiceGuardado(configuracoes, ChaveEscala, static_cast<int>(nomesDasEscalas().size()),
-                                    ajustes.escala);
+    ajustes.modo =
+        indiceGuardado(configuracoes, ChaveModo, static_cast<int>(modosDeRecepcao(separador).size()), ajustes.modo);
+    ajustes.escala =
+        indiceGuardado(configuracoes, ChaveEscala, static_cast<int>(nomesDasEscalas().size()), ajustes.escala);
     for (std::size_t i = 0; i < NumeroDeCamposDoReceptor; ++i) {
         const QString chave = QString::fromLatin1(Regras[i].chave);
         const auto texto = leTextoGuardado(configuracoes, chave, separador);

@@ -34,8 +34,7 @@ PassagemCalculada calculaPassagem(const TDadosEnlace &dados, int indiceLista, co
 {
     PassagemCalculada p;
     tentaGuardandoErro(p.falha, [&] {
-        p.ruido = ruidoNaEntrada(receptor.receptor,
-                                 static_cast<long double>(dados.perdaCabo) + dados.perdaConectores);
+        p.ruido = ruidoNaEntrada(receptor.receptor, static_cast<long double>(dados.perdaCabo) + dados.perdaConectores);
     });
     const Passagem passagem(dados, indiceLista, p.ruido ? p.ruido->ruido : 0, receptor.escala, separador);
     linhasQueCalculam(p, passagem, elevacoesDoPerfil(PassoDaCurva), p.curva);

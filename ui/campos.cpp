@@ -91,8 +91,7 @@ void guardaOuZero(const QLineEdit &campo, float &valor, char separador)
     valor = leitura.vazioOuMenos() ? 0.0f : extendido::guarda(leitura.valor);
 }
 
-bool guardaObrigatorio(QLineEdit &campo, float &valor, const QString &aviso, const QString &substituto,
-                       char separador)
+bool guardaObrigatorio(QLineEdit &campo, float &valor, const QString &aviso, const QString &substituto, char separador)
 {
     const LeituraCampo leitura = le(campo, separador);
     if (!leitura.vazioOuMenos()) {

@@ -41,8 +41,7 @@ void guardaOuZero(const QLineEdit &campo, float &valor, char separador);
 // Reads a field that must be given: empty or a lone minus shows `aviso`,
 // stores 1 and writes `substituto` into the field. Returns whether a number
 // was read; throws the conversion and overflow errors.
-bool guardaObrigatorio(QLineEdit &campo, float &valor, const QString &aviso, const QString &substituto,
-                       char separador);
+bool guardaObrigatorio(QLineEdit &campo, float &valor, const QString &aviso, const QString &substituto, char separador);
 
 // A value above 100 is cut to 100, in the state and the field.
 void limitaA100(QLineEdit &campo, float &valor);

@@ -14,8 +14,7 @@ bool configuracoesLegiveis(const QSettings &configuracoes)
 
 void ignoraValor(const QSettings &configuracoes, const QString &chave)
 {
-    qWarning("downlink: valor inválido de %s em %s, ignorado", qPrintable(chave),
-             qPrintable(configuracoes.fileName()));
+    qWarning("downlink: valor inválido de %s em %s, ignorado", qPrintable(chave), qPrintable(configuracoes.fileName()));
 }
 
 QString textoParaGuardar(QString texto, char separador)

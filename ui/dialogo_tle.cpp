@@ -11,8 +11,8 @@ DialogoTle::DialogoTle(QWidget *pai) : QDialog(pai), texto_(new QPlainTextEdit),
 {
     setObjectName(QStringLiteral("DialogoTle"));
     setWindowTitle(QStringLiteral(" Colar elementos orbitais (TLE)"));
-    auto *explicacao = new QLabel(QStringLiteral(
-        "Cole as duas linhas do conjunto de elementos, com ou sem a linha do nome antes delas:"));
+    auto *explicacao = new QLabel(
+        QStringLiteral("Cole as duas linhas do conjunto de elementos, com ou sem a linha do nome antes delas:"));
     explicacao->setWordWrap(true);
     texto_->setObjectName(QStringLiteral("texto"));
     // The columns of the format line up only in a fixed-width face.

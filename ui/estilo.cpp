@@ -48,8 +48,7 @@ void preparaJanelaAuxiliarRedimensionavel(QWidget &janela)
 {
     // A tool window has no task-bar button; without a parent it is not kept
     // above the main window.
-    janela.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint);
+    janela.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     janela.setFont(fonteDoPrograma());
     // Esc closes it, as the EIRP dialog's "Cancela" does.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), &janela);

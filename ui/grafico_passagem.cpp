@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr double Margem = 10;       // dB around the lowest and highest level
-constexpr double FolgaDaFaixa = 20; // dB a kept range may exceed a new one
+constexpr double Margem = 10;          // dB around the lowest and highest level
+constexpr double FolgaDaFaixa = 20;    // dB a kept range may exceed a new one
 constexpr int DecibeisPorUnidadeS = 6; // as both scales of the model count
 constexpr int DecibeisAcimaDeS9[] = {10, 20, 40, 60};
 
@@ -115,7 +115,7 @@ void GraficoDaPassagem::ajustaFaixa(double baixo, double alto, EscalaS escala)
     const double minimo = std::floor((baixo - Margem) / 10) * 10;
     const double maximo = std::ceil((alto + Margem) / 10) * 10;
     const bool cabe = baixo >= potencia_->min() && alto <= potencia_->max()
-                      && potencia_->max() - potencia_->min() <= maximo - minimo + FolgaDaFaixa;
+        && potencia_->max() - potencia_->min() <= maximo - minimo + FolgaDaFaixa;
     if (cabe && escala == escala_)
         return;
     potencia_->setRange(minimo, maximo);
@@ -134,8 +134,7 @@ void GraficoDaPassagem::mostraEscalaS(EscalaS escala, double minimo, double maxi
             unidadesS_->append(rotulo, nivel);
     };
     for (int unidade = 1; unidade <= 9; ++unidade)
-        acrescenta(QStringLiteral("S %1").arg(unidade),
-                   s9 - DecibeisPorUnidadeS * (9 - unidade));
+        acrescenta(QStringLiteral("S %1").arg(unidade), s9 - DecibeisPorUnidadeS * (9 - unidade));
     for (const int acima : DecibeisAcimaDeS9)
         acrescenta(QStringLiteral("S 9 + %1").arg(acima), s9 + acima);
     unidadesS_->setStartValue(minimo);

@@ -21,7 +21,7 @@ class GraficoDaPassagem : public QChartView {
 public:
     struct Curvas {
         QString nomeApogeu, nomePerigeu;
-        QList<QPointF> apogeu, perigeu; // (elevation, dBm)
+        QList<QPointF> apogeu, perigeu;   // (elevation, dBm)
         std::optional<long double> ruido; // dBm
         long double elevacaoMinima = 0;
         EscalaS escala = EscalaS::HF;

@@ -34,7 +34,7 @@
 namespace {
 
 const QSize TamanhoInicial(620, 640);
-constexpr int Folga = 8; // px between the main window and this one
+constexpr int Folga = 8;             // px between the main window and this one
 constexpr int LarguraDoResumo = 520; // px, room for the longest figures
 
 enum Altura { Apogeu, Perigeu };
@@ -50,10 +50,10 @@ struct CampoNaTela {
 const CampoNaTela CamposNaTela[NumeroDeCamposDoReceptor] = {
     {CampoDoReceptor::Largura, "largura", "&Largura de banda (Hz):", "Largura do filtro do receptor, para \"Outra\""},
     {CampoDoReceptor::FiguraDeRuido, "figuraRuido", "&Figura de ruído (dB):", "Figura de ruído do receptor"},
-    {CampoDoReceptor::TemperaturaDaAntena, "temperaturaAntena", "&Temperatura da antena (K):",
-     "Temperatura de ruído da antena: 290 K com o céu quente da Terra à vista"},
-    {CampoDoReceptor::ElevacaoMinima, "elevacaoMinima", "Elevação mí&nima (°):",
-     "Elevação abaixo da qual a estação não vê o satélite (obstáculos)"},
+    {CampoDoReceptor::TemperaturaDaAntena, "temperaturaAntena",
+     "&Temperatura da antena (K):", "Temperatura de ruído da antena: 290 K com o céu quente da Terra à vista"},
+    {CampoDoReceptor::ElevacaoMinima, "elevacaoMinima",
+     "Elevação mí&nima (°):", "Elevação abaixo da qual a estação não vê o satélite (obstáculos)"},
 };
 
 QString alturaEmKm(float km, char separador)
@@ -189,7 +189,8 @@ void JanelaDaPassagem::montaControles()
 
     auto *copiar = new QPushButton(QStringLiteral("&Copiar tabela"));
     copiar->setObjectName(QStringLiteral("copiar"));
-    copiar->setToolTip(QStringLiteral("As tabelas do apogeu e do perigeu, separadas por tabulações, para uma planilha"));
+    copiar->setToolTip(
+        QStringLiteral("As tabelas do apogeu e do perigeu, separadas por tabulações, para uma planilha"));
     auto *salvar = new QPushButton(QStringLiteral("&Salvar imagem…"));
     salvar->setObjectName(QStringLiteral("salvar"));
     connect(copiar, &QPushButton::clicked, this, &JanelaDaPassagem::copiaTabela);
@@ -345,17 +346,15 @@ void JanelaDaPassagem::mostraTabelas(const PassagemCalculada &passagem)
     const QString titulos[] = {
         QStringLiteral("Satélite no apogeu, %1 km").arg(alturaEmKm(contexto_.dados.apogeu, separador)),
         QStringLiteral("Satélite no perigeu, %1 km").arg(alturaEmKm(contexto_.dados.perigeu, separador))};
-    const std::optional<long double> ruido =
-        passagem.ruido ? std::optional(passagem.ruido->ruido) : std::nullopt;
+    const std::optional<long double> ruido = passagem.ruido ? std::optional(passagem.ruido->ruido) : std::nullopt;
     tabelas_.clear();
     for (int altura : {Apogeu, Perigeu}) {
         TabelaDaAltura tabela{titulos[altura], {}};
         for (const LinhaDoPerfil &linha : passagem.tabela)
             tabela.linhas.append(celulasDaLinha(linha.elevacao, linha.*Alturas[altura], ruido.has_value(), separador));
-        resumos_[altura]->setText(
-            QStringLiteral("Doppler máximo: %1 Hz      Ruído do receptor: %2 dBm")
-                .arg(textoOuTraco(dopplerMaximo(passagem.tabela, Alturas[altura]), 0, separador),
-                     textoOuTraco(ruido, 2, separador)));
+        resumos_[altura]->setText(QStringLiteral("Doppler máximo: %1 Hz      Ruído do receptor: %2 dBm")
+                                      .arg(textoOuTraco(dopplerMaximo(passagem.tabela, Alturas[altura]), 0, separador),
+                                           textoOuTraco(ruido, 2, separador)));
         tabelas_.append(tabela);
     }
     mostraTabelaDaAba();
@@ -373,7 +372,7 @@ void JanelaDaPassagem::mostraSituacao(const std::optional<std::string> &falha)
 {
     const TDadosEnlace &dados = contexto_.dados;
     const bool alturasDoTle = elementos_ && dados.apogeu == static_cast<float>(elementos_->apogeu)
-                              && dados.perigeu == static_cast<float>(elementos_->perigeu);
+        && dados.perigeu == static_cast<float>(elementos_->perigeu);
     if (alturasDoTle) {
         situacaoTle_->setText(QStringLiteral("%1 — época %2 — apogeu %3 km, perigeu %4 km")
                                   .arg(QString::fromStdString(elementos_->nome), dataDaEpoca(*elementos_),
@@ -423,9 +422,9 @@ void JanelaDaPassagem::mostraLargura()
     QLineEdit &largura = campo(CampoDoReceptor::Largura);
     const bool digitada = ajustes_.modo == ModoOutra;
     largura.setEnabled(digitada);
-    largura.setText(digitada ? ajustes_.textos[static_cast<std::size_t>(CampoDoReceptor::Largura)]
-                             : textoFixo(modosDeRecepcao(contexto_.separador)[ajustes_.modo].largura, 18, 0,
-                                         contexto_.separador));
+    largura.setText(
+        digitada ? ajustes_.textos[static_cast<std::size_t>(CampoDoReceptor::Largura)]
+                 : textoFixo(modosDeRecepcao(contexto_.separador)[ajustes_.modo].largura, 18, 0, contexto_.separador));
 }
 
 void JanelaDaPassagem::copiaTabela()

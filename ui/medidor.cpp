@@ -17,8 +17,7 @@ int pontaDoPreenchimento(const QProgressBar &barra, int valor)
 {
     const QRect area = barra.contentsRect();
     const long long faixa = std::max(1LL, static_cast<long long>(barra.maximum()) - barra.minimum());
-    return area.left()
-           + static_cast<int>(static_cast<long long>(area.width()) * (valor - barra.minimum()) / faixa);
+    return area.left() + static_cast<int>(static_cast<long long>(area.width()) * (valor - barra.minimum()) / faixa);
 }
 
 QRect faixaQueMuda(const QProgressBar &barra, int de, int para)

@@ -13,7 +13,7 @@ const QString Traco = QStringLiteral("—");
 QStringList cabecalhoDaTabela()
 {
     return {QStringLiteral("Elevação (°)"), QStringLiteral("Distância (km)"), QStringLiteral("Atenuação (dB)"),
-            QStringLiteral("Sinal (dBm)"),  QStringLiteral("Tensão (µV)"),     QStringLiteral("S meter"),
+            QStringLiteral("Sinal (dBm)"),  QStringLiteral("Tensão (µV)"),    QStringLiteral("S meter"),
             QStringLiteral("S/R (dB)"),     QStringLiteral("Doppler (Hz)")};
 }
 

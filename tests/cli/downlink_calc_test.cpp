@@ -77,9 +77,9 @@ QSet<QString> conjunto(std::initializer_list<const char *> nomes)
 // The keys of "textos", in the order of the main window's result labels,
 // then the EIRP text.
 const char *const ChavesDeTexto[] = {
-    "raioCoberturaPior",   "distanciaMax", "atenuacaoPior",   "sinalPior",   "tensaoPior",   "sMeterPior",
-    "raioCoberturaMelhor", "distanciaMin", "atenuacaoMelhor", "sinalMelhor", "tensaoMelhor", "sMeterMelhor",
-    "novaEirp",
+    "raioCoberturaPior", "distanciaMax",        "atenuacaoPior", "sinalPior",       "tensaoPior",
+    "sMeterPior",        "raioCoberturaMelhor", "distanciaMin",  "atenuacaoMelhor", "sinalMelhor",
+    "tensaoMelhor",      "sMeterMelhor",        "novaEirp",
 };
 
 const char *const TextosDoPreset0[] = {
@@ -107,8 +107,9 @@ TEST(DownlinkCalcJson, Preset0ComVirgula)
     EXPECT_TRUE(saida.erro.isEmpty()) << saida.erro.toStdString();
     const QJsonObject objeto = json(saida);
 
-    EXPECT_EQ(chaves(objeto), conjunto({"indice", "satelite", "dados", "textos", "barras", "orbita", "receptor",
-                                        "relacaoSinalRuido", "dopplerMaximo", "erro"}));
+    EXPECT_EQ(chaves(objeto),
+              conjunto({"indice", "satelite", "dados", "textos", "barras", "orbita", "receptor", "relacaoSinalRuido",
+                        "dopplerMaximo", "erro"}));
     EXPECT_EQ(objeto["indice"].toInt(-99), 0);
     EXPECT_EQ(texto(objeto["satelite"]), "VO-52 Hamsat");
     EXPECT_TRUE(objeto["erro"].isNull());
@@ -139,12 +140,30 @@ TEST(DownlinkCalcJson, DadosSaoOsSinglesGuardados)
     ASSERT_EQ(saida.status, 0);
     const QJsonObject dados = json(saida)["dados"].toObject();
 
-    EXPECT_EQ(chaves(dados),
-              conjunto({"apogeu", "perigeu", "ganhoAntenaSat", "frequencia", "potenciaPA", "eirp", "distanciaMax",
-                        "distanciaMin", "atenuacaoPior", "atenuacaoMelhor", "raioCoberturaMelhor", "raioCoberturaPior",
-                        "sinalPior", "sinalMelhor", "ganhoAntena", "perdaCabo", "perdaConectores", "perdaAdicional",
-                        "potenciaMelhorW", "potenciaPiorW", "tensaoMelhor", "tensaoPior", "perdaAcoplamento",
-                        "novaEirp"}));
+    EXPECT_EQ(chaves(dados), conjunto({"apogeu",
+                                       "perigeu",
+                                       "ganhoAntenaSat",
+                                       "frequencia",
+                                       "potenciaPA",
+                                       "eirp",
+                                       "distanciaMax",
+                                       "distanciaMin",
+                                       "atenuacaoPior",
+                                       "atenuacaoMelhor",
+                                       "raioCoberturaMelhor",
+                                       "raioCoberturaPior",
+                                       "sinalPior",
+                                       "sinalMelhor",
+                                       "ganhoAntena",
+                                       "perdaCabo",
+                                       "perdaConectores",
+                                       "perdaAdicional",
+                                       "potenciaMelhorW",
+                                       "potenciaPiorW",
+                                       "tensaoMelhor",
+                                       "tensaoPior",
+                                       "perdaAcoplamento",
+                                       "novaEirp"}));
     // Each number is the shortest decimal that reads back to its single: no
     // digit more (145.9, not 145.89999389648438), and that single exactly.
     for (auto campo = dados.begin(); campo != dados.end(); ++campo) {
@@ -300,8 +319,8 @@ class DownlinkCalcMarcaDecimal : public testing::TestWithParam<CasoMarca> {};
 TEST_P(DownlinkCalcMarcaDecimal, PontoOuVirgula)
 {
     const CasoMarca &c = GetParam();
-    const Saida saida = executa({"--gain", QString::fromLatin1(c.ganho), "--json", "--separator", ";"},
-                                QString::fromLatin1(c.locale));
+    const Saida saida =
+        executa({"--gain", QString::fromLatin1(c.ganho), "--json", "--separator", ";"}, QString::fromLatin1(c.locale));
     ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
     EXPECT_EQ(json(saida)["dados"].toObject()["ganhoAntena"].toDouble(), 12.5);
 }
@@ -367,8 +386,9 @@ TEST_P(DownlinkCalcPerfil, LinhasDeZeroANoventa)
     for (qsizetype i = 0; i < perfil.size(); ++i) {
         const QJsonObject linha = perfil[i].toObject();
         EXPECT_EQ(linha["elevacao"].toDouble(), GetParam().elevacoes[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(chaves(linha["apogeu"].toObject()), conjunto({"distancia", "atenuacao", "sinal", "microvolts",
-                                                                "sMeter", "relacaoSinalRuido", "doppler"}));
+        EXPECT_EQ(
+            chaves(linha["apogeu"].toObject()),
+            conjunto({"distancia", "atenuacao", "sinal", "microvolts", "sMeter", "relacaoSinalRuido", "doppler"}));
     }
 }
 
@@ -442,8 +462,9 @@ TEST(DownlinkCalcTleRuim, SaiCom2NomeandoLinhaEVerificacao)
     const Saida saida = executa({"--tle", "-"}, QStringLiteral("C"), ruim);
     EXPECT_EQ(saida.status, 2);
     EXPECT_TRUE(saida.saida.isEmpty());
-    EXPECT_EQ(saida.erro,
-              QStringLiteral("downlink-calc: --tle: TLE, linha 2: a soma de verificação dá 7, e a coluna 69 traz 8.\n"));
+    EXPECT_EQ(
+        saida.erro,
+        QStringLiteral("downlink-calc: --tle: TLE, linha 2: a soma de verificação dá 7, e a coluna 69 traz 8.\n"));
 }
 
 // ---------------------------------------------------------------- the batch
@@ -479,14 +500,17 @@ TEST_P(DownlinkCalcLote, UmaLinhaPorLinha)
 
 const CasoLote CasosDeLote[] = {
     {"tudo_calculado",
-     "{\"preset\": 3, \"cable-loss\": 1.5, \"profile\": true}\n{\"preset\": 5, \"s-meter\": \"vhf\"}\n", 0,
+     "{\"preset\": 3, \"cable-loss\": 1.5, \"profile\": true}\n{\"preset\": 5, \"s-meter\": \"vhf\"}\n",
+     0,
      {"AO-51", "ARISS"}},
     {"linha_ruim_no_meio",
-     "{\"preset\": 1}\n{\"preset\": 1, \"altitude\": 500}\n{\"preset\": 0, \"frequency\": 0}\n", 2,
+     "{\"preset\": 1}\n{\"preset\": 1, \"altitude\": 500}\n{\"preset\": 0, \"frequency\": 0}\n",
+     2,
      {"AO-7 modo B (U/V)", "opção desconhecida: --altitude.", "VO-52 Hamsat"}},
     {"erro_aritmetico", "{\"frequency\": 0}\n{\"gain\": \"12,5\"}\n", 1, {"VO-52 Hamsat", "VO-52 Hamsat"}},
     {"valores_recusados",
-     "{\"bandwidth\": 0}\n{\"cable-loss\": 1e39}\n{\"profile\": 1}\n[]\n{\n", 2,
+     "{\"bandwidth\": 0}\n{\"cable-loss\": 1e39}\n{\"profile\": 1}\n[]\n{\n",
+     2,
      {"--bandwidth: a largura de banda deve ser maior que zero.", "--cable-loss: Floating point overflow.",
       "--profile: o valor deve ser true.", "a linha deve ser um objeto JSON.",
       "JSON ilegível na posição 1: unterminated object."}},
@@ -495,7 +519,6 @@ INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLote, testing::ValuesIn(CasosDeLote
                          [](const testing::TestParamInfo<CasoLote> &info) { return std::string(info.param.nome); });
 
 } // namespace
-
 
 // QProcess wants an application object.
 int main(int argc, char **argv)

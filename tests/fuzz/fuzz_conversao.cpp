@@ -44,8 +44,7 @@ public:
     explicit Gramatica(char separador)
     {
         const std::string s = separador == '.' ? "\\." : ",";
-        const std::string padrao = "^ *([+-]?)(([0-9]+(" + s + "[0-9]*)?|" + s
-                                   + "[0-9]*))(([eE][+-]?)([0-9]*))? *$";
+        const std::string padrao = "^ *([+-]?)(([0-9]+(" + s + "[0-9]*)?|" + s + "[0-9]*))(([eE][+-]?)([0-9]*))? *$";
         if (regcomp(&regex_, padrao.c_str(), REG_EXTENDED) != 0)
             std::abort();
     }

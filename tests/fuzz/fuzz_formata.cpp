@@ -49,8 +49,7 @@ long double potenciaDeDez(int k)
     static const auto tabela = [] {
         std::array<long double, PotenciaMaxima - PotenciaMinima + 1> t{};
         for (int i = PotenciaMinima; i <= PotenciaMaxima; ++i)
-            t[static_cast<std::size_t>(i - PotenciaMinima)] =
-                std::strtold(("1e" + std::to_string(i)).c_str(), nullptr);
+            t[static_cast<std::size_t>(i - PotenciaMinima)] = std::strtold(("1e" + std::to_string(i)).c_str(), nullptr);
         return t;
     }();
     return tabela[static_cast<std::size_t>(k - PotenciaMinima)];
@@ -67,8 +66,7 @@ int expoenteDecimal(long double magnitude)
     return x;
 }
 
-[[noreturn]] void falha(float valor, Precisao pd, char separador, const std::string &texto,
-                        const char *motivo)
+[[noreturn]] void falha(float valor, Precisao pd, char separador, const std::string &texto, const char *motivo)
 {
     std::fprintf(stderr, "%.9g (%a) with %d, %d and '%c' gives \"%s\": %s\n", static_cast<double>(valor),
                  static_cast<double>(valor), pd.p, pd.d, separador, texto.c_str(), motivo);
@@ -124,10 +122,7 @@ struct Formas {
     {
         return (separador == '.' ? fixaPonto : fixaVirgula)[decimais];
     }
-    const Forma &cientifica(char separador) const
-    {
-        return separador == '.' ? cientificaPonto : cientificaVirgula;
-    }
+    const Forma &cientifica(char separador) const { return separador == '.' ? cientificaPonto : cientificaVirgula; }
 };
 
 // Significant digits written, without the zeros that only pad the decimals.

@@ -60,7 +60,7 @@ const CasoAlturas CasosDeAlturas[] = {
 INSTANTIATE_TEST_SUITE_P(Tabela, ElipseDeAlturas, testing::ValuesIn(CasosDeAlturas),
                          [](const testing::TestParamInfo<CasoAlturas> &info) {
                              return "apogeu_" + std::to_string(static_cast<int>(info.param.apogeu)) + "_perigeu_"
-                                    + std::to_string(static_cast<int>(info.param.perigeu));
+                                 + std::to_string(static_cast<int>(info.param.perigeu));
                          });
 
 // ------------------------------------------------------ apogeuDeExcentricidade
@@ -134,14 +134,59 @@ TEST_P(ElipseEmPixels, EscalaEPixels)
 const CasoDesenho CasosDeDesenho[] = {
     // The limiting semi-axis lands a hair from half the usable size (226.5 px)
     // and rounds by the scale as stored in single: b is just below, 226.
-    {"VO52_809x473", 25.0f / 6995.0f, 600, 809, 473, 6995, 25, 6994.9556f, 0.03238048f, 404, 236, 227, 226, 206, 1,
-     {177, 10, 631, 462}, {197, 30, 609, 442}},
+    {"VO52_809x473",
+     25.0f / 6995.0f,
+     600,
+     809,
+     473,
+     6995,
+     25,
+     6994.9556f,
+     0.03238048f,
+     404,
+     236,
+     227,
+     226,
+     206,
+     1,
+     {177, 10, 631, 462},
+     {197, 30, 609, 442}},
     // The circle's radius is just above, 227.
-    {"circulo_809x473", 0, 1000, 809, 473, 7370, 0, 7370, 0.0307327f, 404, 236, 227, 227, 196, 0,
-     {177, 9, 631, 463}, {208, 40, 600, 432}},
+    {"circulo_809x473",
+     0,
+     1000,
+     809,
+     473,
+     7370,
+     0,
+     7370,
+     0.0307327f,
+     404,
+     236,
+     227,
+     227,
+     196,
+     0,
+     {177, 9, 631, 463},
+     {208, 40, 600, 432}},
     // The slider's top eccentricity: too wide for the picture, the width limits.
-    {"excentricidade_0_95_809x473", 0.95f, 300, 809, 473, 133399.97f, 126729.97f, 41654.133f, 0.002957272f, 404, 236, 395, 123,
-     19, 375, {9, 113, 799, 359}, {10, 217, 48, 255}},
+    {"excentricidade_0_95_809x473",
+     0.95f,
+     300,
+     809,
+     473,
+     133399.97f,
+     126729.97f,
+     41654.133f,
+     0.002957272f,
+     404,
+     236,
+     395,
+     123,
+     19,
+     375,
+     {9, 113, 799, 359},
+     {10, 217, 48, 255}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, ElipseEmPixels, testing::ValuesIn(CasosDeDesenho),
                          [](const testing::TestParamInfo<CasoDesenho> &info) { return std::string(info.param.nome); });

@@ -31,15 +31,14 @@ TEST_P(DistanciaInclinada, DaAlturaEElevacao)
 }
 
 const CasoDistancia CasosDeDistancia[] = {
-    {"VO52_apogeu_0", 650, 0, 2950.1694866566563L},
-    {"VO52_apogeu_30", 650, 30, 1156.396664669101L},
-    {"VO52_perigeu_45", 600, 45, 814.7945712608671L},
-    {"geoestacionario_0", 35786, 0, 41671.95023034079L},
-    {"geoestacionario_10", 35786, 10, 40580.48941096582L},
-    {"Lua_0", 406700, 0, 413020.8808280763L},
+    {"VO52_apogeu_0", 650, 0, 2950.1694866566563L},        {"VO52_apogeu_30", 650, 30, 1156.396664669101L},
+    {"VO52_perigeu_45", 600, 45, 814.7945712608671L},      {"geoestacionario_0", 35786, 0, 41671.95023034079L},
+    {"geoestacionario_10", 35786, 10, 40580.48941096582L}, {"Lua_0", 406700, 0, 413020.8808280763L},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DistanciaInclinada, testing::ValuesIn(CasosDeDistancia),
-                         [](const testing::TestParamInfo<CasoDistancia> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoDistancia> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 TEST(DistanciaInclinadaNasPontas, ExataNaVerticalEComoOHorizonte)
 {

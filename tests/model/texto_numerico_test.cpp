@@ -222,11 +222,8 @@ TEST_P(ReleituraCientifica, LeOValorMostrado)
 }
 
 const CasoReleitura CasosDeReleitura[] = {
-    {"999.5", 3, 2, 1000},
-    {"1234.5", 3, 2, 1230},
-    {"1234567", 6, 0, 1234570},
-    {"-12345", 4, 2, -12350},
-    {"1e30", 7, 2, 1e30L},
+    {"999.5", 3, 2, 1000},    {"1234.5", 3, 2, 1230}, {"1234567", 6, 0, 1234570},
+    {"-12345", 4, 2, -12350}, {"1e30", 7, 2, 1e30L},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, ReleituraCientifica, testing::ValuesIn(CasosDeReleitura),
                          [](const testing::TestParamInfo<CasoReleitura> &info) {
@@ -273,22 +270,10 @@ TEST_P(FiltroTecla, DeixaPassarSoOsCaracteresDeNumero)
 }
 
 const CasoTecla CasosDeTecla[] = {
-    {"backspace", 8, true},
-    {"virgula", ',', true},
-    {"ponto", '.', true},
-    {"menos", '-', true},
-    {"zero", '0', true},
-    {"nove", '9', true},
-    {"mais", '+', false},
-    {"e", 'e', false},
-    {"E", 'E', false},
-    {"espaco", ' ', false},
-    {"tab", '\t', false},
-    {"enter", '\r', false},
-    {"barra", '/', false},
-    {"dois_pontos", ':', false},
-    {"a", 'a', false},
-    {"c_cedilha", U'\u00E7', false},
+    {"backspace", 8, true}, {"virgula", ',', true},      {"ponto", '.', true}, {"menos", '-', true},
+    {"zero", '0', true},    {"nove", '9', true},         {"mais", '+', false}, {"e", 'e', false},
+    {"E", 'E', false},      {"espaco", ' ', false},      {"tab", '\t', false}, {"enter", '\r', false},
+    {"barra", '/', false},  {"dois_pontos", ':', false}, {"a", 'a', false},    {"c_cedilha", U'\u00E7', false},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, FiltroTecla, testing::ValuesIn(CasosDeTecla),
                          [](const testing::TestParamInfo<CasoTecla> &info) { return std::string(info.param.nome); });
@@ -316,7 +301,9 @@ const CasoSeparador CasosDeSeparador[] = {
     {"separador_arabe", "\xD9\xAB", '.'},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, SeparadorDecimal, testing::ValuesIn(CasosDeSeparador),
-                         [](const testing::TestParamInfo<CasoSeparador> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoSeparador> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 // ------------------------------------------------------ the store into a field
 
@@ -357,8 +344,7 @@ TEST_P(GuardaAlemDoSingle, LevantaOverflow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, GuardaAlemDoSingle,
-                         testing::Values("1e39", "-1e39", "3,40282357e38", "1e4000"),
+INSTANTIATE_TEST_SUITE_P(Tabela, GuardaAlemDoSingle, testing::Values("1e39", "-1e39", "3,40282357e38", "1e4000"),
                          [](const testing::TestParamInfo<const char *> &info) { return nomeDoCaso(info.param); });
 
 // -------------------------------------------------- rounding to whole numbers

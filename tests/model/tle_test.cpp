@@ -41,8 +41,7 @@ TEST_P(LeTle, NomeEpocaEAlturas)
 const CasoTle CasosDeTle[] = {
     {"ISS", "ISS (ZARYA)             \n" + Iss1 + "\n" + Iss2 + "\n", "ISS (ZARYA)", 2008, 264.51782528, 0.0006703,
      357.3374398785854, 348.3139139950845},
-    {"ISS_sem_nome", Iss1 + "\n" + Iss2, "25544", 2008, 264.51782528, 0.0006703, 357.3374398785854,
-     348.3139139950845},
+    {"ISS_sem_nome", Iss1 + "\n" + Iss2, "25544", 2008, 264.51782528, 0.0006703, 357.3374398785854, 348.3139139950845},
     {"ISS_linhas_CRLF_e_nome_com_zero", "0 ISS (ZARYA)\r\n" + Iss1 + "\r\n" + Iss2 + "\r\n\r\n", "ISS (ZARYA)", 2008,
      264.51782528, 0.0006703, 357.3374398785854, 348.3139139950845},
     {"Molniya", "MOLNIYA\n" + Molniya1 + "\n" + Molniya2 + "\n", "MOLNIYA", 2024, 100.5, 0.7, 38768.99459687202,
@@ -75,13 +74,12 @@ const std::string OutroNumero2 = "2 25545  51.6416 247.4627 0006703 130.5360 325
 
 const CasoTleRuim CasosDeTleRuim[] = {
     {"linha_1_curta", Iss1.substr(0, 68) + "\n" + Iss2, "TLE, linha 1: tem 68 caracteres, e não 69"},
-    {"linha_2_com_numero_3", Iss1 + "\n3" + Iss2.substr(1),
-     "TLE, linha 2: não começa com \"2 \""},
+    {"linha_2_com_numero_3", Iss1 + "\n3" + Iss2.substr(1), "TLE, linha 2: não começa com \"2 \""},
     {"soma_da_linha_2", Iss1 + "\n" + Iss2.substr(0, 68) + "8",
      "TLE, linha 2: a soma de verificação dá 7, e a coluna 69 traz 8"},
     {"numero_de_catalogo", Iss1 + "\n" + OutroNumero2,
      "TLE, linha 2: o número de catálogo 25545 difere do da linha 1, 25544"},
-    {"uma_linha_so", Iss1, 
+    {"uma_linha_so", Iss1,
      "TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: 1)"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, LeTleRecusa, testing::ValuesIn(CasosDeTleRuim),

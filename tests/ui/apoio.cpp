@@ -124,11 +124,11 @@ bool ativa(QWidget *janela)
 const std::vector<CampoDeEntrada> &camposDeEntrada()
 {
     static const std::vector<CampoDeEntrada> campos = {
-        {1, "Edit1", &TDadosEnlace::ganhoAntena},     {1, "Edit2", &TDadosEnlace::perdaCabo},
-        {1, "Edit3", &TDadosEnlace::perdaAdicional},  {1, "Edit4", &TDadosEnlace::perdaConectores},
-        {1, "Edit5", &TDadosEnlace::perigeu},         {1, "Edit6", &TDadosEnlace::apogeu},
-        {1, "Edit7", &TDadosEnlace::frequencia},      {1, "Edit8", &TDadosEnlace::eirp},
-        {2, "Edit1", &TDadosEnlace::potenciaPA},      {2, "Edit2", &TDadosEnlace::perdaAcoplamento},
+        {1, "Edit1", &TDadosEnlace::ganhoAntena},    {1, "Edit2", &TDadosEnlace::perdaCabo},
+        {1, "Edit3", &TDadosEnlace::perdaAdicional}, {1, "Edit4", &TDadosEnlace::perdaConectores},
+        {1, "Edit5", &TDadosEnlace::perigeu},        {1, "Edit6", &TDadosEnlace::apogeu},
+        {1, "Edit7", &TDadosEnlace::frequencia},     {1, "Edit8", &TDadosEnlace::eirp},
+        {2, "Edit1", &TDadosEnlace::potenciaPA},     {2, "Edit2", &TDadosEnlace::perdaAcoplamento},
         {2, "Edit3", &TDadosEnlace::ganhoAntenaSat},
     };
     return campos;
@@ -175,8 +175,8 @@ private:
 ProgramaDeTeste::ProgramaDeTeste() : apanhaCaixas_(std::make_unique<ApanhaCaixas>(*this))
 {
     mensagensDoQt = qInstallMessageHandler(semAvisoDeRaise);
-    observaDialogos({[this](const QString &erro) { erros << erro; },
-                     [this](const QString &aviso) { avisos << aviso; }});
+    observaDialogos(
+        {[this](const QString &erro) { erros << erro; }, [this](const QString &aviso) { avisos << aviso; }});
     observaNavegador([this](const QUrl &endereco) { enderecos << endereco; });
     programa_ = std::make_unique<Programa>();
     programa_->mostraJanelaPrincipal();

@@ -76,19 +76,32 @@ void TestaAcesso::nomesDosControles_data()
     QTest::addColumn<int>("janela");
     QTest::addColumn<QString>("controle");
     QTest::addColumn<QString>("nome");
-    QTest::newRow("apogeu") << 1 << "Edit6" << "Apogeu";
-    QTest::newRow("perigeu") << 1 << "Edit5" << "Perigeu";
-    QTest::newRow("frequência") << 1 << "Edit7" << "Freqüência";
-    QTest::newRow("EIRP") << 1 << "Edit8" << "EIRP";
-    QTest::newRow("ganho") << 1 << "Edit1" << "Ganho da antena";
-    QTest::newRow("cabo") << 1 << "Edit2" << "Perda no cabo";
-    QTest::newRow("conectores") << 1 << "Edit4" << "Perda nos conectores";
-    QTest::newRow("adicional") << 1 << "Edit3" << "Perda adicional";
-    QTest::newRow("potência do PA") << 2 << "Edit1" << "Potência do PA";
-    QTest::newRow("acoplamento") << 2 << "Edit2" << "Perda de acoplamento";
-    QTest::newRow("ganho do satélite") << 2 << "Edit3" << "Ganho da antena";
-    QTest::newRow("excentricidade") << 6 << "TrackBar1" << "Excentricidade";
-    QTest::newRow("perigeu na órbita") << 6 << "TrackBar2" << "Perigeu";
+    QTest::newRow("apogeu") << 1 << "Edit6"
+                            << "Apogeu";
+    QTest::newRow("perigeu") << 1 << "Edit5"
+                             << "Perigeu";
+    QTest::newRow("frequência") << 1 << "Edit7"
+                                << "Freqüência";
+    QTest::newRow("EIRP") << 1 << "Edit8"
+                          << "EIRP";
+    QTest::newRow("ganho") << 1 << "Edit1"
+                           << "Ganho da antena";
+    QTest::newRow("cabo") << 1 << "Edit2"
+                          << "Perda no cabo";
+    QTest::newRow("conectores") << 1 << "Edit4"
+                                << "Perda nos conectores";
+    QTest::newRow("adicional") << 1 << "Edit3"
+                               << "Perda adicional";
+    QTest::newRow("potência do PA") << 2 << "Edit1"
+                                    << "Potência do PA";
+    QTest::newRow("acoplamento") << 2 << "Edit2"
+                                 << "Perda de acoplamento";
+    QTest::newRow("ganho do satélite") << 2 << "Edit3"
+                                       << "Ganho da antena";
+    QTest::newRow("excentricidade") << 6 << "TrackBar1"
+                                    << "Excentricidade";
+    QTest::newRow("perigeu na órbita") << 6 << "TrackBar2"
+                                       << "Perigeu";
 }
 
 void TestaAcesso::nomesDosControles()
@@ -103,11 +116,16 @@ void TestaAcesso::resultadosDescritosPeloQueMedem_data()
 {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("descricao");
-    QTest::newRow("raio, pior") << "Label6" << "Raio da área de cobertura";
-    QTest::newRow("sinal, melhor") << "Label15" << "Sinal recebido";
-    QTest::newRow("tensão, pior") << "Label10" << "Tensão na entrada do receptor, em 50 ohms";
-    QTest::newRow("S, melhor") << "Label17" << "Unidades S (signal Strength)";
-    QTest::newRow("barra") << "ProgressBar1" << "S meter do receptor";
+    QTest::newRow("raio, pior") << "Label6"
+                                << "Raio da área de cobertura";
+    QTest::newRow("sinal, melhor") << "Label15"
+                                   << "Sinal recebido";
+    QTest::newRow("tensão, pior") << "Label10"
+                                  << "Tensão na entrada do receptor, em 50 ohms";
+    QTest::newRow("S, melhor") << "Label17"
+                               << "Unidades S (signal Strength)";
+    QTest::newRow("barra") << "ProgressBar1"
+                           << "S meter do receptor";
 }
 
 void TestaAcesso::resultadosDescritosPeloQueMedem()
@@ -123,8 +141,10 @@ void TestaAcesso::cabecalhosSaoBotoes_data()
     QTest::addColumn<QString>("cabecalho");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<int>("abre");
-    QTest::newRow("pior") << "StaticText9" << "Satélite no apogeu e no horizonte" << 4;
-    QTest::newRow("melhor") << "StaticText10" << "Satélite no perigeu e na vertical" << 5;
+    QTest::newRow("pior") << "StaticText9"
+                          << "Satélite no apogeu e no horizonte" << 4;
+    QTest::newRow("melhor") << "StaticText10"
+                            << "Satélite no perigeu e na vertical" << 5;
 }
 
 void TestaAcesso::cabecalhosSaoBotoes()

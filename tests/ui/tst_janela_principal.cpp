@@ -232,13 +232,11 @@ void TestaJanelaPrincipal::dicasSoOndeHaDica()
         QCOMPARE(widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget), 500);
     }
     comDica.sort();
-    QStringList esperadas = {"SpeedButton1", "StaticText2", "StaticText4", "StaticText3",
-                             "SpeedButton3", "Edit5", "Edit6", "Edit7", "StaticText30",
-                             "StaticText14", "StaticText18", "StaticText9", "StaticText10",
-                             "StaticText1", "StaticText7", "StaticText8", "StaticText22",
-                             "StaticText26", "StaticText27", "StaticText11", "StaticText12",
-                             "StaticText13", "StaticText23", "StaticText24", "StaticText25",
-                             "ProgressBar1", "ProgressBar2"};
+    QStringList esperadas = {
+        "SpeedButton1", "StaticText2",  "StaticText4",  "StaticText3",  "SpeedButton3", "Edit5",        "Edit6",
+        "Edit7",        "StaticText30", "StaticText14", "StaticText18", "StaticText9",  "StaticText10", "StaticText1",
+        "StaticText7",  "StaticText8",  "StaticText22", "StaticText26", "StaticText27", "StaticText11", "StaticText12",
+        "StaticText13", "StaticText23", "StaticText24", "StaticText25", "ProgressBar1", "ProgressBar2"};
     for (int i = 6; i <= 17; ++i)
         esperadas << QStringLiteral("Label%1").arg(i);
     esperadas.sort();
@@ -255,8 +253,9 @@ void TestaJanelaPrincipal::ordemDoFoco()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ordem << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(ordem, QStringList({"ComboBox1", "Edit5", "Edit6", "Edit7", "Edit8", "Edit1", "Edit2",
-                                 "Edit3", "Edit4", "ComboBox1"}));
+    QCOMPARE(ordem,
+             QStringList(
+                 {"ComboBox1", "Edit5", "Edit6", "Edit7", "Edit8", "Edit1", "Edit2", "Edit3", "Edit4", "ComboBox1"}));
 }
 
 void TestaJanelaPrincipal::separadorRetomadoNaTrocaDeLocale()
@@ -275,30 +274,66 @@ void TestaJanelaPrincipal::regrasDosCampos_data()
     QTest::addColumn<double>("valor");
     QTest::addColumn<QStringList>("avisos");
 
-    QTest::newRow("ganho 101 cortado") << "Edit1" << "101" << "100" << 100.0 << QStringList();
-    QTest::newRow("ganho -5 aceito") << "Edit1" << "-5" << "-5" << -5.0 << QStringList();
-    QTest::newRow("eirp 101 cortada") << "Edit8" << "101" << "100" << 100.0 << QStringList();
-    QTest::newRow("eirp menos vale 0") << "Edit8" << "-" << "-" << 0.0 << QStringList();
-    QTest::newRow("eirp -10,5 aceita") << "Edit8" << "-10,5" << "-10,5" << -10.5 << QStringList();
-    QTest::newRow("cabo menos vale 0") << "Edit2" << "-" << "-" << 0.0 << QStringList();
-    QTest::newRow("cabo -3 recusado") << "Edit2" << "-3" << "0" << 0.0 << QStringList{PerdaNegativa};
-    QTest::newRow("cabo 101 cortado") << "Edit2" << "101" << "100" << 100.0 << QStringList();
-    QTest::newRow("conectores -3 recusado") << "Edit4" << "-3" << "0" << 0.0 << QStringList{PerdaNegativa};
-    QTest::newRow("adicional vazio vale 0") << "Edit3" << "" << "" << 0.0 << QStringList();
-    QTest::newRow("adicional -3 recusado") << "Edit3" << "-3" << "0" << 0.0 << QStringList{PerdaNegativa};
-    QTest::newRow("frequencia 435,5") << "Edit7" << "435,5" << "435,5" << 435.5 << QStringList();
-    QTest::newRow("frequencia vazia") << "Edit7" << "" << "" << 1.0 << QStringList{FrequenciaNula};
-    QTest::newRow("frequencia menos avisa duas vezes")
-        << "Edit7" << "-" << "" << 1.0 << QStringList{FrequenciaNula, FrequenciaNula};
-    QTest::newRow("apogeu vazio") << "Edit6" << "" << "" << 1.0 << QStringList{ApogeuNulo};
-    QTest::newRow("apogeu menos avisa duas vezes")
-        << "Edit6" << "-" << "" << 1.0 << QStringList{ApogeuNulo, ApogeuNulo};
-    QTest::newRow("perigeu vazio") << "Edit5" << "" << "" << 1.0 << QStringList{PerigeuNulo};
-    QTest::newRow("perigeu menos avisa duas vezes")
-        << "Edit5" << "-" << "" << 1.0 << QStringList{PerigeuNulo, PerigeuNulo};
-    QTest::newRow("perigeu 700 acima do apogeu 650")
-        << "Edit5" << "700" << "650" << 650.0 << QStringList{PerigeuMaior};
-    QTest::newRow("perigeu igual ao apogeu") << "Edit5" << "650" << "650" << 650.0 << QStringList();
+    QTest::newRow("ganho 101 cortado") << "Edit1"
+                                       << "101"
+                                       << "100" << 100.0 << QStringList();
+    QTest::newRow("ganho -5 aceito") << "Edit1"
+                                     << "-5"
+                                     << "-5" << -5.0 << QStringList();
+    QTest::newRow("eirp 101 cortada") << "Edit8"
+                                      << "101"
+                                      << "100" << 100.0 << QStringList();
+    QTest::newRow("eirp menos vale 0") << "Edit8"
+                                       << "-"
+                                       << "-" << 0.0 << QStringList();
+    QTest::newRow("eirp -10,5 aceita") << "Edit8"
+                                       << "-10,5"
+                                       << "-10,5" << -10.5 << QStringList();
+    QTest::newRow("cabo menos vale 0") << "Edit2"
+                                       << "-"
+                                       << "-" << 0.0 << QStringList();
+    QTest::newRow("cabo -3 recusado") << "Edit2"
+                                      << "-3"
+                                      << "0" << 0.0 << QStringList{PerdaNegativa};
+    QTest::newRow("cabo 101 cortado") << "Edit2"
+                                      << "101"
+                                      << "100" << 100.0 << QStringList();
+    QTest::newRow("conectores -3 recusado") << "Edit4"
+                                            << "-3"
+                                            << "0" << 0.0 << QStringList{PerdaNegativa};
+    QTest::newRow("adicional vazio vale 0") << "Edit3"
+                                            << ""
+                                            << "" << 0.0 << QStringList();
+    QTest::newRow("adicional -3 recusado") << "Edit3"
+                                           << "-3"
+                                           << "0" << 0.0 << QStringList{PerdaNegativa};
+    QTest::newRow("frequencia 435,5") << "Edit7"
+                                      << "435,5"
+                                      << "435,5" << 435.5 << QStringList();
+    QTest::newRow("frequencia vazia") << "Edit7"
+                                      << ""
+                                      << "" << 1.0 << QStringList{FrequenciaNula};
+    QTest::newRow("frequencia menos avisa duas vezes") << "Edit7"
+                                                       << "-"
+                                                       << "" << 1.0 << QStringList{FrequenciaNula, FrequenciaNula};
+    QTest::newRow("apogeu vazio") << "Edit6"
+                                  << ""
+                                  << "" << 1.0 << QStringList{ApogeuNulo};
+    QTest::newRow("apogeu menos avisa duas vezes") << "Edit6"
+                                                   << "-"
+                                                   << "" << 1.0 << QStringList{ApogeuNulo, ApogeuNulo};
+    QTest::newRow("perigeu vazio") << "Edit5"
+                                   << ""
+                                   << "" << 1.0 << QStringList{PerigeuNulo};
+    QTest::newRow("perigeu menos avisa duas vezes") << "Edit5"
+                                                    << "-"
+                                                    << "" << 1.0 << QStringList{PerigeuNulo, PerigeuNulo};
+    QTest::newRow("perigeu 700 acima do apogeu 650") << "Edit5"
+                                                     << "700"
+                                                     << "650" << 650.0 << QStringList{PerigeuMaior};
+    QTest::newRow("perigeu igual ao apogeu") << "Edit5"
+                                             << "650"
+                                             << "650" << 650.0 << QStringList();
 }
 
 void TestaJanelaPrincipal::regrasDosCampos()
@@ -323,9 +358,15 @@ void TestaJanelaPrincipal::filtroDeTeclas_data()
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<QString>("textoFinal");
-    QTest::newRow("letra recusada") << "Edit1" << "1a2" << "12";
-    QTest::newRow("branco recusado") << "Edit8" << "3 4" << "34";
-    QTest::newRow("sinal e virgula passam") << "Edit1" << "-1,5" << "-1,5";
+    QTest::newRow("letra recusada") << "Edit1"
+                                    << "1a2"
+                                    << "12";
+    QTest::newRow("branco recusado") << "Edit8"
+                                     << "3 4"
+                                     << "34";
+    QTest::newRow("sinal e virgula passam") << "Edit1"
+                                            << "-1,5"
+                                            << "-1,5";
 }
 
 void TestaJanelaPrincipal::filtroDeTeclas()
@@ -359,13 +400,18 @@ void TestaJanelaPrincipal::conferenciaAdiadaDoApogeu_data()
     QTest::addColumn<QStringList>("avisos");
     QTest::addColumn<QStringList>("erros");
 
-    QTest::newRow("apogeu 5 abaixo do perigeu 600")
-        << "600" << "5" << "600" << QStringList{ApogeuMenor} << QStringList();
-    QTest::newRow("apogeu 700 acima do perigeu") << "600" << "700" << "700" << QStringList() << QStringList();
+    QTest::newRow("apogeu 5 abaixo do perigeu 600") << "600"
+                                                    << "5"
+                                                    << "600" << QStringList{ApogeuMenor} << QStringList();
+    QTest::newRow("apogeu 700 acima do perigeu") << "600"
+                                                 << "700"
+                                                 << "700" << QStringList() << QStringList();
     // The empty perigee (1 km) copied over the apogee empties it, which brings
     // the apogee's own warning first; the apogee of 0 failed the calculation.
     QTest::newRow("perigeu vazio copiado esvazia o apogeu")
-        << "" << "0" << "" << QStringList{PerigeuNulo, ApogeuNulo, ApogeuMenor} << QStringList{DivisaoPorZero};
+        << ""
+        << "0"
+        << "" << QStringList{PerigeuNulo, ApogeuNulo, ApogeuMenor} << QStringList{DivisaoPorZero};
 }
 
 void TestaJanelaPrincipal::conferenciaAdiadaDoApogeu()
@@ -425,14 +471,22 @@ void TestaJanelaPrincipal::listaCompletaODigitado_data()
     QTest::addColumn<int>("indice");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("selecionado");
-    QTest::newRow("a") << "a" << 1 << "AO-7 modo B (U/V)" << "O-7 modo B (U/V)";
-    QTest::newRow("fo") << "fo" << 2 << "FO-29" << "-29";
-    QTest::newRow("ari") << "ari" << 5 << "ARISS" << "SS";
-    QTest::newRow("e") << "e" << 8 << "EME" << "ME";
-    QTest::newRow("v volta ao primeiro") << "v" << 0 << "VO-52 Hamsat" << "O-52 Hamsat";
-    QTest::newRow("apagar o completado nao completa de novo") << "a\b" << 1 << "A" << "";
-    QTest::newRow("x nao comeca nenhuma") << "x" << -1 << "x" << "";
-    QTest::newRow("fox deixa de comecar") << "fox" << -1 << "FOx" << "";
+    QTest::newRow("a") << "a" << 1 << "AO-7 modo B (U/V)"
+                       << "O-7 modo B (U/V)";
+    QTest::newRow("fo") << "fo" << 2 << "FO-29"
+                        << "-29";
+    QTest::newRow("ari") << "ari" << 5 << "ARISS"
+                         << "SS";
+    QTest::newRow("e") << "e" << 8 << "EME"
+                       << "ME";
+    QTest::newRow("v volta ao primeiro") << "v" << 0 << "VO-52 Hamsat"
+                                         << "O-52 Hamsat";
+    QTest::newRow("apagar o completado nao completa de novo") << "a\b" << 1 << "A"
+                                                              << "";
+    QTest::newRow("x nao comeca nenhuma") << "x" << -1 << "x"
+                                          << "";
+    QTest::newRow("fox deixa de comecar") << "fox" << -1 << "FOx"
+                                          << "";
 }
 
 void TestaJanelaPrincipal::listaCompletaODigitado()
@@ -459,8 +513,10 @@ void TestaJanelaPrincipal::textoSemEntradaReescreveOsCampos_data()
 {
     QTest::addColumn<QString>("antes"); // typed into the list before the fields
     QTest::addColumn<QString>("digitado");
-    QTest::newRow("x sobre a entrada selecionada") << "" << "x";
-    QTest::newRow("y depois de x, ja sem entrada") << "x" << "y";
+    QTest::newRow("x sobre a entrada selecionada") << ""
+                                                   << "x";
+    QTest::newRow("y depois de x, ja sem entrada") << "x"
+                                                   << "y";
 }
 
 // Every character that begins no entry runs the list's handler, which writes
@@ -506,18 +562,12 @@ void TestaJanelaPrincipal::escolhaNaLista_data()
         const char *rotulo;
         const char *texto;
     } linhas[] = {
-        {"ARISS Label15", 5, "Label15", "-93,40 dBm"},
-        {"ARISS Label17", 5, "Label17", "S 6"},
-        {"ARISS Label16", 5, "Label16", "4,778 microvolts"},
-        {"Na LUA Label8", 7, "Label8", "188,10 dB"},
-        {"Na LUA Label7", 7, "Label7", "413020,90 km"},
-        {"EME Label8", 8, "Label8", "253,40 dB"},
-        {"EME Label14", 8, "Label14", "250,80 dB"},
-        {"EME Label9", 8, "Label9", "-196,40 dBm"},
-        {"EME Label11", 8, "Label11", "S 0  ou menos !"},
-        {"EME Label17", 8, "Label17", "S 0 ou menos !"},
-        {"EME Label10", 8, "Label10", "0,034 nanovolts"},
-        {"EME Label16", 8, "Label16", "0,046 nanovolts"},
+        {"ARISS Label15", 5, "Label15", "-93,40 dBm"},       {"ARISS Label17", 5, "Label17", "S 6"},
+        {"ARISS Label16", 5, "Label16", "4,778 microvolts"}, {"Na LUA Label8", 7, "Label8", "188,10 dB"},
+        {"Na LUA Label7", 7, "Label7", "413020,90 km"},      {"EME Label8", 8, "Label8", "253,40 dB"},
+        {"EME Label14", 8, "Label14", "250,80 dB"},          {"EME Label9", 8, "Label9", "-196,40 dBm"},
+        {"EME Label11", 8, "Label11", "S 0  ou menos !"},    {"EME Label17", 8, "Label17", "S 0 ou menos !"},
+        {"EME Label10", 8, "Label10", "0,034 nanovolts"},    {"EME Label16", 8, "Label16", "0,046 nanovolts"},
     };
     for (const auto &linha : linhas)
         QTest::newRow(linha.nome) << linha.indice << linha.rotulo << QString::fromUtf8(linha.texto);
@@ -561,12 +611,18 @@ void TestaJanelaPrincipal::oscilacaoDasBarras_data()
     QTest::addColumn<int>("intervaloMaximo");
 
     const double doPreset = qQNaN();
-    QTest::newRow("pior no primeiro preset") << "Timer1" << "ProgressBar1" << doPreset << -124 << -118 << 1099;
-    QTest::newRow("melhor no primeiro preset") << "Timer2" << "ProgressBar2" << doPreset << -110 << -104 << 1599;
-    QTest::newRow("perto do minimo") << "Timer1" << "ProgressBar1" << -128.0 << -130 << -125 << 1099;
-    QTest::newRow("perto do maximo") << "Timer2" << "ProgressBar2" << -5.0 << -8 << -3 << 1599;
-    QTest::newRow("abaixo de 64 bits") << "Timer1" << "ProgressBar1" << -1e30 << -130 << -130 << 1099;
-    QTest::newRow("acima de 64 bits") << "Timer2" << "ProgressBar2" << 1e30 << -3 << -3 << 1599;
+    QTest::newRow("pior no primeiro preset") << "Timer1"
+                                             << "ProgressBar1" << doPreset << -124 << -118 << 1099;
+    QTest::newRow("melhor no primeiro preset") << "Timer2"
+                                               << "ProgressBar2" << doPreset << -110 << -104 << 1599;
+    QTest::newRow("perto do minimo") << "Timer1"
+                                     << "ProgressBar1" << -128.0 << -130 << -125 << 1099;
+    QTest::newRow("perto do maximo") << "Timer2"
+                                     << "ProgressBar2" << -5.0 << -8 << -3 << 1599;
+    QTest::newRow("abaixo de 64 bits") << "Timer1"
+                                       << "ProgressBar1" << -1e30 << -130 << -130 << 1099;
+    QTest::newRow("acima de 64 bits") << "Timer2"
+                                      << "ProgressBar2" << 1e30 << -3 << -3 << 1599;
 }
 
 void TestaJanelaPrincipal::oscilacaoDasBarras()
@@ -612,8 +668,10 @@ void TestaJanelaPrincipal::errosAritmeticos_data()
     QTest::addColumn<QString>("depois");
 
     const QStringList geometria = {"Label6", "Label7", "Label12", "Label13"};
-    QTest::newRow("frequencia 0 falha na atenuacao pior") << "Edit7" << "0" << geometria << "145,9";
-    QTest::newRow("perigeu 0 falha na atenuacao melhor") << "Edit5" << "0" << geometria + QStringList{"Label8"} << "600";
+    QTest::newRow("frequencia 0 falha na atenuacao pior") << "Edit7"
+                                                          << "0" << geometria << "145,9";
+    QTest::newRow("perigeu 0 falha na atenuacao melhor") << "Edit5"
+                                                         << "0" << geometria + QStringList{"Label8"} << "600";
 }
 
 // The error ends the calculation where it happens: the labels computed
@@ -648,16 +706,20 @@ void TestaJanelaPrincipal::errosDeLeitura_data()
     QTest::addColumn<double>("valor");
 
     QTest::newRow("1.5 digitado sob virgula")
-        << "Edit7" << "1.5" << false
+        << "Edit7"
+        << "1.5" << false
         << QStringList{"'1.' is not a valid floating point value.", "'1.5' is not a valid floating point value."}
         << 1.0;
-    QTest::newRow("1,2,3 digitado")
-        << "Edit8" << "1,2,3" << false
-        << QStringList{"'1,2,' is not a valid floating point value.", "'1,2,3' is not a valid floating point value."}
-        << 1.2;
-    QTest::newRow("12.5 colado") << "Edit7" << "12.5" << true
-                                 << QStringList{"'12.5' is not a valid floating point value."} << 145.9;
-    QTest::newRow("1e39 colado") << "Edit1" << "1e39" << true << QStringList{"Floating point overflow."} << 0.0;
+    QTest::newRow("1,2,3 digitado") << "Edit8"
+                                    << "1,2,3" << false
+                                    << QStringList{"'1,2,' is not a valid floating point value.",
+                                                   "'1,2,3' is not a valid floating point value."}
+                                    << 1.2;
+    QTest::newRow("12.5 colado") << "Edit7"
+                                 << "12.5" << true << QStringList{"'12.5' is not a valid floating point value."}
+                                 << 145.9;
+    QTest::newRow("1e39 colado") << "Edit1"
+                                 << "1e39" << true << QStringList{"Floating point overflow."} << 0.0;
 }
 
 // A text that does not read as a number, or that no single holds, is
@@ -690,10 +752,13 @@ void TestaJanelaPrincipal::caixasReaisAparecemEFecham_data()
     QTest::addColumn<int>("icone");
     QTest::addColumn<int>("tecla");
 
-    QTest::newRow("aviso fecha com Esc") << "Edit2" << "-3" << "Warning" << PerdaNegativa
-                                         << int(QMessageBox::Warning) << int(Qt::Key_Escape);
-    QTest::newRow("erro fecha com Enter") << "Edit7" << "0" << QStringLiteral("Calculo do downlink de satélite")
-                                          << DivisaoPorZero << int(QMessageBox::Critical) << int(Qt::Key_Return);
+    QTest::newRow("aviso fecha com Esc") << "Edit2"
+                                         << "-3"
+                                         << "Warning" << PerdaNegativa << int(QMessageBox::Warning)
+                                         << int(Qt::Key_Escape);
+    QTest::newRow("erro fecha com Enter") << "Edit7"
+                                          << "0" << QStringLiteral("Calculo do downlink de satélite") << DivisaoPorZero
+                                          << int(QMessageBox::Critical) << int(Qt::Key_Return);
 }
 
 void TestaJanelaPrincipal::caixasReaisAparecemEFecham()

@@ -51,10 +51,9 @@ struct Amostra {
 std::vector<Amostra> elipse(const QRect &caixa, const QColor &borda, const QColor &fora)
 {
     const QPoint c = caixa.center();
-    return {{{caixa.left(), c.y()}, borda},       {{caixa.left() - 1, c.y()}, fora},
-            {{caixa.right(), c.y()}, borda},      {{caixa.right() + 1, c.y()}, fora},
-            {{c.x(), caixa.top()}, borda},        {{c.x(), caixa.top() - 1}, fora},
-            {{c.x(), caixa.bottom()}, borda},     {{c.x(), caixa.bottom() + 1}, fora}};
+    return {{{caixa.left(), c.y()}, borda},     {{caixa.left() - 1, c.y()}, fora},  {{caixa.right(), c.y()}, borda},
+            {{caixa.right() + 1, c.y()}, fora}, {{c.x(), caixa.top()}, borda},      {{c.x(), caixa.top() - 1}, fora},
+            {{c.x(), caixa.bottom()}, borda},   {{c.x(), caixa.bottom() + 1}, fora}};
 }
 
 // The yellow orbit and the blue Earth on black, where `orbita` and `terra`
@@ -70,7 +69,9 @@ QString defeitoDoDesenho(const QImage &imagem, const QRect &orbita, const QRect 
         const QColor lida = imagem.pixelColor(a.ponto);
         if (lida != a.cor)
             return QStringLiteral("(%1, %2) is %3, not %4")
-                .arg(a.ponto.x()).arg(a.ponto.y()).arg(lida.name(), a.cor.name());
+                .arg(a.ponto.x())
+                .arg(a.ponto.y())
+                .arg(lida.name(), a.cor.name());
     }
     return {};
 }
@@ -101,11 +102,11 @@ struct Digitacao {
 struct CasoDialogo {
     int satelite;
     std::vector<Digitacao> digitado;
-    QStringList campos;       // Edit1, Edit2, Edit3 after typing
-    QString resultado;        // Label1
+    QStringList campos; // Edit1, Edit2, Edit3 after typing
+    QString resultado;  // Label1
     QStringList avisos;
     QStringList erros;
-    QStringList reativado;    // the fields after a re-activation, when not as typed
+    QStringList reativado; // the fields after a re-activation, when not as typed
 };
 
 struct CasoEntrega {
@@ -181,12 +182,12 @@ void JanelasAuxiliares::dialogoEirp_data()
     // The gain the EME entry sets is shown, and the result follows from it.
     QTest::newRow("EME") << CasoDialogo{IndiceEME, {}, {"1000,00", "0", "30,00"}, "90,00 dBm", {}, {}, {}};
     QTest::newRow("potência 0") << CasoDialogo{VO52, {{"Edit1", "0"}}, {"0", "0", "0"}, "-999,90 dBm", {}, {}, {}};
-    QTest::newRow("potência apagada")
-        << CasoDialogo{VO52, {{"Edit1", ""}}, {"1", "0", "0"}, "30,00 dBm", {semPotencia}, {}, {}};
+    QTest::newRow("potência apagada") << CasoDialogo{
+        VO52, {{"Edit1", ""}}, {"1", "0", "0"}, "30,00 dBm", {semPotencia}, {}, {}};
     QTest::newRow("letra recusada na potência")
         << CasoDialogo{VO52, {{"Edit1", "2a"}}, {"2", "0", "0"}, "33,01 dBm", {}, {}, {}};
-    QTest::newRow("perda negativa")
-        << CasoDialogo{VO52, {{"Edit2", "-3"}}, {"1", "0", "0"}, "30,00 dBm", {perdaNegativa}, {}, {}};
+    QTest::newRow("perda negativa") << CasoDialogo{
+        VO52, {{"Edit2", "-3"}}, {"1", "0", "0"}, "30,00 dBm", {perdaNegativa}, {}, {}};
     QTest::newRow("1 W, 3 dB de perda, 6 dBi")
         << CasoDialogo{VO52, {{"Edit2", "3"}, {"Edit3", "6"}}, {"1", "3", "6"}, "33,00 dBm", {}, {}, {}};
     // What the user typed stays as typed, however often the dialog comes back.
@@ -194,9 +195,13 @@ void JanelasAuxiliares::dialogoEirp_data()
     QTest::newRow("12345 W") << CasoDialogo{VO52, {{"Edit1", "12345"}}, {"12345", "0", "0"}, "70,91 dBm", {}, {}, {}};
     // A text that is no number is reported; coming back shows the value the
     // result was computed from.
-    QTest::newRow("ganho que não é número")
-        << CasoDialogo{VO52, {{"Edit3", "x"}}, {"1", "0", "x"}, "30,00 dBm", {},
-                       {"'x' is not a valid floating point value."}, {"1", "0", "0,00"}};
+    QTest::newRow("ganho que não é número") << CasoDialogo{VO52,
+                                                           {{"Edit3", "x"}},
+                                                           {"1", "0", "x"},
+                                                           "30,00 dBm",
+                                                           {},
+                                                           {"'x' is not a valid floating point value."},
+                                                           {"1", "0", "0,00"}};
 }
 
 void JanelasAuxiliares::dialogoEirp()
@@ -303,10 +308,10 @@ void JanelasAuxiliares::voltaMostraOEstado()
 void JanelasAuxiliares::aberturaDaOrbita_data()
 {
     QTest::addColumn<CasoAbertura>("caso");
-    QTest::newRow("VO-52 Hamsat") << CasoAbertura{VO52, "0,0036", "600", "650", 0, 600,
-                                                  retangulo(177, 10, 631, 462), retangulo(197, 30, 609, 442)};
-    QTest::newRow("AO-7 modo B (U/V)")
-        << CasoAbertura{AO7, "0,0013", "1440", "1460", 0, 1440, std::nullopt, retangulo(219, 51, 589, 421)};
+    QTest::newRow("VO-52 Hamsat") << CasoAbertura{
+        VO52, "0,0036", "600", "650", 0, 600, retangulo(177, 10, 631, 462), retangulo(197, 30, 609, 442)};
+    QTest::newRow("AO-7 modo B (U/V)") << CasoAbertura{AO7, "0,0013", "1440",       "1460",
+                                                       0,   1440,     std::nullopt, retangulo(219, 51, 589, 421)};
     // Above 5000 km the perigee slider stays where it was.
     QTest::newRow("Na LUA !") << CasoAbertura{NaLua, "0,0648", "356400", "406700", 6, 300, {}, {}};
     QTest::newRow("OUTRO...") << CasoAbertura{Outro, "0,6307", "3000", "35000", 63, 3000, {}, {}};
@@ -353,8 +358,8 @@ void JanelasAuxiliares::movimentoDosDeslizadores_data()
     QTest::addColumn<CasoMovimento>("caso");
     // The first step computes the apogee from the semi-major axis held before
     // the move; the end of the move settles it.
-    QTest::newRow("excentricidade 50")
-        << CasoMovimento{VO52, {{"TrackBar1", 50, "4123", "14540"}}, "0,5000", "600", {}, {}};
+    QTest::newRow("excentricidade 50") << CasoMovimento{VO52, {{"TrackBar1", 50, "4123", "14540"}}, "0,5000", "600", {},
+                                                        {}};
     QTest::newRow("excentricidade 50, perigeu 1000")
         << CasoMovimento{VO52,
                          {{"TrackBar1", 50, "4123", "14540"}, {"TrackBar2", 1000, "14540", "15740"}},
@@ -363,8 +368,8 @@ void JanelasAuxiliares::movimentoDosDeslizadores_data()
                          retangulo(142, 10, 666, 462),
                          retangulo(160, 123, 386, 349)};
     // Wider than the window allows: the width limits the scale.
-    QTest::newRow("excentricidade 90")
-        << CasoMovimento{VO52, {{"TrackBar1", 90, {}, "126060"}}, "0,9000", "600", retangulo(9, 64, 799, 408), {}};
+    QTest::newRow("excentricidade 90") << CasoMovimento{VO52,  {{"TrackBar1", 90, {}, "126060"}}, "0,9000",
+                                                        "600", retangulo(9, 64, 799, 408),        {}};
     QTest::newRow("Na LUA !, excentricidade 50")
         << CasoMovimento{NaLua, {{"TrackBar1", 50, {}, "1,08194E6"}}, "0,5000", "356400", {}, {}};
 }
@@ -504,7 +509,8 @@ void JanelasAuxiliares::figurasDasCondicoes_data()
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QByteArray>("cabecalho");
     QTest::addColumn<QSize>("area");
-    QTest::newRow("pior condição") << 4 << QStringLiteral(" Pior condição:") << QByteArray("StaticText9") << QSize(437, 439);
+    QTest::newRow("pior condição") << 4 << QStringLiteral(" Pior condição:") << QByteArray("StaticText9")
+                                   << QSize(437, 439);
     QTest::newRow("melhor condição") << 5 << QStringLiteral(" Melhor condição:") << QByteArray("StaticText10")
                                      << QSize(437, 438);
 }

@@ -76,8 +76,10 @@ void TestaMedidor::oscilacaoRepintaSoAFaixaQueMudou_data()
 {
     QTest::addColumn<QString>("barra");
     QTest::addColumn<QString>("timer");
-    QTest::newRow("pior") << "ProgressBar1" << "Timer1";
-    QTest::newRow("melhor") << "ProgressBar2" << "Timer2";
+    QTest::newRow("pior") << "ProgressBar1"
+                          << "Timer1";
+    QTest::newRow("melhor") << "ProgressBar2"
+                            << "Timer2";
 }
 
 void TestaMedidor::oscilacaoRepintaSoAFaixaQueMudou()

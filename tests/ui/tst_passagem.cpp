@@ -165,7 +165,8 @@ QStringList diferencasDoModelo(const QStringList &celulas, const CondicaoNaEleva
     QStringList diferencas;
     const auto texto = [&](int coluna, const std::string &esperado, const char *unidade) {
         if (celulas[coluna] + QLatin1String(unidade) != QString::fromStdString(esperado))
-            diferencas << QStringLiteral("%1: %2 != %3").arg(coluna).arg(celulas[coluna], QString::fromStdString(esperado));
+            diferencas
+                << QStringLiteral("%1: %2 != %3").arg(coluna).arg(celulas[coluna], QString::fromStdString(esperado));
     };
     const auto numero = [&](int coluna, std::optional<long double> esperado, long double meiaUltimaCasa) {
         const bool traco = celulas[coluna] == QStringLiteral("—");
@@ -173,8 +174,10 @@ QStringList diferencasDoModelo(const QStringList &celulas, const CondicaoNaEleva
             || (esperado
                 && !(std::fabs(converteTexto(celulas[coluna].toStdString(), separador) - *esperado)
                      <= meiaUltimaCasa * (1 + 1E-9L))))
-            diferencas << QStringLiteral("%1: %2 != %3").arg(coluna).arg(celulas[coluna]).arg(
-                              esperado ? static_cast<double>(*esperado) : NAN);
+            diferencas << QStringLiteral("%1: %2 != %3")
+                              .arg(coluna)
+                              .arg(celulas[coluna])
+                              .arg(esperado ? static_cast<double>(*esperado) : NAN);
     };
     texto(1, c.textoDistancia, " km");
     texto(2, c.textoAtenuacao, " dB");
@@ -396,7 +399,8 @@ void TestaPassagem::tabelaCopiadaIgualAoModelo()
 
     const char separador = s.contexto().separador;
     const TDadosEnlace &d = s.dados();
-    const long double ruido = ruidoNaEntrada(Receptor{}, static_cast<long double>(d.perdaCabo) + d.perdaConectores).ruido;
+    const long double ruido =
+        ruidoNaEntrada(Receptor{}, static_cast<long double>(d.perdaCabo) + d.perdaConectores).ruido;
     const Passagem modelo(d, satelite, ruido, EscalaS::HF, separador);
     const QList<TabelaCopiada> tabelas = tabelasCopiadas();
     QCOMPARE(tabelas.size(), 2);
@@ -485,8 +489,8 @@ void TestaPassagem::entradaRecusadaMantemAnterior()
     auto *modo = controle<QComboBox>(janela, "modo");
     modo->setCurrentIndex(modo->count() - 1);
     emit modo->activated(modo->count() - 1);
-    auto *outro = controle<QLineEdit>(janela, caso.campo == QLatin1String("figuraRuido") ? "temperaturaAntena"
-                                                                                          : "figuraRuido");
+    auto *outro =
+        controle<QLineEdit>(janela, caso.campo == QLatin1String("figuraRuido") ? "temperaturaAntena" : "figuraRuido");
     digita(outro, QStringLiteral("150"));
     QTest::keyClick(outro, Qt::Key_Return);
     auto *campo = controle<QLineEdit>(janela, caso.campo);
@@ -586,8 +590,9 @@ void TestaPassagem::tleAceito()
     QCOMPARE(s.lista()->currentIndex(), -1);
     QCOMPARE(s.lista()->currentText(), NomeIss);
     QCOMPARE(s.resultadosDiferentes(), QStringList());
-    QCOMPARE(texto(janela, "situacaoTle"), QStringLiteral("ISS (ZARYA) — época 2008-09-20 — apogeu %1 km, perigeu %2 km")
-                                               .arg(s.fixo(s.dados().apogeu, 8, 0), s.fixo(s.dados().perigeu, 8, 0)));
+    QCOMPARE(texto(janela, "situacaoTle"),
+             QStringLiteral("ISS (ZARYA) — época 2008-09-20 — apogeu %1 km, perigeu %2 km")
+                 .arg(s.fixo(s.dados().apogeu, 8, 0), s.fixo(s.dados().perigeu, 8, 0)));
     QVERIFY(s.avisos.isEmpty());
     QVERIFY(s.erros.isEmpty());
 
@@ -708,14 +713,12 @@ void TestaPassagem::configuracoesIlegiveis_data()
 {
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("not a settings file") << QByteArray("[estacao\nlembrar=true\n")
-                                         << "não puderam ser lidas";
+    QTest::newRow("not a settings file") << QByteArray("[estacao\nlembrar=true\n") << "não puderam ser lidas";
     QTest::newRow("flag garbage") << QByteArray("[estacao]\nlembrar=talvez\n") << "estacao/lembrar";
     QTest::newRow("station field garbage")
         << QByteArray("[estacao]\nlembrar=true\nganhoAntena=abc\nperdaCabo=1\nperdaConectores=1\nperdaAdicional=1\n")
         << "estacao/ganhoAntena";
-    QTest::newRow("receiver field garbage") << QByteArray("[receptor]\nfiguraDeRuido=-5\nmodo=9\n")
-                                            << "receptor/modo";
+    QTest::newRow("receiver field garbage") << QByteArray("[receptor]\nfiguraDeRuido=-5\nmodo=9\n") << "receptor/modo";
 }
 
 // A settings file that cannot be read or holds garbage: a message on

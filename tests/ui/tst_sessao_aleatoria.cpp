@@ -105,15 +105,90 @@ private:
 const std::vector<QString> &textosNotaveis()
 {
     static const std::vector<QString> textos = {
-        "0", "1", "3", "-1", "-3", "27", "30", "100", "101", "-100", "600", "650", "145,9", "145,900",
-        "6370", "-6370", "-12740", "-6369", "35000", "406700", "1000000", "-", "-0", "-0,0", ",", ".",
-        "-,", ",5", "5,", "1,5", "1.5", "12,5", "0,001", "0,25", "12345", "1,235E4", "-999,9",
-        "99,999", "100,004", "100,0000001", "1e38", "-1e38", "1e39", "-1e39", "3,4028235e38",
-        "3,4028236e38", "3,403E38", "1e-45", "-1e-45", "1e-46", "-1e-50", "1e-4950", "1e499",
-        "1e5000", "1e4932", "1e4933", "9999999999999999999999", "-9999999999999999999999",
-        "99999999999999999999999999999999999999999", "1E", "1e+", "1e-", "1e", " 3 ", "+7",
-        "- 3", "--5", "5-", "1 000", "e5", "1,2,3", "1..2", "00012", "abc", "x", "NaN", "inf",
-        "0x10", "1e3", "1,5E-2", "½", "é", " ", "  -  ",
+        "0",
+        "1",
+        "3",
+        "-1",
+        "-3",
+        "27",
+        "30",
+        "100",
+        "101",
+        "-100",
+        "600",
+        "650",
+        "145,9",
+        "145,900",
+        "6370",
+        "-6370",
+        "-12740",
+        "-6369",
+        "35000",
+        "406700",
+        "1000000",
+        "-",
+        "-0",
+        "-0,0",
+        ",",
+        ".",
+        "-,",
+        ",5",
+        "5,",
+        "1,5",
+        "1.5",
+        "12,5",
+        "0,001",
+        "0,25",
+        "12345",
+        "1,235E4",
+        "-999,9",
+        "99,999",
+        "100,004",
+        "100,0000001",
+        "1e38",
+        "-1e38",
+        "1e39",
+        "-1e39",
+        "3,4028235e38",
+        "3,4028236e38",
+        "3,403E38",
+        "1e-45",
+        "-1e-45",
+        "1e-46",
+        "-1e-50",
+        "1e-4950",
+        "1e499",
+        "1e5000",
+        "1e4932",
+        "1e4933",
+        "9999999999999999999999",
+        "-9999999999999999999999",
+        "99999999999999999999999999999999999999999",
+        "1E",
+        "1e+",
+        "1e-",
+        "1e",
+        " 3 ",
+        "+7",
+        "- 3",
+        "--5",
+        "5-",
+        "1 000",
+        "e5",
+        "1,2,3",
+        "1..2",
+        "00012",
+        "abc",
+        "x",
+        "NaN",
+        "inf",
+        "0x10",
+        "1e3",
+        "1,5E-2",
+        "½",
+        "é",
+        " ",
+        "  -  ",
     };
     return textos;
 }
@@ -167,8 +242,8 @@ QChar caractereAleatorio(Aleatorio &a)
 const std::vector<QString> &textosDaLista()
 {
     static const std::vector<QString> textos = {
-        "a", "A", "ao", "AO-5", "ao-7", "f", "FO", "s", "SO-5", "ari", "o", "OUT", "n", "Na l", "na lua !",
-        "e", "EME", "v", "VO-52 Hamsat", "x", "xyz", "1", " ", "-", "outro...", "z",
+        "a",        "A", "ao",  "AO-5", "ao-7",         "f", "FO",  "s", "SO-5", "ari", "o",        "OUT", "n", "Na l",
+        "na lua !", "e", "EME", "v",    "VO-52 Hamsat", "x", "xyz", "1", " ",    "-",   "outro...", "z",
     };
     return textos;
 }
@@ -232,8 +307,8 @@ bool ehErroAritmetico(const QString &relato)
 {
     static const QStringList aritmeticos = [] {
         QStringList mensagens;
-        for (const std::string &m : {std::string(EZeroDivide().what()), std::string(EInvalidOp().what()),
-                                     std::string(EOverflow().what())})
+        for (const std::string &m :
+             {std::string(EZeroDivide().what()), std::string(EInvalidOp().what()), std::string(EOverflow().what())})
             mensagens << QString::fromStdString(mensagemDeErro(m));
         return mensagens;
     }();
@@ -276,11 +351,11 @@ QString mostra(const QString &texto)
 
 // Kinds of step, for the checks that depend on what the user did.
 enum class Tipo {
-    Edicao,   // a key or a paste in a field
-    Lista,    // a choice or a key in the satellite list
-    Olhar,    // opening, activating or closing a window, "Cancela", a meter tick
-    Orbita,   // a slider of the orbit window
-    Aceita,   // the EIRP dialog's "Aceita"
+    Edicao,      // a key or a paste in a field
+    Lista,       // a choice or a key in the satellite list
+    Olhar,       // opening, activating or closing a window, "Cancela", a meter tick
+    Orbita,      // a slider of the orbit window
+    Aceita,      // the EIRP dialog's "Aceita"
     Conferencia, // Timer3, the deferred apogee check
 };
 
@@ -384,7 +459,9 @@ private:
     QString relatorio(const QString &problema) const
     {
         QString texto = QStringLiteral("%1\n  at event %2 of seed %3; replay with DOWNLINK_SEED=%3\n  last steps:")
-                            .arg(problema).arg(evento_).arg(semente_);
+                            .arg(problema)
+                            .arg(evento_)
+                            .arg(semente_);
         for (const QString &passo : rastro_)
             texto += QStringLiteral("\n    ") + passo;
         return texto;
@@ -438,10 +515,10 @@ private:
     {
         const Depois depois{programa_.calculoDoEstado(), programa_.resultadosMostrados()};
         using Verificacao = QString (Sessao::*)(Tipo, const Antes &, const Depois &);
-        for (Verificacao verificacao : {&Sessao::conferePerdasEBarras, &Sessao::confereResultados,
-                                        &Sessao::confereRelatos, &Sessao::confereOlhar, &Sessao::confereOrbitaVisivel,
-                                        &Sessao::confereConferenciaDoApogeu, &Sessao::confereAceita,
-                                        &Sessao::confereCampos}) {
+        for (Verificacao verificacao :
+             {&Sessao::conferePerdasEBarras, &Sessao::confereResultados, &Sessao::confereRelatos, &Sessao::confereOlhar,
+              &Sessao::confereOrbitaVisivel, &Sessao::confereConferenciaDoApogeu, &Sessao::confereAceita,
+              &Sessao::confereCampos}) {
             if (QString problema = (this->*verificacao)(tipo, antes, depois); !problema.isEmpty())
                 return problema;
         }
@@ -552,10 +629,14 @@ private:
     static std::pair<int, int> calculosProprios(Tipo tipo)
     {
         switch (tipo) {
-        case Tipo::Lista: return {0, 1};
-        case Tipo::Aceita: return {1, 1};
-        case Tipo::Orbita: return {0, 2};
-        default: return {0, 0};
+        case Tipo::Lista:
+            return {0, 1};
+        case Tipo::Aceita:
+            return {1, 1};
+        case Tipo::Orbita:
+            return {0, 2};
+        default:
+            return {0, 0};
         }
     }
 
@@ -599,7 +680,8 @@ private:
             const bool copiou = apogeu.edicao->text() == campo("Form1.Edit5").edicao->text();
             if (!(antes.dados.apogeu >= antes.dados.perigeu) && (!avisosDoPasso().contains(ApogeuMenor) || !copiou))
                 return QStringLiteral("the deferred check let the apogee %1 stay below the perigee %2")
-                    .arg(double(antes.dados.apogeu), 0, 'g', 9).arg(double(antes.dados.perigeu), 0, 'g', 9);
+                    .arg(double(antes.dados.apogeu), 0, 'g', 9)
+                    .arg(double(antes.dados.perigeu), 0, 'g', 9);
         } else if (!apogeu.anunciados.isEmpty() && !timer3_->isActive()) {
             const QString texto = apogeu.edicao->text();
             if (le(texto, separador_).tipo == Leitura::Tipo::Numero)
@@ -634,7 +716,9 @@ private:
             const float quantidade = dados().*c.quantidade;
             const auto problema = [&](const QString &motivo) {
                 return QStringLiteral("%1 shows %2 while the state holds %3: %4")
-                    .arg(c.nome, mostra(texto)).arg(double(quantidade), 0, 'g', 9).arg(motivo);
+                    .arg(c.nome, mostra(texto))
+                    .arg(double(quantidade), 0, 'g', 9)
+                    .arg(motivo);
             };
             if (c.anunciados.isEmpty()) {
                 if (c.janela == contexto().Form2 && tipo != Tipo::Lista
@@ -661,9 +745,8 @@ private:
         if (QApplication::activeWindow() == janela)
             return {};
         ++ativacoes_;
-        return passo(Tipo::Olhar, QStringLiteral("activate %1").arg(nome(janela)), [this, janela] {
-            return ativa(janela) ? QString() : naoAtivou(janela);
-        });
+        return passo(Tipo::Olhar, QStringLiteral("activate %1").arg(nome(janela)),
+                     [this, janela] { return ativa(janela) ? QString() : naoAtivou(janela); });
     }
 
     QString naoAtivou(const QWidget *janela) const
@@ -683,11 +766,16 @@ private:
     static const char *abridor(int numeroDaJanela)
     {
         switch (numeroDaJanela) {
-        case 2: return "SpeedButton1";
-        case 3: return "SpeedButton4";
-        case 4: return "StaticText9";
-        case 5: return "StaticText10";
-        default: return "SpeedButton3";
+        case 2:
+            return "SpeedButton1";
+        case 3:
+            return "SpeedButton4";
+        case 4:
+            return "StaticText9";
+        case 5:
+            return "StaticText10";
+        default:
+            return "SpeedButton3";
         }
     }
 
@@ -989,7 +1077,7 @@ private:
             QTest::keyClick(lista_, ch.toLatin1());
             const QString esperado = entrada < 0 ? digitado : lista_->itemText(entrada);
             const bool restoSelecionado = caixa->selectionStart() == digitado.size()
-                                          && caixa->selectionLength() == esperado.size() - digitado.size();
+                && caixa->selectionLength() == esperado.size() - digitado.size();
             const bool completou = entrada < 0 || restoSelecionado || esperado.size() == digitado.size();
             if (lista_->currentIndex() != entrada || caixa->text() != esperado || !completou)
                 return QStringLiteral("typing %1 into the list left %2 (at %3) with entry %4, not %5 with entry %6")
@@ -1005,10 +1093,7 @@ private:
 
     // ------------------------------------------------ the orbit window
 
-    QSlider *deslizador()
-    {
-        return controle<QSlider>(contexto().Form6, a_.chance(50) ? "TrackBar1" : "TrackBar2");
-    }
+    QSlider *deslizador() { return controle<QSlider>(contexto().Form6, a_.chance(50) ? "TrackBar1" : "TrackBar2"); }
 
     enum class Movimento { Tecla, Arrasto, Trilha, Roda };
 
@@ -1038,18 +1123,20 @@ private:
                 QKeyEvent evento(tipo, k, Qt::NoModifier, QString(), repetida);
                 QApplication::sendEvent(s, &evento);
             };
-            if (QString problema = passo(Tipo::Orbita, emS(QStringLiteral("press key %1").arg(nomeDaTecla)), [envia] {
-                    envia(QEvent::KeyPress, false);
-                    return QString();
-                });
+            if (QString problema = passo(Tipo::Orbita, emS(QStringLiteral("press key %1").arg(nomeDaTecla)),
+                                         [envia] {
+                                             envia(QEvent::KeyPress, false);
+                                             return QString();
+                                         });
                 !problema.isEmpty())
                 return problema;
             for (int r = 0; r < repeticoes; ++r) {
-                if (QString problema = passo(Tipo::Orbita, emS(QStringLiteral("repeat key %1").arg(nomeDaTecla)), [envia] {
-                        envia(QEvent::KeyRelease, true);
-                        envia(QEvent::KeyPress, true);
-                        return QString();
-                    });
+                if (QString problema = passo(Tipo::Orbita, emS(QStringLiteral("repeat key %1").arg(nomeDaTecla)),
+                                             [envia] {
+                                                 envia(QEvent::KeyRelease, true);
+                                                 envia(QEvent::KeyPress, true);
+                                                 return QString();
+                                             });
                     !problema.isEmpty())
                     return problema;
             }
@@ -1066,12 +1153,14 @@ private:
                                                  : a_.entre(s->minimum() - 5, s->maximum() + 5));
             for (std::size_t i = 0; i < posicoes.size(); ++i) {
                 const int p = posicoes[i];
-                const QString oQue = QString::fromLatin1(i == 0 ? "press the thumb and drag to %1" : "drag to %1").arg(p);
-                if (QString problema = passo(Tipo::Orbita, emS(oQue), [s, p] {
-                        s->setSliderDown(true);
-                        s->setSliderPosition(p);
-                        return QString();
-                    });
+                const QString oQue =
+                    QString::fromLatin1(i == 0 ? "press the thumb and drag to %1" : "drag to %1").arg(p);
+                if (QString problema = passo(Tipo::Orbita, emS(oQue),
+                                             [s, p] {
+                                                 s->setSliderDown(true);
+                                                 s->setSliderPosition(p);
+                                                 return QString();
+                                             });
                     !problema.isEmpty())
                     return problema;
             }
@@ -1082,10 +1171,11 @@ private:
         }
         case Movimento::Trilha: {
             const QPoint ponto(a_.entre(0, s->width() - 1), s->height() / 2);
-            if (QString problema = passo(Tipo::Orbita, emS(QStringLiteral("press at x %1").arg(ponto.x())), [s, ponto] {
-                    QTest::mousePress(s, Qt::LeftButton, {}, ponto);
-                    return QString();
-                });
+            if (QString problema = passo(Tipo::Orbita, emS(QStringLiteral("press at x %1").arg(ponto.x())),
+                                         [s, ponto] {
+                                             QTest::mousePress(s, Qt::LeftButton, {}, ponto);
+                                             return QString();
+                                         });
                 !problema.isEmpty())
                 return problema;
             return passo(Tipo::Orbita, emS(QStringLiteral("release at x %1").arg(ponto.x())), [s, ponto] {
@@ -1138,10 +1228,7 @@ private:
         });
     }
 
-    QString ativaOutra()
-    {
-        return garanteAtiva(a_.um(visiveis(true)));
-    }
+    QString ativaOutra() { return garanteAtiva(a_.um(visiveis(true))); }
 
     QString tique(QTimer *timer, Tipo tipo)
     {
@@ -1156,18 +1243,32 @@ private:
     QString eventoAleatorio()
     {
         enum Evento {
-            TeclaPrincipal, TextoPrincipal, ColaPrincipal, ApagaPrincipal,
-            TeclaDialogo, TextoDialogo, ColaDialogo, ApagaDialogo,
-            EscolheLista, TextoLista, TeclaLista,
-            TeclaDeslizador, ArrastaDeslizador, TrilhaDeslizador, RodaDeslizador,
-            Aceita, Cancela, Abre, Fecha, AtivaOutra, Tique1, Tique2, Tique3,
+            TeclaPrincipal,
+            TextoPrincipal,
+            ColaPrincipal,
+            ApagaPrincipal,
+            TeclaDialogo,
+            TextoDialogo,
+            ColaDialogo,
+            ApagaDialogo,
+            EscolheLista,
+            TextoLista,
+            TeclaLista,
+            TeclaDeslizador,
+            ArrastaDeslizador,
+            TrilhaDeslizador,
+            RodaDeslizador,
+            Aceita,
+            Cancela,
+            Abre,
+            Fecha,
+            AtivaOutra,
+            Tique1,
+            Tique2,
+            Tique3,
         };
         static const std::vector<int> pesosBase = {
-            24, 10, 5, 3,
-            8, 5, 2, 1,
-            3, 3, 2,
-            4, 3, 1, 1,
-            2, 1, 5, 3, 3, 4, 4, 2,
+            24, 10, 5, 3, 8, 5, 2, 1, 3, 3, 2, 4, 3, 1, 1, 2, 1, 5, 3, 3, 4, 4, 2,
         };
         QWidget *principal = contexto().Form1;
         QWidget *dialogo = contexto().Form2;
@@ -1188,28 +1289,50 @@ private:
             reforca(TeclaDeslizador, RodaDeslizador, 8);
         }
         switch (a_.pesado(pesos)) {
-        case TeclaPrincipal: return editaCampo(principal, Edicao::Tecla);
-        case TextoPrincipal: return editaCampo(principal, Edicao::Texto);
-        case ColaPrincipal: return editaCampo(principal, Edicao::Cola);
-        case ApagaPrincipal: return editaCampo(principal, Edicao::Apaga);
-        case TeclaDialogo: return editaCampo(dialogo, Edicao::Tecla);
-        case TextoDialogo: return editaCampo(dialogo, Edicao::Texto);
-        case ColaDialogo: return editaCampo(dialogo, Edicao::Cola);
-        case ApagaDialogo: return editaCampo(dialogo, Edicao::Apaga);
-        case EscolheLista: return escolheNaLista();
-        case TextoLista: return digitaNaLista(true);
-        case TeclaLista: return digitaNaLista(false);
-        case TeclaDeslizador: return moveDeslizador(Movimento::Tecla);
-        case ArrastaDeslizador: return moveDeslizador(Movimento::Arrasto);
-        case TrilhaDeslizador: return moveDeslizador(Movimento::Trilha);
-        case RodaDeslizador: return moveDeslizador(Movimento::Roda);
-        case Aceita: return botaoDoDialogo(true);
-        case Cancela: return botaoDoDialogo(false);
-        case Abre: return abre(a_.entre(2, 6));
-        case Fecha: return fecha();
-        case AtivaOutra: return ativaOutra();
-        case Tique1: return tique(timer1_, Tipo::Olhar);
-        case Tique2: return tique(timer2_, Tipo::Olhar);
+        case TeclaPrincipal:
+            return editaCampo(principal, Edicao::Tecla);
+        case TextoPrincipal:
+            return editaCampo(principal, Edicao::Texto);
+        case ColaPrincipal:
+            return editaCampo(principal, Edicao::Cola);
+        case ApagaPrincipal:
+            return editaCampo(principal, Edicao::Apaga);
+        case TeclaDialogo:
+            return editaCampo(dialogo, Edicao::Tecla);
+        case TextoDialogo:
+            return editaCampo(dialogo, Edicao::Texto);
+        case ColaDialogo:
+            return editaCampo(dialogo, Edicao::Cola);
+        case ApagaDialogo:
+            return editaCampo(dialogo, Edicao::Apaga);
+        case EscolheLista:
+            return escolheNaLista();
+        case TextoLista:
+            return digitaNaLista(true);
+        case TeclaLista:
+            return digitaNaLista(false);
+        case TeclaDeslizador:
+            return moveDeslizador(Movimento::Tecla);
+        case ArrastaDeslizador:
+            return moveDeslizador(Movimento::Arrasto);
+        case TrilhaDeslizador:
+            return moveDeslizador(Movimento::Trilha);
+        case RodaDeslizador:
+            return moveDeslizador(Movimento::Roda);
+        case Aceita:
+            return botaoDoDialogo(true);
+        case Cancela:
+            return botaoDoDialogo(false);
+        case Abre:
+            return abre(a_.entre(2, 6));
+        case Fecha:
+            return fecha();
+        case AtivaOutra:
+            return ativaOutra();
+        case Tique1:
+            return tique(timer1_, Tipo::Olhar);
+        case Tique2:
+            return tique(timer2_, Tipo::Olhar);
         case Tique3:
             // A disarmed timer does not tick.
             if (!timer3_->isActive())
@@ -1234,7 +1357,7 @@ private:
     QObject contexto_;
 
     std::pair<qsizetype, qsizetype> inicioDoPasso_; // the first warning and error report of the step
-    std::vector<CalculoDoEstado> calculosDoPasso_; // of the main window's field handlers, in order
+    std::vector<CalculoDoEstado> calculosDoPasso_;  // of the main window's field handlers, in order
     int evento_ = 0;
     int ativacoes_ = 0;
     long long passos_ = 0;
