@@ -62,6 +62,17 @@ def _chunk(tipo, dados):
             + struct.pack(">I", zlib.crc32(tipo + dados) & 0xFFFFFFFF))
 
 
+def grava_png(caminho, largura, altura, profundidade, tipo_cor, linhas, plte=None):
+    """Grava um PNG de linhas já filtradas (um byte de filtro 0 por linha)."""
+    png = (b"\x89PNG\r\n\x1a\n"
+           + _chunk(b"IHDR", struct.pack(">IIBBBBB", largura, altura, profundidade, tipo_cor, 0, 0, 0))
+           + (_chunk(b"PLTE", plte) if plte else b"")
+           + _chunk(b"IDAT", zlib.compress(bytes(linhas), 9))
+           + _chunk(b"IEND", b""))
+    with open(caminho, "wb") as f:
+        f.write(png)
+
+
 def grava_png_16_cores(caminho, largura, altura, rgb):
     """Grava um PNG indexado de 4 bits com a paleta completa de 16 cores."""
     indice = {c: i for i, (_, c) in enumerate(PALETA)}
@@ -83,13 +94,7 @@ def grava_png_16_cores(caminho, largura, altura, rgb):
                     pares.append(0)
             linhas.append((pares[0] << 4) | pares[1])
     plte = b"".join(bytes(c) for _, c in PALETA)
-    png = (b"\x89PNG\r\n\x1a\n"
-           + _chunk(b"IHDR", struct.pack(">IIBBBBB", largura, altura, 4, 3, 0, 0, 0))
-           + _chunk(b"PLTE", plte)
-           + _chunk(b"IDAT", zlib.compress(bytes(linhas), 9))
-           + _chunk(b"IEND", b""))
-    with open(caminho, "wb") as f:
-        f.write(png)
+    grava_png(caminho, largura, altura, 4, 3, linhas, plte)
 
 
 def grava_png_rgb(caminho, largura, altura, pixels):
@@ -99,12 +104,7 @@ def grava_png_rgb(caminho, largura, altura, pixels):
         linhas.append(0)
         for x in range(largura):
             linhas.extend(pixels[y][x])
-    png = (b"\x89PNG\r\n\x1a\n"
-           + _chunk(b"IHDR", struct.pack(">IIBBBBB", largura, altura, 8, 2, 0, 0, 0))
-           + _chunk(b"IDAT", zlib.compress(bytes(linhas), 9))
-           + _chunk(b"IEND", b""))
-    with open(caminho, "wb") as f:
-        f.write(png)
+    grava_png(caminho, largura, altura, 8, 2, linhas)
 
 
 def grava_ico_24_bits(caminho, largura, altura, pixels):
