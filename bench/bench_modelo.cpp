@@ -50,8 +50,8 @@ void piso(TDadosEnlace &d, int indiceLista, std::int64_t &barraPior, std::int64_
     };
     d.atenuacaoPior = atenuacao(d.distanciaMax);
     d.atenuacaoMelhor = atenuacao(d.distanciaMin);
-    auto sinal = [&](float atenuacao) {
-        return static_cast<float>(static_cast<long double>(d.eirp) - atenuacao - d.perdaCabo - d.perdaConectores
+    auto sinal = [&](float perda) {
+        return static_cast<float>(static_cast<long double>(d.eirp) - perda - d.perdaCabo - d.perdaConectores
                                   - d.perdaAdicional + d.ganhoAntena);
     };
     d.sinalPior = sinal(d.atenuacaoPior);

@@ -45,7 +45,7 @@ double cpuDaThreadMs()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 struct Uso {
@@ -151,12 +151,12 @@ constexpr std::array<const char *, 3> NomesDosModos = {"vazia", "visivel", "esco
 // Runs this program again in `modo` and reads its line.
 Uso executa(const char *programa, Modo modo, int segundos)
 {
-    const std::string comando =
-        std::string(programa) + " --filho " + NomesDosModos[static_cast<int>(modo)] + " " + std::to_string(segundos);
+    const std::string comando = std::string(programa) + " --filho " + NomesDosModos[static_cast<std::size_t>(modo)]
+        + " " + std::to_string(segundos);
     FILE *filho = popen(comando.c_str(), "r");
     Uso uso{-1, -1};
     if (!filho || std::fscanf(filho, "%lf %ld", &uso.cpuMs, &uso.despertares) != 2)
-        std::fprintf(stderr, "the %s child reported nothing\n", NomesDosModos[static_cast<int>(modo)]);
+        std::fprintf(stderr, "the %s child reported nothing\n", NomesDosModos[static_cast<std::size_t>(modo)]);
     if (filho)
         pclose(filho);
     return uso;
@@ -168,7 +168,7 @@ int mediOcioso(const char *programa, int segundos)
     std::printf("                         wake-ups/s    CPU %% of a core\n");
     for (const Modo modo : {Modo::Vazia, Modo::Visivel, Modo::Escondida}) {
         const Uso uso = executa(programa, modo, segundos);
-        std::printf("  %-20s %12.2f %15.3f\n", NomesDosModos[static_cast<int>(modo)],
+        std::printf("  %-20s %12.2f %15.3f\n", NomesDosModos[static_cast<std::size_t>(modo)],
                     static_cast<double>(uso.despertares) / segundos, uso.cpuMs / (segundos * 10.0));
     }
     return 0;

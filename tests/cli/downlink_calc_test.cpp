@@ -264,7 +264,7 @@ const CasoRecusa CasosDeRecusa[] = {
     {"opcao_desconhecida", {"--altitude", "500"}, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcRecusa, testing::ValuesIn(CasosDeRecusa),
-                         [](const testing::TestParamInfo<CasoRecusa> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoRecusa> &caso) { return std::string(caso.param.nome); });
 
 // ------------------------------------------------- separator and plain output
 
@@ -287,8 +287,8 @@ const CasoLocale CasosDeLocale[] = {
     {"pt_BR.UTF-8", "2762,82 km"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLocale, testing::ValuesIn(CasosDeLocale),
-                         [](const testing::TestParamInfo<CasoLocale> &info) {
-                             std::string nome = info.param.locale;
+                         [](const testing::TestParamInfo<CasoLocale> &caso) {
+                             std::string nome = caso.param.locale;
                              for (char &c : nome)
                                  if (c == '.' || c == '-')
                                      c = '_';
@@ -332,7 +332,7 @@ const CasoMarca CasosDeMarca[] = {
     {"virgula_em_C", "C", "12,5"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcMarcaDecimal, testing::ValuesIn(CasosDeMarca),
-                         [](const testing::TestParamInfo<CasoMarca> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoMarca> &caso) { return std::string(caso.param.nome); });
 
 // ------------------------------------------------ receiver, S/N and Doppler
 
@@ -398,7 +398,7 @@ const CasoPerfil CasosDePerfil[] = {
     {"passo_90", {"--elevation-step", "90"}, {0, 90}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPerfil, testing::ValuesIn(CasosDePerfil),
-                         [](const testing::TestParamInfo<CasoPerfil> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoPerfil> &caso) { return std::string(caso.param.nome); });
 
 TEST(DownlinkCalcTexto, PerfilAlinhadoComAsPontasDaJanela)
 {
@@ -453,7 +453,7 @@ const CasoTle CasosDeTle[] = {
     {"com_preset_3", {"--preset", "3"}, 3},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcTle, testing::ValuesIn(CasosDeTle),
-                         [](const testing::TestParamInfo<CasoTle> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoTle> &caso) { return std::string(caso.param.nome); });
 
 TEST(DownlinkCalcTleRuim, SaiCom2NomeandoLinhaEVerificacao)
 {
@@ -516,7 +516,7 @@ const CasoLote CasosDeLote[] = {
       "JSON ilegível na posição 1: unterminated object."}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLote, testing::ValuesIn(CasosDeLote),
-                         [](const testing::TestParamInfo<CasoLote> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoLote> &caso) { return std::string(caso.param.nome); });
 
 } // namespace
 

@@ -26,7 +26,8 @@ constexpr long double LimiteSingle = 0x1.ffffffp127L;
 [[noreturn]] void falha(const std::string &texto, char separador, const char *motivo)
 {
     std::fprintf(stderr, "separator '%c', text \"", separador);
-    for (unsigned char c : texto) {
+    for (const char caractere : texto) {
+        const auto c = static_cast<unsigned char>(caractere);
         if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
             std::fputc(c, stderr);
         else

@@ -122,7 +122,7 @@ const CasoSatelite CasosDeSatelite[] = {
      -130},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, CalculaSatelite, testing::ValuesIn(CasosDeSatelite),
-                         [](const testing::TestParamInfo<CasoSatelite> &info) { return nomeDoCaso(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoSatelite> &caso) { return nomeDoCaso(caso.param.nome); });
 
 TEST(CalculaSeparador, TextosComOSeparadorDado)
 {
@@ -183,7 +183,7 @@ const CasoSinal CasosDeSinal[] = {
     {"-73.5", "47,260 microvolts", "S 9", -74},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, SinalPior, testing::ValuesIn(CasosDeSinal),
-                         [](const testing::TestParamInfo<CasoSinal> &info) { return nomeDoCaso(info.param.potencia); });
+                         [](const testing::TestParamInfo<CasoSinal> &caso) { return nomeDoCaso(caso.param.potencia); });
 
 // ----------------------------------------------------------------- classificaS
 
@@ -230,8 +230,8 @@ const CasoS CasosDeS[] = {
     {"-144", "ultimo", EscalaS::VHF},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, ClassificaS, testing::ValuesIn(CasosDeS),
-                         [](const testing::TestParamInfo<CasoS> &info) {
-                             return nomeDoCaso(info.param.potencia) + (info.param.escala == EscalaS::VHF ? "_VHF" : "");
+                         [](const testing::TestParamInfo<CasoS> &caso) {
+                             return nomeDoCaso(caso.param.potencia) + (caso.param.escala == EscalaS::VHF ? "_VHF" : "");
                          });
 
 // ----------------------------------------------------------------- textoTensao
@@ -258,8 +258,8 @@ const CasoTensao CasosDeTensao[] = {
     {"0", "0,000 nanovolts"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, TextoTensao, testing::ValuesIn(CasosDeTensao),
-                         [](const testing::TestParamInfo<CasoTensao> &info) {
-                             return nomeDoCaso(info.param.milivolts);
+                         [](const testing::TestParamInfo<CasoTensao> &caso) {
+                             return nomeDoCaso(caso.param.milivolts);
                          });
 
 TEST(TextoTensaoLimite, UmNanovoltGuardadoEmSingleFicaAbaixo)

@@ -78,8 +78,8 @@ const CasoPreset CasosDePreset[] = {
     {8, "EME", 406700, 356400, 146, 1000, 60},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, Preset, testing::ValuesIn(CasosDePreset),
-                         [](const testing::TestParamInfo<CasoPreset> &info) {
-                             return apoio::nomeDoCaso(info.param.nome);
+                         [](const testing::TestParamInfo<CasoPreset> &caso) {
+                             return apoio::nomeDoCaso(caso.param.nome);
                          });
 
 // Any index outside the list, such as -1 for no selected entry, loads nothing.
@@ -93,8 +93,8 @@ TEST_P(IndiceForaDaLista, NaoMudaNada)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, IndiceForaDaLista, testing::Values(-1, 9, INT_MIN, INT_MAX),
-                         [](const testing::TestParamInfo<std::int32_t> &info) {
-                             return apoio::nomeDoCaso(std::to_string(info.param));
+                         [](const testing::TestParamInfo<std::int32_t> &caso) {
+                             return apoio::nomeDoCaso(std::to_string(caso.param));
                          });
 
 TEST(PresetEME, GanhoDaAntenaDoSateliteFicaNosPresetsSeguintes)

@@ -35,8 +35,8 @@ const CasoMensagem CasosDeMensagem[] = {
     {"", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, MensagemDeErro, testing::ValuesIn(CasosDeMensagem),
-                         [](const testing::TestParamInfo<CasoMensagem> &info) {
-                             return apoio::nomeDoCaso(info.param.mensagem);
+                         [](const testing::TestParamInfo<CasoMensagem> &caso) {
+                             return apoio::nomeDoCaso(caso.param.mensagem);
                          });
 
 } // namespace

@@ -58,9 +58,9 @@ const CasoAlturas CasosDeAlturas[] = {
     {600, 650, 6995, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, ElipseDeAlturas, testing::ValuesIn(CasosDeAlturas),
-                         [](const testing::TestParamInfo<CasoAlturas> &info) {
-                             return "apogeu_" + std::to_string(static_cast<int>(info.param.apogeu)) + "_perigeu_"
-                                 + std::to_string(static_cast<int>(info.param.perigeu));
+                         [](const testing::TestParamInfo<CasoAlturas> &caso) {
+                             return "apogeu_" + std::to_string(static_cast<int>(caso.param.apogeu)) + "_perigeu_"
+                                 + std::to_string(static_cast<int>(caso.param.perigeu));
                          });
 
 // ------------------------------------------------------ apogeuDeExcentricidade
@@ -189,6 +189,6 @@ const CasoDesenho CasosDeDesenho[] = {
      {10, 217, 48, 255}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, ElipseEmPixels, testing::ValuesIn(CasosDeDesenho),
-                         [](const testing::TestParamInfo<CasoDesenho> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoDesenho> &caso) { return std::string(caso.param.nome); });
 
 } // namespace

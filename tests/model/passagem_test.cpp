@@ -36,8 +36,8 @@ const CasoDistancia CasosDeDistancia[] = {
     {"geoestacionario_10", 35786, 10, 40580.48941096582L}, {"Lua_0", 406700, 0, 413020.8808280763L},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DistanciaInclinada, testing::ValuesIn(CasosDeDistancia),
-                         [](const testing::TestParamInfo<CasoDistancia> &info) {
-                             return std::string(info.param.nome);
+                         [](const testing::TestParamInfo<CasoDistancia> &caso) {
+                             return std::string(caso.param.nome);
                          });
 
 TEST(DistanciaInclinadaNasPontas, ExataNaVerticalEComoOHorizonte)
@@ -82,7 +82,7 @@ const CasoDoppler CasosDeDoppler[] = {
     {"vertical_sem_desvio", 145.9f, 650, 90, 650, 600, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DesvioDoppler, testing::ValuesIn(CasosDeDoppler),
-                         [](const testing::TestParamInfo<CasoDoppler> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoDoppler> &caso) { return std::string(caso.param.nome); });
 
 // ------------------------------------------------------------- the profile
 
@@ -106,8 +106,8 @@ const CasoElevacoes CasosDeElevacoes[] = {
     {100.0L / 3, {0, 100.0L / 3, 200.0L / 3, 90}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, ElevacoesDoPerfil, testing::ValuesIn(CasosDeElevacoes),
-                         [](const testing::TestParamInfo<CasoElevacoes> &info) {
-                             return "passo_" + std::to_string(static_cast<int>(info.param.passo));
+                         [](const testing::TestParamInfo<CasoElevacoes> &caso) {
+                             return "passo_" + std::to_string(static_cast<int>(caso.param.passo));
                          });
 
 // The apogee column on the horizon and the perigee column overhead read as
@@ -140,8 +140,8 @@ TEST_P(PerfilComoAJanela, PontasSaoAsCondicoesDaJanela)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, PerfilComoAJanela, testing::Range(0, NumeroDeSatelites),
-                         [](const testing::TestParamInfo<int> &info) {
-                             return nomeDoCaso(Satelites[static_cast<std::size_t>(info.param)].nome);
+                         [](const testing::TestParamInfo<int> &caso) {
+                             return nomeDoCaso(Satelites[static_cast<std::size_t>(caso.param)].nome);
                          });
 
 TEST(PerfilVO52, RuidoEscalaEDopplerDeCadaLinha)

@@ -34,7 +34,7 @@ const CasoRuido CasosDeRuido[] = {
     {"antena_quente_atras_de_3_dB", {2700, 6, 1000}, 3, 1510.3537304805054, -132.4947428056842},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, RuidoNaEntradaTabela, testing::ValuesIn(CasosDeRuido),
-                         [](const testing::TestParamInfo<CasoRuido> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoRuido> &caso) { return std::string(caso.param.nome); });
 
 TEST(RuidoNaEntradaErros, LargurasEFigurasQueOModeloNaoAguenta)
 {

@@ -226,8 +226,8 @@ const CasoReleitura CasosDeReleitura[] = {
     {"-12345", 4, 2, -12350}, {"1e30", 7, 2, 1e30L},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, ReleituraCientifica, testing::ValuesIn(CasosDeReleitura),
-                         [](const testing::TestParamInfo<CasoReleitura> &info) {
-                             return nomeDoCaso(info.param.valor) + "_P" + std::to_string(info.param.precisao);
+                         [](const testing::TestParamInfo<CasoReleitura> &caso) {
+                             return nomeDoCaso(caso.param.valor) + "_P" + std::to_string(caso.param.precisao);
                          });
 
 // -------------------------------------------------------------------- leCampo
@@ -276,7 +276,7 @@ const CasoTecla CasosDeTecla[] = {
     {"barra", '/', false},  {"dois_pontos", ':', false}, {"a", 'a', false},    {"c_cedilha", U'\u00E7', false},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, FiltroTecla, testing::ValuesIn(CasosDeTecla),
-                         [](const testing::TestParamInfo<CasoTecla> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoTecla> &caso) { return std::string(caso.param.nome); });
 
 // ------------------------------------------------------------ separadorDecimal
 
@@ -301,8 +301,8 @@ const CasoSeparador CasosDeSeparador[] = {
     {"separador_arabe", "\xD9\xAB", '.'},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, SeparadorDecimal, testing::ValuesIn(CasosDeSeparador),
-                         [](const testing::TestParamInfo<CasoSeparador> &info) {
-                             return std::string(info.param.nome);
+                         [](const testing::TestParamInfo<CasoSeparador> &caso) {
+                             return std::string(caso.param.nome);
                          });
 
 // ------------------------------------------------------ the store into a field
@@ -329,7 +329,7 @@ const CasoGuarda CasosDeGuarda[] = {
     {"1e-50", 0.0f},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, GuardaEmSingle, testing::ValuesIn(CasosDeGuarda),
-                         [](const testing::TestParamInfo<CasoGuarda> &info) { return nomeDoCaso(info.param.texto); });
+                         [](const testing::TestParamInfo<CasoGuarda> &caso) { return nomeDoCaso(caso.param.texto); });
 
 class GuardaAlemDoSingle : public testing::TestWithParam<const char *> {};
 
@@ -345,7 +345,7 @@ TEST_P(GuardaAlemDoSingle, LevantaOverflow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, GuardaAlemDoSingle, testing::Values("1e39", "-1e39", "3,40282357e38", "1e4000"),
-                         [](const testing::TestParamInfo<const char *> &info) { return nomeDoCaso(info.param); });
+                         [](const testing::TestParamInfo<const char *> &caso) { return nomeDoCaso(caso.param); });
 
 // -------------------------------------------------- rounding to whole numbers
 
@@ -376,7 +376,7 @@ const CasoInteiro CasosDeInteiro[] = {
     {"-9223372036854775808", INT64_MIN, INT64_MIN},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, ParaInteiro, testing::ValuesIn(CasosDeInteiro),
-                         [](const testing::TestParamInfo<CasoInteiro> &info) { return nomeDoCaso(info.param.valor); });
+                         [](const testing::TestParamInfo<CasoInteiro> &caso) { return nomeDoCaso(caso.param.valor); });
 
 class ForaDe64Bits : public testing::TestWithParam<const char *> {};
 
@@ -389,6 +389,6 @@ TEST_P(ForaDe64Bits, LevantaOperacaoInvalida)
 
 INSTANTIATE_TEST_SUITE_P(Tabela, ForaDe64Bits,
                          testing::Values("9223372036854775808", "-9223372036854775809", "1e20", "-1e20"),
-                         [](const testing::TestParamInfo<const char *> &info) { return nomeDoCaso(info.param); });
+                         [](const testing::TestParamInfo<const char *> &caso) { return nomeDoCaso(caso.param); });
 
 } // namespace

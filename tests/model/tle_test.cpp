@@ -48,7 +48,7 @@ const CasoTle CasosDeTle[] = {
      1589.0055170950636},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, LeTle, testing::ValuesIn(CasosDeTle),
-                         [](const testing::TestParamInfo<CasoTle> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoTle> &caso) { return std::string(caso.param.nome); });
 
 // Each check failing once, with the message that names the line and the check.
 struct CasoTleRuim {
@@ -83,6 +83,6 @@ const CasoTleRuim CasosDeTleRuim[] = {
      "TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: 1)"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, LeTleRecusa, testing::ValuesIn(CasosDeTleRuim),
-                         [](const testing::TestParamInfo<CasoTleRuim> &info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoTleRuim> &caso) { return std::string(caso.param.nome); });
 
 } // namespace
