@@ -1,7 +1,8 @@
 #include "relatorio.h"
 
 #include "escritor_json.h"
-#include "texto_numerico.h"
+#include "precisoes.h"
+#include "texto_da_passagem.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const DescricaoResultado Resultados[NumeroDeResultados] = {
     {"sMeterMelhor", "ou :"},
 };
 
-const QString Traco = QStringLiteral("—");
+const QString TextoDoTraco = QString::fromUtf8(Traco.data(), static_cast<qsizetype>(Traco.size()));
 
 // The element set's name, or the list entry's, or nothing.
 QString nomeDoSatelite(const Relatorio &r)
@@ -98,7 +99,7 @@ void escreveReceptor(EscritorJson &json, const Relatorio &r)
     json.fechaObjeto();
 }
 
-void escreveSinalRuido(EscritorJson &json, const std::optional<Relatorio::SinalRuido> &relacao)
+void escreveSinalRuido(EscritorJson &json, const std::optional<SinalRuidoDasCondicoes> &relacao)
 {
     json.abreObjeto();
     if (relacao) {
@@ -111,7 +112,7 @@ void escreveSinalRuido(EscritorJson &json, const std::optional<Relatorio::SinalR
     json.fechaObjeto();
 }
 
-void escreveDoppler(EscritorJson &json, const Relatorio::Doppler &doppler)
+void escreveDoppler(EscritorJson &json, const DopplerMaximo &doppler)
 {
     json.abreObjeto();
     json.chave("apogeu").numeroOuNulo(doppler.apogeu);
@@ -119,29 +120,30 @@ void escreveDoppler(EscritorJson &json, const Relatorio::Doppler &doppler)
     json.fechaObjeto();
 }
 
-void escreveCondicao(EscritorJson &json, const CondicaoNaElevacao &c)
+void escreveCondicao(EscritorJson &json, const Relatorio &r, const LinhaDoPerfil &linha, AlturaDaPassagem altura)
 {
+    const CondicaoNaElevacao &c = condicaoNaAltura(linha, altura);
     json.abreObjeto();
     json.chave("distancia").numero(c.distancia);
     json.chave("atenuacao").numero(c.atenuacao);
     json.chave("sinal").numero(c.sinal);
     json.chave("microvolts").numero(c.microvolts);
-    json.chave("sMeter").texto(c.sMeter);
-    json.chave("relacaoSinalRuido").numero(c.relacaoSinalRuido);
+    json.chave("sMeter").texto(textoDoSMeter(c, altura, r.escala, r.separador));
+    json.chave("relacaoSinalRuido").numeroOuNulo(c.relacaoSinalRuido);
     json.chave("doppler").numeroOuNulo(c.doppler);
     json.fechaObjeto();
 }
 
-void escrevePerfil(EscritorJson &json, const std::optional<std::vector<LinhaDoPerfil>> &perfil)
+void escrevePerfil(EscritorJson &json, const Relatorio &r)
 {
-    if (!perfil)
+    if (!r.perfil)
         return json.nulo();
     json.abreLista();
-    for (const LinhaDoPerfil &linha : *perfil) {
+    for (const LinhaDoPerfil &linha : *r.perfil) {
         json.abreObjeto();
         json.chave("elevacao").numero(linha.elevacao);
-        escreveCondicao(json.chave("apogeu"), linha.apogeu);
-        escreveCondicao(json.chave("perigeu"), linha.perigeu);
+        escreveCondicao(json.chave("apogeu"), r, linha, AlturaDaPassagem::Apogeu);
+        escreveCondicao(json.chave("perigeu"), r, linha, AlturaDaPassagem::Perigeu);
         json.fechaObjeto();
     }
     json.fechaLista();
@@ -164,7 +166,7 @@ void escreveTle(EscritorJson &json, const ElementosOrbitais &tle)
 
 QString texto(const std::optional<std::string> &valor)
 {
-    return valor ? QString::fromStdString(*valor) : Traco;
+    return valor ? QString::fromStdString(*valor) : TextoDoTraco;
 }
 
 QString linhasDaCondicao(const Relatorio &r, const char *titulo, int primeiro, const QString &barra)
@@ -179,15 +181,13 @@ QString linhasDaCondicao(const Relatorio &r, const char *titulo, int primeiro, c
 
 QString textoDaBarra(const std::optional<std::int64_t> &posicao)
 {
-    return posicao ? QString::number(*posicao) : Traco;
+    return posicao ? QString::number(*posicao) : TextoDoTraco;
 }
 
-// A number with `decimais` decimals and its unit, or a dash.
-QString comUnidade(const std::optional<long double> &valor, int decimais, const char *unidade, char separador)
+// A quantity with its unit, or a dash.
+QString comUnidade(Grandeza grandeza, const std::optional<long double> &valor, char separador)
 {
-    if (!valor)
-        return Traco;
-    return QString::fromStdString(formataFixo(*valor, 18, decimais, separador, "", unidade));
+    return QString::fromStdString(textoOuTraco(grandeza, valor, separador, true));
 }
 
 QString linhasDoReceptor(const Relatorio &r, char separador)
@@ -195,26 +195,29 @@ QString linhasDoReceptor(const Relatorio &r, char separador)
     auto doRuido = [&r](long double RuidoNaEntrada::*campo) -> std::optional<long double> {
         return r.ruido ? std::optional<long double>((*r.ruido).*campo) : std::nullopt;
     };
-    auto daRelacao = [&r](long double Relatorio::SinalRuido::*campo) -> std::optional<long double> {
+    auto daRelacao = [&r](long double SinalRuidoDasCondicoes::*campo) -> std::optional<long double> {
         return r.relacaoSinalRuido ? std::optional<long double>((*r.relacaoSinalRuido).*campo) : std::nullopt;
     };
     QString saida = QStringLiteral("Receptor\n");
-    saida += QStringLiteral("  Largura de banda : %1\n").arg(comUnidade(r.receptor.larguraBanda, 0, " Hz", separador));
-    saida += QStringLiteral("  Figura de ruído : %1\n").arg(comUnidade(r.receptor.figuraRuido, 2, " dB", separador));
+    saida += QStringLiteral("  Largura de banda : %1\n")
+                 .arg(comUnidade(Grandeza::LarguraDeBanda, r.receptor.larguraBanda, separador));
+    saida += QStringLiteral("  Figura de ruído : %1\n")
+                 .arg(comUnidade(Grandeza::FiguraDeRuido, r.receptor.figuraRuido, separador));
     saida += QStringLiteral("  Temperatura da antena : %1\n")
-                 .arg(comUnidade(r.receptor.temperaturaAntena, 1, " K", separador));
-    saida += QStringLiteral("  Temperatura do sistema : %1\n")
-                 .arg(comUnidade(doRuido(&RuidoNaEntrada::temperaturaSistema), 1, " K", separador));
+                 .arg(comUnidade(Grandeza::TemperaturaDaAntena, r.receptor.temperaturaAntena, separador));
+    saida +=
+        QStringLiteral("  Temperatura do sistema : %1\n")
+            .arg(comUnidade(Grandeza::TemperaturaDoSistema, doRuido(&RuidoNaEntrada::temperaturaSistema), separador));
     saida += QStringLiteral("  Ruído na entrada : %1\n")
-                 .arg(comUnidade(doRuido(&RuidoNaEntrada::ruido), 2, " dBm", separador));
+                 .arg(comUnidade(Grandeza::Ruido, doRuido(&RuidoNaEntrada::ruido), separador));
     saida += QStringLiteral("  Relação sinal/ruído, pior condição : %1\n")
-                 .arg(comUnidade(daRelacao(&Relatorio::SinalRuido::pior), 2, " dB", separador));
+                 .arg(comUnidade(Grandeza::RelacaoSinalRuido, daRelacao(&SinalRuidoDasCondicoes::pior), separador));
     saida += QStringLiteral("  Relação sinal/ruído, melhor condição : %1\n")
-                 .arg(comUnidade(daRelacao(&Relatorio::SinalRuido::melhor), 2, " dB", separador));
+                 .arg(comUnidade(Grandeza::RelacaoSinalRuido, daRelacao(&SinalRuidoDasCondicoes::melhor), separador));
     saida += QStringLiteral("  Doppler máximo, no apogeu : %1\n")
-                 .arg(comUnidade(r.dopplerMaximo.apogeu, 0, " Hz", separador));
+                 .arg(comUnidade(Grandeza::Doppler, r.dopplerMaximo.apogeu, separador));
     saida += QStringLiteral("  Doppler máximo, no perigeu : %1\n")
-                 .arg(comUnidade(r.dopplerMaximo.perigeu, 0, " Hz", separador));
+                 .arg(comUnidade(Grandeza::Doppler, r.dopplerMaximo.perigeu, separador));
     return saida;
 }
 
@@ -222,8 +225,9 @@ QString linhasDoTle(const ElementosOrbitais &tle, char separador)
 {
     return QStringLiteral("TLE : %1, época %2 dia %3, apogeu %4, perigeu %5\n")
         .arg(QString::fromStdString(tle.nome), QString::number(tle.anoEpoca),
-             comUnidade(tle.diaEpoca, 8, "", separador), comUnidade(tle.apogeu, 2, " km", separador),
-             comUnidade(tle.perigeu, 2, " km", separador));
+             comUnidade(Grandeza::DiaDaEpoca, tle.diaEpoca, separador),
+             comUnidade(Grandeza::AlturaDoElemento, tle.apogeu, separador),
+             comUnidade(Grandeza::AlturaDoElemento, tle.perigeu, separador));
 }
 
 // Columns of the profile, each right-aligned to its widest cell.
@@ -245,26 +249,19 @@ QString alinhada(const Tabela &tabela)
     return saida;
 }
 
-QString elevacao(long double graus, char separador)
+std::vector<QString> linhaDaTabela(const TextosDoPerfil &textos)
 {
-    const int decimais = graus == truncl(graus) ? 0 : 2;
-    return QString::fromStdString(formataFixo(graus, 18, decimais, separador, "", "°"));
+    std::vector<QString> linha;
+    for (const std::string &texto : textos)
+        linha.push_back(QString::fromStdString(texto));
+    return linha;
 }
 
-QString tabelaDaCondicao(const std::vector<LinhaDoPerfil> &perfil, CondicaoNaElevacao LinhaDoPerfil::*condicao,
-                         char separador)
+QString tabelaDaCondicao(const Relatorio &r, AlturaDaPassagem altura, char separador)
 {
-    Tabela tabela{{QStringLiteral("Elevação"), QStringLiteral("Distância"), QStringLiteral("Atenuação"),
-                   QStringLiteral("Sinal"), QStringLiteral("Tensão"), QStringLiteral("S meter"), QStringLiteral("S/R"),
-                   QStringLiteral("Doppler")}};
-    for (const LinhaDoPerfil &linha : perfil) {
-        const CondicaoNaElevacao &c = linha.*condicao;
-        tabela.push_back({elevacao(linha.elevacao, separador), QString::fromStdString(c.textoDistancia),
-                          QString::fromStdString(c.textoAtenuacao), QString::fromStdString(c.textoSinal),
-                          QString::fromStdString(c.textoTensao), QString::fromStdString(c.sMeter),
-                          comUnidade(c.relacaoSinalRuido, 2, " dB", separador),
-                          comUnidade(c.doppler, 0, " Hz", separador)});
-    }
+    Tabela tabela{linhaDaTabela(titulosDoPerfil(false))};
+    for (const LinhaDoPerfil &linha : *r.perfil)
+        tabela.push_back(linhaDaTabela(celulasDoPerfil(linha, altura, r.escala, separador, true)));
     return alinhada(tabela);
 }
 
@@ -272,12 +269,12 @@ QString linhasDoPerfil(const Relatorio &r, char separador)
 {
     if (!r.perfil)
         return QStringLiteral("Perfil por elevação : —\n");
-    const QString escala =
-        r.escala == EscalaS::VHF ? QStringLiteral("VHF/UHF, S 9 = -93 dBm") : QStringLiteral("HF, S 9 = -73 dBm");
+    const QString escala = (r.escala == EscalaS::VHF ? QStringLiteral("VHF/UHF, ") : QStringLiteral("HF, "))
+        + QString::fromStdString(textoDoNivelS9(r.escala));
     return QStringLiteral("Perfil por elevação, satélite no apogeu (S meter %1)\n").arg(escala)
-        + tabelaDaCondicao(*r.perfil, &LinhaDoPerfil::apogeu, separador)
+        + tabelaDaCondicao(r, AlturaDaPassagem::Apogeu, separador)
         + QStringLiteral("\nPerfil por elevação, satélite no perigeu (S meter %1)\n").arg(escala)
-        + tabelaDaCondicao(*r.perfil, &LinhaDoPerfil::perigeu, separador);
+        + tabelaDaCondicao(r, AlturaDaPassagem::Perigeu, separador);
 }
 
 } // namespace
@@ -285,7 +282,7 @@ QString linhasDoPerfil(const Relatorio &r, char separador)
 QString relatorioTexto(const Relatorio &r, char separador)
 {
     const QString nome = nomeDoSatelite(r);
-    QString saida = QStringLiteral("Satélite : %1\n").arg(nome.isEmpty() ? Traco : nome);
+    QString saida = QStringLiteral("Satélite : %1\n").arg(nome.isEmpty() ? TextoDoTraco : nome);
     if (r.tle)
         saida += linhasDoTle(*r.tle, separador);
     saida += QStringLiteral("Nova EIRP = %1\n\n").arg(texto(r.novaEirp));
@@ -318,7 +315,7 @@ std::string relatorioJson(const Relatorio &r, bool compacto)
     escreveSinalRuido(json.chave("relacaoSinalRuido"), r.relacaoSinalRuido);
     escreveDoppler(json.chave("dopplerMaximo"), r.dopplerMaximo);
     if (r.comPerfil)
-        escrevePerfil(json.chave("perfil"), r.perfil);
+        escrevePerfil(json.chave("perfil"), r);
     if (r.tle)
         escreveTle(json.chave("tle"), *r.tle);
     json.chave("erro").textoOuNulo(r.erro);

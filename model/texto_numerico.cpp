@@ -518,6 +518,14 @@ std::string formataFixo(long double valor, int precisao, int decimais, char sepa
     return formataFixo(valor, precisao, decimais, separador, Moldura{antes, depois});
 }
 
+std::string formataCurto(long double valor, char separador)
+{
+    char texto[64];
+    std::string curto(texto, std::to_chars(texto, texto + sizeof texto, valor).ptr);
+    std::replace(curto.begin(), curto.end(), '.', separador);
+    return curto;
+}
+
 char separadorDecimal(const std::string &pontoDecimalDoLocale)
 {
     if (pontoDecimalDoLocale.size() == 1 && static_cast<unsigned char>(pontoDecimalDoLocale[0]) < 0x80)
