@@ -32,6 +32,9 @@ struct Relatorio {
     std::optional<std::string> erro; // as the error report shows it
 };
 
+// The element set's name, or the list entry's, or nothing.
+QString nomeDoSatelite(const Relatorio &relatorio);
+
 // The captions of the main window with their result texts, then the
 // receiver, S/N, Doppler, element set and profile, in Portuguese; numbers
 // with `separador`.
