@@ -7,8 +7,8 @@
 #include <QSettings>
 
 #include <cmath>
-#include <iterator>
 #include <exception>
+#include <iterator>
 
 namespace {
 
