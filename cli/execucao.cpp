@@ -1,25 +1,17 @@
 #include "execucao.h"
 
+#include "calculo_passagem.h"
 #include "erros.h"
-#include "passagem.h"
 #include "recalculo_eirp.h"
 
-namespace {
-
-Relatorio::Doppler dopplerMaximo(const Pedido &pedido, const TDadosEnlace &d)
-{
-    if (semDoppler(pedido.indice))
-        return {};
-    return {desvioDoppler(d.frequencia, d.apogeu, 0, d.apogeu, d.perigeu),
-            desvioDoppler(d.frequencia, d.perigeu, 0, d.apogeu, d.perigeu)};
-}
-
-} // namespace
+#include <utility>
+#include <vector>
 
 Relatorio executa(const Pedido &pedido)
 {
     Relatorio r;
     r.indice = pedido.indice;
+    r.separador = pedido.separador;
     r.dados = pedido.dados;
     r.receptor = pedido.receptor;
     r.escala = pedido.escala;
@@ -32,17 +24,19 @@ Relatorio executa(const Pedido &pedido)
         elipseDeAlturas(orbita, r.dados);
         r.orbita = orbita;
     });
-    tentaGuardandoErro(r.erro, [&] {
-        r.ruido = ruidoNaEntrada(r.receptor, static_cast<long double>(r.dados.perdaCabo) + r.dados.perdaConectores);
-    });
-    if (calculou && r.ruido)
-        r.relacaoSinalRuido = {r.dados.sinalPior - r.ruido->ruido, r.dados.sinalMelhor - r.ruido->ruido};
-    tentaGuardandoErro(r.erro, [&] { r.dopplerMaximo = dopplerMaximo(pedido, r.dados); });
     r.comPerfil = pedido.passoDoPerfil.has_value();
-    if (r.comPerfil && r.ruido)
-        tentaGuardandoErro(r.erro, [&] {
-            r.perfil = Passagem(r.dados, pedido.indice, r.ruido->ruido, pedido.escala, pedido.separador)
-                           .perfil(*pedido.passoDoPerfil);
-        });
+    std::vector<std::vector<long double>> elevacoes;
+    if (r.comPerfil)
+        elevacoes.push_back(elevacoesDoPerfil(*pedido.passoDoPerfil));
+    PassagemCalculada passagem =
+        calculaPassagem(r.dados, pedido.indice, {pedido.receptor, pedido.elevacaoMinima}, elevacoes);
+    if (!r.erro)
+        r.erro = passagem.falha;
+    r.ruido = passagem.ruido;
+    if (calculou)
+        r.relacaoSinalRuido = passagem.relacaoSinalRuido;
+    r.dopplerMaximo = passagem.dopplerMaximo;
+    if (r.comPerfil && !passagem.perfis.front().empty())
+        r.perfil = std::move(passagem.perfis.front());
     return r;
 }

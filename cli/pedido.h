@@ -24,6 +24,7 @@ struct Pedido {
     bool json = false;
     Receptor receptor;
     EscalaS escala = EscalaS::HF;
+    long double elevacaoMinima = 0;
     std::optional<long double> passoDoPerfil; // degrees; set with --profile or --elevation-step
     std::optional<ElementosOrbitais> tle;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculo_enlace.h"
+#include "calculo_passagem.h"
 #include "geometria_orbita.h"
 #include "passagem.h"
 #include "ruido.h"
@@ -14,17 +15,8 @@
 
 // Everything one run computed; what an error stopped is left empty.
 struct Relatorio {
-    struct SinalRuido {
-        long double pior;   // dB, from the stored worst received power
-        long double melhor; // dB, from the stored best received power
-    };
-    // Hz at 0 degrees for a pass at each height; none for the Moon entries.
-    struct Doppler {
-        std::optional<long double> apogeu;
-        std::optional<long double> perigeu;
-    };
-
     int indice = 0;
+    char separador = '.'; // of the texts
     TDadosEnlace dados;
     TTextosResultado textos;
     std::optional<std::string> novaEirp;
@@ -32,13 +24,16 @@ struct Relatorio {
     Receptor receptor;
     EscalaS escala = EscalaS::HF;
     std::optional<RuidoNaEntrada> ruido;
-    std::optional<SinalRuido> relacaoSinalRuido;
-    Doppler dopplerMaximo;
-    bool comPerfil = false; // the profile was asked for
-    std::optional<std::vector<LinhaDoPerfil>> perfil;
+    std::optional<SinalRuidoDasCondicoes> relacaoSinalRuido;
+    DopplerMaximo dopplerMaximo;                      // from the minimum elevation up
+    bool comPerfil = false;                           // the profile was asked for
+    std::optional<std::vector<LinhaDoPerfil>> perfil; // the rows that computed; none when none did
     std::optional<ElementosOrbitais> tle;
     std::optional<std::string> erro; // as the error report shows it
 };
+
+// The element set's name, or the list entry's, or nothing.
+QString nomeDoSatelite(const Relatorio &relatorio);
 
 // The captions of the main window with their result texts, then the
 // receiver, S/N, Doppler, element set and profile, in Portuguese; numbers

@@ -1,6 +1,7 @@
 #include "calculo_enlace.h"
 
 #include "extendido.h"
+#include "precisoes.h"
 #include "texto_numerico.h"
 
 namespace {
@@ -15,6 +16,8 @@ constexpr long double UmNanovoltEmMilivolts = 1E-6L;
 constexpr long double ResistenciaEntrada = 50;
 constexpr long double NivelS9HF = -73;
 constexpr long double NivelS9VHF = -93;
+constexpr int DecibeisPorUnidadeS = 6;
+constexpr int MarcasAcimaDeS9[] = {10, 20, 40, 60}; // dB
 
 float raioCobertura(float altura)
 {
@@ -59,33 +62,43 @@ long double tensaoEmMilivolts(long double watts)
     return extendido::sqrt(watts * ResistenciaEntrada) * 1000;
 }
 
-std::string textoKm(long double km, char separador)
-{
-    return formataFixo(km, 7, 2, separador, "", " km");
-}
-
-std::string textoDecibeis(long double valor, const char *unidade, char separador)
-{
-    return formataFixo(valor, 4, 2, separador, "", unidade);
-}
-
 long double nivelS9(EscalaS escala)
 {
     return escala == EscalaS::VHF ? NivelS9VHF : NivelS9HF;
 }
 
+long double nivelDaUnidadeS(EscalaS escala, int unidade)
+{
+    return nivelS9(escala) - DecibeisPorUnidadeS * (9 - unidade);
+}
+
+std::string textoDoNivelS9(EscalaS escala)
+{
+    return formataFixo(nivelS9(escala), 18, 0, '.', "S 9 = ", " dBm");
+}
+
+std::vector<MarcaS> marcasDaEscalaS(EscalaS escala)
+{
+    std::vector<MarcaS> marcas;
+    for (int unidade = 1; unidade <= 9; ++unidade)
+        marcas.push_back({unidade, 0, nivelDaUnidadeS(escala, unidade)});
+    for (const int acima : MarcasAcimaDeS9)
+        marcas.push_back({9, acima, nivelS9(escala) + acima});
+    return marcas;
+}
+
 std::string classificaS(long double potencia, const std::string &ultimoTexto, char separador, EscalaS escala)
 {
     const long double s9 = nivelS9(escala);
-    if (potencia > s9)
-        return formataFixo(potencia - s9, 3, 2, separador, "S 9 + ", " dB");
-    static const char *const degraus[] = {"S 9", "S 8", "S 7", "S 6", "S 5", "S 4", "S 3", "S 2", "S 1"};
-    // S 9 is only the 3 dB below its level; each rung below is 6 dB wide.
-    long double limite = s9 - 3;
-    for (const char *degrau : degraus) {
-        if (potencia > limite)
-            return degrau;
-        limite -= 6;
+    if (potencia > s9) {
+        const Precisao excesso = precisao(Grandeza::ExcessoSobreS9);
+        return formataFixo(potencia - s9, excesso.digitos, excesso.decimais, separador, "S 9 + ", excesso.sufixo);
+    }
+    static const char *const degraus[] = {"S 1", "S 2", "S 3", "S 4", "S 5", "S 6", "S 7", "S 8", "S 9"};
+    // Each rung reaches 3 dB below its unit's level, up to the next one.
+    for (int unidade = 9; unidade >= 1; --unidade) {
+        if (potencia > nivelDaUnidadeS(escala, unidade) - 3)
+            return degraus[unidade - 1];
     }
     return ultimoTexto;
 }
@@ -94,39 +107,40 @@ std::string textoTensao(long double milivolts, char separador)
 {
     // Below one nanovolt the nanovolt text replaces the microvolt one; only
     // the text shown is made.
+    const Precisao p = precisao(Grandeza::Tensao);
     if (milivolts < UmNanovoltEmMilivolts)
-        return formataFixo(milivolts * 1000000, 6, 3, separador, "", " nanovolts");
+        return formataFixo(milivolts * 1000000, p.digitos, p.decimais, separador, "", " nanovolts");
     if (milivolts >= 1)
-        return formataFixo(milivolts, 6, 3, separador, "", " milivolts");
-    return formataFixo(milivolts * 1000, 6, 3, separador, "", " microvolts");
+        return formataFixo(milivolts, p.digitos, p.decimais, separador, "", " milivolts");
+    return formataFixo(milivolts * 1000, p.digitos, p.decimais, separador, "", " microvolts");
 }
 
 void calcula(TDadosEnlace &d, int indiceLista, char separador, TTextosResultado &resultado)
 {
     d.raioCoberturaPior = raioCobertura(d.apogeu);
-    resultado[Resultado::RaioCoberturaPior] = textoKm(d.raioCoberturaPior, separador);
+    resultado[Resultado::RaioCoberturaPior] = textoComUnidade(Grandeza::Distancia, d.raioCoberturaPior, separador);
 
     const long double apogeu = d.apogeu;
     d.distanciaMax = extendido::guarda(extendido::sqrt(apogeu * apogeu + DiametroTerra * apogeu));
-    resultado[Resultado::DistanciaMax] = textoKm(d.distanciaMax, separador);
+    resultado[Resultado::DistanciaMax] = textoComUnidade(Grandeza::Distancia, d.distanciaMax, separador);
 
     d.raioCoberturaMelhor = raioCobertura(d.perigeu);
-    resultado[Resultado::RaioCoberturaMelhor] = textoKm(d.raioCoberturaMelhor, separador);
+    resultado[Resultado::RaioCoberturaMelhor] = textoComUnidade(Grandeza::Distancia, d.raioCoberturaMelhor, separador);
 
     d.distanciaMin = d.perigeu;
-    resultado[Resultado::DistanciaMin] = textoKm(d.distanciaMin, separador);
+    resultado[Resultado::DistanciaMin] = textoComUnidade(Grandeza::Distancia, d.distanciaMin, separador);
 
     const bool reflexaoLunar = usaReflexaoLunar(indiceLista);
     d.atenuacaoPior = extendido::guarda(atenuacaoDoPercurso(d.frequencia, d.distanciaMax, reflexaoLunar));
-    resultado[Resultado::AtenuacaoPior] = textoDecibeis(d.atenuacaoPior, " dB", separador);
+    resultado[Resultado::AtenuacaoPior] = textoComUnidade(Grandeza::Atenuacao, d.atenuacaoPior, separador);
 
     d.atenuacaoMelhor = extendido::guarda(atenuacaoDoPercurso(d.frequencia, d.distanciaMin, reflexaoLunar));
-    resultado[Resultado::AtenuacaoMelhor] = textoDecibeis(d.atenuacaoMelhor, " dB", separador);
+    resultado[Resultado::AtenuacaoMelhor] = textoComUnidade(Grandeza::Atenuacao, d.atenuacaoMelhor, separador);
 
     d.sinalPior = extendido::guarda(sinalRecebido(d, d.atenuacaoPior));
-    resultado[Resultado::SinalPior] = textoDecibeis(d.sinalPior, " dBm", separador);
+    resultado[Resultado::SinalPior] = textoComUnidade(Grandeza::Sinal, d.sinalPior, separador);
     d.sinalMelhor = extendido::guarda(sinalRecebido(d, d.atenuacaoMelhor));
-    resultado[Resultado::SinalMelhor] = textoDecibeis(d.sinalMelhor, " dBm", separador);
+    resultado[Resultado::SinalMelhor] = textoComUnidade(Grandeza::Sinal, d.sinalMelhor, separador);
 
     resultado[Resultado::SMeterPior] = classificaS(d.sinalPior, AbaixoDeS1Pior, separador);
     resultado[Resultado::SMeterMelhor] = classificaS(d.sinalMelhor, AbaixoDeS1Melhor, separador);

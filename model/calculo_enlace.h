@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The twelve result texts of the main window, in the order of its labels
 // (Label6 to Label17): worst condition first, then best.
@@ -57,17 +58,28 @@ enum class EscalaS { HF, VHF };
 // The level of S 9 on `escala`, in dBm.
 long double nivelS9(EscalaS escala);
 
+// The level of S `unidade` (1 to 9) on `escala`, in dBm: a unit is 6 dB.
+long double nivelDaUnidadeS(EscalaS escala, int unidade);
+
+// "S 9 = -73 dBm": the level that names a scale.
+std::string textoDoNivelS9(EscalaS escala);
+
+// One mark of an S-meter scale: S `unidade`, `acimaDeS9` dB over it.
+struct MarcaS {
+    int unidade;
+    int acimaDeS9;
+    long double nivel; // dBm
+};
+
+// The marks of `escala` from the lowest: S 1 to S 9, then S 9 + 10, 20, 40
+// and 60 dB, as meters print them.
+std::vector<MarcaS> marcasDaEscalaS(EscalaS escala);
+
 // The S-meter text of a received power in dBm on `escala`; `ultimoTexto` is
 // the text of the lowest rung. S 9 covers its level and the 3 dB below; above
 // it the excess is written as "S 9 + x dB".
 std::string classificaS(long double potencia, const std::string &ultimoTexto, char separador,
                         EscalaS escala = EscalaS::HF);
-
-// A coverage radius or slant distance with its unit: "2950,17 km".
-std::string textoKm(long double km, char separador);
-
-// A path loss or received power with `unidade` (" dB", " dBm"): "145,20 dB".
-std::string textoDecibeis(long double valor, const char *unidade, char separador);
 
 // The voltage text with its unit, for a voltage in millivolts.
 std::string textoTensao(long double milivolts, char separador);

@@ -18,19 +18,6 @@ long double radianos(long double graus)
     return graus * (Pi / 180);
 }
 
-// Sine and cosine of an angle in degrees, both exact at 0 and 90: the cosine
-// is the sine of the complement, so the pass ends at exactly 0 Hz overhead
-// and at exactly the horizon's distance.
-long double seno(long double graus)
-{
-    return sinl(radianos(graus));
-}
-
-long double cosseno(long double graus)
-{
-    return sinl(radianos(90 - graus));
-}
-
 // Orbital speed in km/s at `altura` on the ellipse of the two heights.
 long double velocidadeOrbital(long double altura, long double apogeu, long double perigeu)
 {
@@ -40,11 +27,26 @@ long double velocidadeOrbital(long double altura, long double apogeu, long doubl
 
 } // namespace
 
+// The library reduces an argument above pi/4 the long way, 650 to 1,400
+// instructions a call against about 200 below it; above 45 degrees the sine
+// is the cosine of the complement, which is exact in degrees. The cosine is
+// the sine of the complement, so the pass ends at exactly 0 Hz overhead and
+// at exactly the horizon's distance.
+long double senoEmGraus(long double graus)
+{
+    return graus <= 45 ? sinl(radianos(graus)) : cosl(radianos(90 - graus));
+}
+
+long double cossenoEmGraus(long double graus)
+{
+    return senoEmGraus(90 - graus);
+}
+
 long double distanciaInclinada(long double altura, long double elevacao)
 {
     // (R+h)^2 - (R cos e)^2 expanded: no cancellation, and at 0 the very
     // sum the main window takes the horizon distance from.
-    const long double projecao = R * seno(elevacao);
+    const long double projecao = R * senoEmGraus(elevacao);
     return extendido::sqrt(altura * altura + 2 * R * altura + projecao * projecao) - projecao;
 }
 
@@ -52,7 +54,7 @@ long double desvioDoppler(long double frequencia, long double altura, long doubl
                           long double perigeu)
 {
     const long double velocidade = velocidadeOrbital(altura, apogeu, perigeu);
-    const long double taxaDeDistancia = extendido::divide(velocidade * R * cosseno(elevacao), R + altura);
+    const long double taxaDeDistancia = extendido::divide(velocidade * R * cossenoEmGraus(elevacao), R + altura);
     return std::fabs(frequencia * 1E6L * taxaDeDistancia / VelocidadeDaLuz);
 }
 
@@ -73,12 +75,12 @@ std::vector<long double> elevacoesDoPerfil(long double passo)
     return elevacoes;
 }
 
-Passagem::Passagem(const TDadosEnlace &dados, int indiceLista, long double ruido, EscalaS escala, char separador)
-    : dados_(dados), indiceLista_(indiceLista), ruido_(ruido), escala_(escala), separador_(separador)
+Passagem::Passagem(const TDadosEnlace &dados, int indiceLista, std::optional<long double> ruido)
+    : dados_(dados), indiceLista_(indiceLista), ruido_(ruido)
 {
 }
 
-CondicaoNaElevacao Passagem::condicao(long double altura, long double elevacao, const char *abaixoDeS1) const
+CondicaoNaElevacao Passagem::condicao(long double altura, long double elevacao) const
 {
     CondicaoNaElevacao c;
     c.distancia = extendido::guarda(distanciaInclinada(altura, elevacao));
@@ -87,27 +89,14 @@ CondicaoNaElevacao Passagem::condicao(long double altura, long double elevacao, 
     c.sinal = extendido::guarda(sinalRecebido(dados_, c.atenuacao));
     const float milivolts = extendido::guarda(tensaoEmMilivolts(extendido::guarda(potenciaEmWatts(c.sinal))));
     c.microvolts = milivolts * 1000.0L;
-    c.relacaoSinalRuido = c.sinal - ruido_;
+    if (ruido_)
+        c.relacaoSinalRuido = c.sinal - *ruido_;
     if (!semDoppler(indiceLista_))
         c.doppler = desvioDoppler(dados_.frequencia, altura, elevacao, dados_.apogeu, dados_.perigeu);
-    c.textoDistancia = textoKm(c.distancia, separador_);
-    c.textoAtenuacao = textoDecibeis(c.atenuacao, " dB", separador_);
-    c.textoSinal = textoDecibeis(c.sinal, " dBm", separador_);
-    c.textoTensao = textoTensao(milivolts, separador_);
-    c.sMeter = classificaS(c.sinal, abaixoDeS1, separador_, escala_);
     return c;
 }
 
 LinhaDoPerfil Passagem::linha(long double elevacao) const
 {
-    return {elevacao, condicao(dados_.apogeu, elevacao, AbaixoDeS1Pior),
-            condicao(dados_.perigeu, elevacao, AbaixoDeS1Melhor)};
-}
-
-std::vector<LinhaDoPerfil> Passagem::perfil(long double passo) const
-{
-    std::vector<LinhaDoPerfil> linhas;
-    for (const long double elevacao : elevacoesDoPerfil(passo))
-        linhas.push_back(linha(elevacao));
-    return linhas;
+    return {elevacao, condicao(dados_.apogeu, elevacao), condicao(dados_.perigeu, elevacao)};
 }

@@ -4,7 +4,6 @@
 #include "dados_enlace.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 // The signal along a pass: what the main window gives for its two extreme
@@ -29,29 +28,27 @@ long double desvioDoppler(long double frequencia, long double altura, long doubl
 // rotation dominates: no figure is given for them.
 bool semDoppler(int indiceLista);
 
+// Sine and cosine of an angle of 0 to 90 degrees, within a few units in the
+// last place of the extended result, exact at 0 and 90.
+long double senoEmGraus(long double graus);
+long double cossenoEmGraus(long double graus);
+
 // One satellite height at one elevation. Distance, path loss, received
 // power and voltage are each rounded to single as the main window stores
 // them, step by step, so that the row on the horizon at the apogee height and
 // the row overhead at the perigee height read exactly like its worst and best
-// condition; S/N and Doppler are unrounded. The texts are written as the main
-// window writes the same quantities.
+// condition; S/N and Doppler are unrounded.
 struct CondicaoNaElevacao {
-    float distancia;                    // km
-    float atenuacao;                    // dB
-    float sinal;                        // dBm at the receiver
-    long double microvolts;             // across 50 ohms, from the stored millivolts
-    long double relacaoSinalRuido;      // dB
-    std::optional<long double> doppler; // Hz; none for the Moon entries
-    std::string textoDistancia;         // "2950,17 km"
-    std::string textoAtenuacao;         // "145,20 dB"
-    std::string textoSinal;             // "-121,20 dBm"
-    std::string textoTensao;            // "0,195 microvolts"
-    std::string sMeter;                 // on the chosen scale
+    float distancia;                              // km
+    float atenuacao;                              // dB
+    float sinal;                                  // dBm at the receiver
+    long double microvolts;                       // across 50 ohms, from the stored millivolts
+    std::optional<long double> relacaoSinalRuido; // dB; none without the receiver noise
+    std::optional<long double> doppler;           // Hz; none for the Moon entries
 };
 
 // One elevation: the satellite at the apogee height and at the perigee
-// height. The apogee column's lowest S rung reads as the worst condition's,
-// the perigee column's as the best condition's.
+// height.
 struct LinhaDoPerfil {
     long double elevacao; // degrees
     CondicaoNaElevacao apogeu;
@@ -60,26 +57,21 @@ struct LinhaDoPerfil {
 
 // The link of one calculation seen along a pass. Keeps a copy of the inputs
 // it reads from `dados` (heights, frequency, EIRP, station gain and losses);
-// `ruido` is the receiver noise in dBm (ruido.h) against which S/N is taken.
+// `ruido` is the receiver noise in dBm (ruido.h) against which S/N is taken,
+// none when it could not be computed.
 class Passagem {
 public:
-    Passagem(const TDadosEnlace &dados, int indiceLista, long double ruido, EscalaS escala, char separador);
+    Passagem(const TDadosEnlace &dados, int indiceLista, std::optional<long double> ruido);
 
     // Both heights at `elevacao` (0 to 90).
     LinhaDoPerfil linha(long double elevacao) const;
 
-    // Rows at 0, `passo`, 2 * `passo` ... below 90, and 90 (`passo` 1 to 90;
-    // std::invalid_argument otherwise).
-    std::vector<LinhaDoPerfil> perfil(long double passo) const;
-
 private:
-    CondicaoNaElevacao condicao(long double altura, long double elevacao, const char *abaixoDeS1) const;
+    CondicaoNaElevacao condicao(long double altura, long double elevacao) const;
 
     TDadosEnlace dados_;
     int indiceLista_;
-    long double ruido_;
-    EscalaS escala_;
-    char separador_;
+    std::optional<long double> ruido_;
 };
 
 // The elevations of a profile: 0, `passo`, 2 * `passo` ... below 90, and 90.

@@ -42,6 +42,10 @@ std::string formataFixo(long double valor, int precisao, int decimais, char sepa
 std::string formataFixo(long double valor, int precisao, int decimais, char separador, std::string_view antes,
                         std::string_view depois);
 
+// The shortest text that converteTexto reads back to the finite `valor`,
+// with `separador`: "0,8", "2400", "1e+20".
+std::string formataCurto(long double valor, char separador);
+
 // The decimal separator from the locale's decimal point: that character when
 // it is a single ASCII character, "." otherwise.
 char separadorDecimal(const std::string &pontoDecimalDoLocale);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -27,6 +28,9 @@ const RegraDoCampo Regras[NumeroDeCamposDoReceptor] = {
     {"receptor/elevacaoMinima", [](long double v) { return v >= 0 && v <= 90; },
      "A elevação mínima deve ser um número de 0 a 90 !"},
 };
+
+// Hz, in the order of the modes; 0 for "Outra", whose bandwidth is typed.
+constexpr long double LargurasDosModos[] = {500, 2400, 15000, 0};
 
 const QString ChaveModo = QStringLiteral("receptor/modo");
 const QString ChaveEscala = QStringLiteral("receptor/escalaS");
@@ -56,15 +60,18 @@ int indiceGuardado(const QSettings &configuracoes, const QString &chave, int qua
 
 QList<ModoDeRecepcao> modosDeRecepcao(char separador)
 {
-    return {{QStringLiteral("CW 500 Hz"), 500},
-            {QStringLiteral("SSB %1 kHz").arg(textoFixo(2.4L, 2, 1, separador)), 2400},
-            {QStringLiteral("FM 15 kHz"), 15000},
-            {QStringLiteral("Outra"), 0}};
+    return {{QStringLiteral("CW 500 Hz"), LargurasDosModos[0]},
+            {QStringLiteral("SSB %1 kHz").arg(textoFixo(2.4L, 2, 1, separador)), LargurasDosModos[1]},
+            {QStringLiteral("FM 15 kHz"), LargurasDosModos[2]},
+            {QStringLiteral("Outra"), LargurasDosModos[ModoOutra]}};
 }
 
 QStringList nomesDasEscalas()
 {
-    return {QStringLiteral("HF: S 9 = −73 dBm"), QStringLiteral("VHF/UHF (IARU): S 9 = −93 dBm")};
+    const auto nome = [](const char *prefixo, EscalaS escala) {
+        return QLatin1String(prefixo) + QString::fromStdString(textoDoNivelS9(escala));
+    };
+    return {nome("HF: ", EscalaS::HF), nome("VHF/UHF (IARU): ", EscalaS::VHF)};
 }
 
 std::optional<long double> valorDoCampo(CampoDoReceptor campo, const QString &texto, char separador)
@@ -83,61 +90,59 @@ QString avisoDoCampo(CampoDoReceptor campo)
     return QString::fromUtf8(regra(campo).aviso);
 }
 
-AjustesDoReceptor ajustesPadrao(char separador)
+AjustesDoReceptor ajustesPadrao()
 {
     const ReceptorDaPassagem padrao;
     AjustesDoReceptor ajustes;
-    ajustes.textos = {textoFixo(padrao.receptor.larguraBanda, 18, 0, separador),
-                      textoFixo(padrao.receptor.figuraRuido, 18, 0, separador),
-                      textoFixo(padrao.receptor.temperaturaAntena, 18, 0, separador),
-                      textoFixo(padrao.elevacaoMinima, 18, 0, separador)};
-    ajustes.escala = static_cast<int>(padrao.escala);
+    ajustes.valores = {padrao.receptor.larguraBanda, padrao.receptor.figuraRuido, padrao.receptor.temperaturaAntena,
+                       padrao.elevacaoMinima};
     return ajustes;
 }
 
-AjustesDoReceptor leAjustesDoReceptor(char separador)
+AjustesDoReceptor leAjustesDoReceptor()
 {
-    AjustesDoReceptor ajustes = ajustesPadrao(separador);
+    AjustesDoReceptor ajustes = ajustesPadrao();
     const QSettings configuracoes;
     if (!configuracoesLegiveis(configuracoes))
         return ajustes;
     ajustes.modo =
-        indiceGuardado(configuracoes, ChaveModo, static_cast<int>(modosDeRecepcao(separador).size()), ajustes.modo);
+        indiceGuardado(configuracoes, ChaveModo, static_cast<int>(std::size(LargurasDosModos)), ajustes.modo);
     ajustes.escala =
         indiceGuardado(configuracoes, ChaveEscala, static_cast<int>(nomesDasEscalas().size()), ajustes.escala);
     for (std::size_t i = 0; i < NumeroDeCamposDoReceptor; ++i) {
         const QString chave = QString::fromLatin1(Regras[i].chave);
-        const auto texto = leTextoGuardado(configuracoes, chave, separador);
-        if (!texto)
+        const QVariant guardado = configuracoes.value(chave);
+        if (!guardado.isValid())
             continue;
-        if (valorDoCampo(static_cast<CampoDoReceptor>(i), *texto, separador))
-            ajustes.textos[i] = *texto;
+        if (const auto valor = valorDoCampo(static_cast<CampoDoReceptor>(i), guardado.toString(), '.'))
+            ajustes.valores[i] = *valor;
         else
             ignoraValor(configuracoes, chave);
     }
     return ajustes;
 }
 
-void guardaAjustesDoReceptor(const AjustesDoReceptor &ajustes, char separador)
+void guardaAjustesDoReceptor(const AjustesDoReceptor &ajustes)
 {
     QSettings configuracoes;
     configuracoes.setValue(ChaveModo, ajustes.modo);
     configuracoes.setValue(ChaveEscala, ajustes.escala);
     for (std::size_t i = 0; i < NumeroDeCamposDoReceptor; ++i)
-        configuracoes.setValue(QString::fromLatin1(Regras[i].chave), textoParaGuardar(ajustes.textos[i], separador));
+        configuracoes.setValue(QString::fromLatin1(Regras[i].chave), textoDoAjuste(ajustes.valores[i], '.'));
 }
 
-ReceptorDaPassagem receptorDosAjustes(const AjustesDoReceptor &ajustes, char separador)
+ReceptorDaPassagem receptorDosAjustes(const AjustesDoReceptor &ajustes)
 {
-    const auto valor = [&](CampoDoReceptor campo) {
-        return valorDoCampo(campo, ajustes.textos[static_cast<std::size_t>(campo)], separador).value_or(0);
-    };
     ReceptorDaPassagem r;
-    const long double larguraDoModo = modosDeRecepcao(separador)[ajustes.modo].largura;
-    r.receptor.larguraBanda = ajustes.modo == ModoOutra ? valor(CampoDoReceptor::Largura) : larguraDoModo;
-    r.receptor.figuraRuido = valor(CampoDoReceptor::FiguraDeRuido);
-    r.receptor.temperaturaAntena = valor(CampoDoReceptor::TemperaturaDaAntena);
-    r.escala = static_cast<EscalaS>(ajustes.escala);
-    r.elevacaoMinima = valor(CampoDoReceptor::ElevacaoMinima);
+    r.receptor.larguraBanda = ajustes.modo == ModoOutra ? ajustes[CampoDoReceptor::Largura]
+                                                        : LargurasDosModos[static_cast<std::size_t>(ajustes.modo)];
+    r.receptor.figuraRuido = ajustes[CampoDoReceptor::FiguraDeRuido];
+    r.receptor.temperaturaAntena = ajustes[CampoDoReceptor::TemperaturaDaAntena];
+    r.elevacaoMinima = ajustes[CampoDoReceptor::ElevacaoMinima];
     return r;
+}
+
+QString textoDoAjuste(long double valor, char separador)
+{
+    return QString::fromStdString(formataCurto(valor, separador));
 }

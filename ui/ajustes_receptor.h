@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculo_enlace.h"
 #include "calculo_passagem.h"
 
 #include <QList>
@@ -37,23 +38,32 @@ std::optional<long double> valorDoCampo(CampoDoReceptor campo, const QString &te
 // The warning for a text that valorDoCampo refuses.
 QString avisoDoCampo(CampoDoReceptor campo);
 
-// The settings as the window's controls hold them.
+// The settings: the chosen mode and scale, and the four fields' values, each
+// one valorDoCampo accepted (the bandwidth is the one typed for "Outra").
 struct AjustesDoReceptor {
     int modo = ModoPadrao;
-    int escala = 0;
-    std::array<QString, NumeroDeCamposDoReceptor> textos; // in the order of CampoDoReceptor, with `separador`
+    int escala = static_cast<int>(EscalaS::HF);
+    std::array<long double, NumeroDeCamposDoReceptor> valores; // in the order of CampoDoReceptor
+
+    long double &operator[](CampoDoReceptor campo) { return valores[static_cast<std::size_t>(campo)]; }
+    long double operator[](CampoDoReceptor campo) const { return valores[static_cast<std::size_t>(campo)]; }
 };
 
-// The model's defaults, written with `separador`.
-AjustesDoReceptor ajustesPadrao(char separador);
+// The model's defaults.
+AjustesDoReceptor ajustesPadrao();
 
 // The kept settings. Each value missing takes its default; each one that
 // the field's rule refuses too, with a message on standard error, as does
-// a settings file that cannot be read.
-AjustesDoReceptor leAjustesDoReceptor(char separador);
+// a settings file that cannot be read. Reads the numbers as kept since they
+// are kept as numbers, and as the texts kept before.
+AjustesDoReceptor leAjustesDoReceptor();
 
-// Keeps `ajustes` in the settings.
-void guardaAjustesDoReceptor(const AjustesDoReceptor &ajustes, char separador);
+// Keeps `ajustes` in the settings, the fields as numbers.
+void guardaAjustesDoReceptor(const AjustesDoReceptor &ajustes);
 
-// The receiver the settings describe; every text must pass valorDoCampo.
-ReceptorDaPassagem receptorDosAjustes(const AjustesDoReceptor &ajustes, char separador);
+// The receiver the settings describe.
+ReceptorDaPassagem receptorDosAjustes(const AjustesDoReceptor &ajustes);
+
+// A field's value as the field shows it: the shortest text that reads back
+// to it, with `separador`.
+QString textoDoAjuste(long double valor, char separador);

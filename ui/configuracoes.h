@@ -8,8 +8,9 @@ class QSettings;
 
 // What the program keeps between runs lives in the user's settings of the
 // application (QSettings under the organisation and application names).
-// Numbers are kept as the text the user typed, with "." for the decimal
-// separator, so that a change of locale between runs reads them alike.
+// Numbers are kept with "." for the decimal separator, so that a change of
+// locale between runs reads them alike: the station's fields as the text the
+// user typed, the receiver's settings as their values.
 
 // True when `configuracoes` could be read. Otherwise says on standard error
 // that the file is ignored; the caller then keeps its defaults.

@@ -13,10 +13,8 @@
 
 namespace {
 
-constexpr double Margem = 10;          // dB around the lowest and highest level
-constexpr double FolgaDaFaixa = 20;    // dB a kept range may exceed a new one
-constexpr int DecibeisPorUnidadeS = 6; // as both scales of the model count
-constexpr int DecibeisAcimaDeS9[] = {10, 20, 40, 60};
+constexpr double Margem = 10;       // dB around the lowest and highest level
+constexpr double FolgaDaFaixa = 20; // dB a kept range may exceed a new one
 
 bool paletaEscura(const QPalette &paleta)
 {
@@ -122,21 +120,19 @@ void GraficoDaPassagem::ajustaFaixa(double baixo, double alto, EscalaS escala)
     mostraEscalaS(escala, minimo, maximo);
 }
 
-// S 1 to S 9 a unit apart and the usual marks above S 9, those in range.
+// The scale's marks, those in range.
 void GraficoDaPassagem::mostraEscalaS(EscalaS escala, double minimo, double maximo)
 {
     escala_ = escala;
     for (const QString &rotulo : unidadesS_->categoriesLabels())
         unidadesS_->remove(rotulo);
-    const double s9 = static_cast<double>(nivelS9(escala));
-    const auto acrescenta = [&](const QString &rotulo, double nivel) {
+    for (const MarcaS &marca : marcasDaEscalaS(escala)) {
+        const double nivel = static_cast<double>(marca.nivel);
         if (nivel > minimo && nivel < maximo)
-            unidadesS_->append(rotulo, nivel);
-    };
-    for (int unidade = 1; unidade <= 9; ++unidade)
-        acrescenta(QStringLiteral("S %1").arg(unidade), s9 - DecibeisPorUnidadeS * (9 - unidade));
-    for (const int acima : DecibeisAcimaDeS9)
-        acrescenta(QStringLiteral("S 9 + %1").arg(acima), s9 + acima);
+            unidadesS_->append(marca.acimaDeS9 ? QStringLiteral("S 9 + %1").arg(marca.acimaDeS9)
+                                               : QStringLiteral("S %1").arg(marca.unidade),
+                               nivel);
+    }
     unidadesS_->setStartValue(minimo);
     unidadesS_->setRange(minimo, maximo);
 }

@@ -5,6 +5,7 @@
 #include "dialogos.h"
 #include "estilo.h"
 #include "grafico_passagem.h"
+#include "precisoes.h"
 #include "Unit1.h"
 
 #include <QClipboard>
@@ -37,8 +38,13 @@ const QSize TamanhoInicial(620, 640);
 constexpr int Folga = 8;             // px between the main window and this one
 constexpr int LarguraDoResumo = 520; // px, room for the longest figures
 
+// Degrees. The curves bend gently: 46 points draw them as smooth as 91, at
+// half the work on every change of the main window.
+constexpr long double PassoDaCurva = 2;
+enum Perfil { Curva, Tabela };
+
 enum Altura { Apogeu, Perigeu };
-constexpr CondicaoNaElevacao LinhaDoPerfil::*Alturas[] = {&LinhaDoPerfil::apogeu, &LinhaDoPerfil::perigeu};
+constexpr AlturaDaPassagem Alturas[] = {AlturaDaPassagem::Apogeu, AlturaDaPassagem::Perigeu};
 
 struct CampoNaTela {
     CampoDoReceptor campo;
@@ -58,7 +64,7 @@ const CampoNaTela CamposNaTela[NumeroDeCamposDoReceptor] = {
 
 QString alturaEmKm(float km, char separador)
 {
-    return textoFixo(km, 8, 0, separador);
+    return QString::fromStdString(textoDe(Grandeza::Altura, km, separador));
 }
 
 // The epoch's calendar date: the day of the year counts from 1.
@@ -100,8 +106,7 @@ void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 
 } // namespace
 
-JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto)
-    : contexto_(contexto), ajustes_(leAjustesDoReceptor(contexto.separador))
+JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto) : contexto_(contexto), ajustes_(leAjustesDoReceptor())
 {
     setObjectName(QStringLiteral("JanelaDaPassagem"));
     setWindowTitle(QStringLiteral(" Sinal ao longo da passagem"));
@@ -140,7 +145,7 @@ void JanelaDaPassagem::montaControles()
     escala_->addItems(nomesDasEscalas());
     escala_->setCurrentIndex(ajustes_.escala);
     for (const CampoNaTela &c : CamposNaTela) {
-        auto *edicao = new QLineEdit(ajustes_.textos[static_cast<std::size_t>(c.campo)]);
+        auto *edicao = new QLineEdit(textoDoAjuste(ajustes_[c.campo], contexto_.separador));
         edicao->setObjectName(QLatin1String(c.nome));
         edicao->setToolTip(QString::fromUtf8(c.dica));
         filtraTeclasNumericas(*edicao);
@@ -268,7 +273,7 @@ void JanelaDaPassagem::mostraElementos(const ElementosOrbitais &elementos)
 
 QString JanelaDaPassagem::textoDaTabela() const
 {
-    return textoParaCopiar(tabelas_);
+    return textoParaCopiar({tabelaDaAltura(AlturaDaPassagem::Apogeu), tabelaDaAltura(AlturaDaPassagem::Perigeu)});
 }
 
 bool JanelaDaPassagem::salvaImagem(const QString &arquivo) const
@@ -305,67 +310,76 @@ void JanelaDaPassagem::atualizaDaPrincipal()
 // window's own computation goes to the error report.
 void JanelaDaPassagem::ajustesMudaram()
 {
-    guardaAjustesDoReceptor(ajustes_, contexto_.separador);
+    guardaAjustesDoReceptor(ajustes_);
     if (const auto falha = atualiza())
         mostraErro(QString::fromStdString(*falha));
 }
 
+// The table's texts are made only when shown: the rows in view, or both
+// tables when copied.
 std::optional<std::string> JanelaDaPassagem::atualiza()
 {
-    const char separador = contexto_.separador;
-    const ReceptorDaPassagem receptor = receptorDosAjustes(ajustes_, separador);
-    const PassagemCalculada passagem =
-        calculaPassagem(contexto_.dados, contexto_.Form1->indiceDaLista(), receptor, separador);
-    mostraGrafico(passagem, receptor);
-    mostraTabelas(passagem);
-    mostraSituacao(passagem.falha);
-    return passagem.falha;
+    const ReceptorDaPassagem receptor = receptorDosAjustes(ajustes_);
+    passagem_ = calculaPassagem(contexto_.dados, contexto_.Form1->indiceDaLista(), receptor,
+                                {elevacoesDoPerfil(PassoDaCurva), elevacoesDaTabela(receptor.elevacaoMinima)});
+    mostraGrafico(passagem_.perfis[Curva], receptor);
+    mostraResumos();
+    mostraTabelaDaAba();
+    mostraSituacao(passagem_.falha);
+    return passagem_.falha;
 }
 
-void JanelaDaPassagem::mostraGrafico(const PassagemCalculada &passagem, const ReceptorDaPassagem &receptor)
+void JanelaDaPassagem::mostraGrafico(const std::vector<LinhaDoPerfil> &curva, const ReceptorDaPassagem &receptor)
 {
     const char separador = contexto_.separador;
     GraficoDaPassagem::Curvas curvas;
     curvas.nomeApogeu = QStringLiteral("No apogeu, %1 km").arg(alturaEmKm(contexto_.dados.apogeu, separador));
     curvas.nomePerigeu = QStringLiteral("No perigeu, %1 km").arg(alturaEmKm(contexto_.dados.perigeu, separador));
-    for (const LinhaDoPerfil &linha : passagem.curva) {
+    for (const LinhaDoPerfil &linha : curva) {
         const double elevacao = static_cast<double>(linha.elevacao);
         curvas.apogeu.append({elevacao, linha.apogeu.sinal});
         curvas.perigeu.append({elevacao, linha.perigeu.sinal});
     }
-    if (passagem.ruido)
-        curvas.ruido = passagem.ruido->ruido;
+    if (passagem_.ruido)
+        curvas.ruido = passagem_.ruido->ruido;
     curvas.elevacaoMinima = receptor.elevacaoMinima;
-    curvas.escala = receptor.escala;
+    curvas.escala = static_cast<EscalaS>(ajustes_.escala);
     grafico_->mostra(curvas);
 }
 
-void JanelaDaPassagem::mostraTabelas(const PassagemCalculada &passagem)
+void JanelaDaPassagem::mostraResumos()
 {
     const char separador = contexto_.separador;
-    const QString titulos[] = {
-        QStringLiteral("Satélite no apogeu, %1 km").arg(alturaEmKm(contexto_.dados.apogeu, separador)),
-        QStringLiteral("Satélite no perigeu, %1 km").arg(alturaEmKm(contexto_.dados.perigeu, separador))};
-    const std::optional<long double> ruido = passagem.ruido ? std::optional(passagem.ruido->ruido) : std::nullopt;
-    tabelas_.clear();
-    for (int altura : {Apogeu, Perigeu}) {
-        TabelaDaAltura tabela{titulos[altura], {}};
-        for (const LinhaDoPerfil &linha : passagem.tabela)
-            tabela.linhas.append(celulasDaLinha(linha.elevacao, linha.*Alturas[altura], ruido.has_value(), separador));
-        resumos_[altura]->setText(QStringLiteral("Doppler máximo: %1 Hz      Ruído do receptor: %2 dBm")
-                                      .arg(textoOuTraco(dopplerMaximo(passagem.tabela, Alturas[altura]), 0, separador),
-                                           textoOuTraco(ruido, 2, separador)));
-        tabelas_.append(tabela);
-    }
-    mostraTabelaDaAba();
+    titulos_ = {QStringLiteral("Satélite no apogeu, %1 km").arg(alturaEmKm(contexto_.dados.apogeu, separador)),
+                QStringLiteral("Satélite no perigeu, %1 km").arg(alturaEmKm(contexto_.dados.perigeu, separador))};
+    const std::optional<long double> ruido = passagem_.ruido ? std::optional(passagem_.ruido->ruido) : std::nullopt;
+    const QString textoDoRuido = QString::fromStdString(textoOuTraco(Grandeza::Ruido, ruido, separador));
+    const DopplerMaximo &doppler = passagem_.dopplerMaximo;
+    const std::optional<long double> dopplers[] = {doppler.apogeu, doppler.perigeu};
+    for (std::size_t altura = 0; altura < resumos_.size(); ++altura)
+        resumos_[altura]->setText(
+            QStringLiteral("Doppler máximo: %1 Hz      Ruído do receptor: %2 dBm")
+                .arg(QString::fromStdString(textoOuTraco(Grandeza::Doppler, dopplers[altura], separador)),
+                     textoDoRuido));
+}
+
+TabelaDaAltura JanelaDaPassagem::tabelaDaAltura(AlturaDaPassagem altura) const
+{
+    const EscalaS escala = static_cast<EscalaS>(ajustes_.escala);
+    TabelaDaAltura tabela{titulos_[static_cast<std::size_t>(altura)], {}};
+    if (passagem_.perfis.empty())
+        return tabela;
+    for (const LinhaDoPerfil &linha : passagem_.perfis[Tabela])
+        tabela.linhas.append(celulasDaLinha(linha, altura, escala, contexto_.separador));
+    return tabela;
 }
 
 // Only the table in view is filled; the other one when its tab is chosen.
 void JanelaDaPassagem::mostraTabelaDaAba()
 {
     const int altura = abas_->currentIndex();
-    if (altura >= 0 && altura < tabelas_.size())
-        preenche(*tabelasNaTela_[altura], tabelas_[altura].linhas);
+    if (altura >= 0 && !passagem_.perfis.empty())
+        preenche(*tabelasNaTela_[static_cast<std::size_t>(altura)], tabelaDaAltura(Alturas[altura]).linhas);
 }
 
 void JanelaDaPassagem::mostraSituacao(const std::optional<std::string> &falha)
@@ -391,15 +405,18 @@ void JanelaDaPassagem::mostraSituacao(const std::optional<std::string> &falha)
 void JanelaDaPassagem::campoEditado(CampoDoReceptor qual)
 {
     QLineEdit &edicao = campo(qual);
-    QString &aceito = ajustes_.textos[static_cast<std::size_t>(qual)];
-    if (!edicao.isEnabled() || edicao.text() == aceito)
+    if (!edicao.isEnabled())
         return;
-    if (!valorDoCampo(qual, edicao.text(), contexto_.separador)) {
-        edicao.setText(aceito);
+    long double &aceito = ajustes_[qual];
+    const std::optional<long double> valor = valorDoCampo(qual, edicao.text(), contexto_.separador);
+    if (!valor) {
+        edicao.setText(textoDoAjuste(aceito, contexto_.separador));
         mostraAviso(avisoDoCampo(qual));
         return;
     }
-    aceito = edicao.text();
+    if (*valor == aceito)
+        return;
+    aceito = *valor;
     ajustesMudaram();
 }
 
@@ -423,7 +440,7 @@ void JanelaDaPassagem::mostraLargura()
     const bool digitada = ajustes_.modo == ModoOutra;
     largura.setEnabled(digitada);
     largura.setText(
-        digitada ? ajustes_.textos[static_cast<std::size_t>(CampoDoReceptor::Largura)]
+        digitada ? textoDoAjuste(ajustes_[CampoDoReceptor::Largura], contexto_.separador)
                  : textoFixo(modosDeRecepcao(contexto_.separador)[ajustes_.modo].largura, 18, 0, contexto_.separador));
 }
 

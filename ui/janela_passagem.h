@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ajustes_receptor.h"
+#include "calculo_passagem.h"
 #include "tabela_passagem.h"
 #include "tle.h"
 
@@ -58,8 +59,9 @@ private:
     void atualizaDaPrincipal();
     void ajustesMudaram();
     std::optional<std::string> atualiza();
-    void mostraGrafico(const PassagemCalculada &passagem, const ReceptorDaPassagem &receptor);
-    void mostraTabelas(const PassagemCalculada &passagem);
+    void mostraGrafico(const std::vector<LinhaDoPerfil> &curva, const ReceptorDaPassagem &receptor);
+    void mostraResumos();
+    TabelaDaAltura tabelaDaAltura(AlturaDaPassagem altura) const;
     void mostraTabelaDaAba();
     void mostraSituacao(const std::optional<std::string> &falha);
 
@@ -73,7 +75,8 @@ private:
 
     ContextoDoEnlace &contexto_;
     AjustesDoReceptor ajustes_;
-    QList<TabelaDaAltura> tabelas_;
+    PassagemCalculada passagem_; // the curve's rows, then the table's
+    std::array<QString, 2> titulos_;
     std::optional<ElementosOrbitais> elementos_;
 
     QComboBox *modo_ = nullptr;

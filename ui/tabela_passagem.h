@@ -1,24 +1,22 @@
 #pragma once
 
+#include "calculo_enlace.h"
 #include "passagem.h"
+#include "texto_da_passagem.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // The pass window's table as text: the cells it shows and the text that
-// "Copiar tabela" puts on the clipboard, numbers in the locale's separator
-// and with the main window's precisions, units in the header.
+// "Copiar tabela" puts on the clipboard, made by the model's formatter with
+// the locale's separator, units in the header.
 
-// The column titles.
+// The column titles, each with its unit in brackets.
 QStringList cabecalhoDaTabela();
 
-// The cells of one row: elevation, distance (km), path loss (dB), signal
-// (dBm), voltage (µV), S reading, S/N (dB; "—" without `comRuido`), Doppler
-// (Hz; "—" for the Moon entries).
-QStringList celulasDaLinha(long double elevacao, const CondicaoNaElevacao &condicao, bool comRuido, char separador);
+// The cells of one height of one row.
+QStringList celulasDaLinha(const LinhaDoPerfil &linha, AlturaDaPassagem altura, EscalaS escala, char separador);
 
 // One height's table: a line naming it, then its rows.
 struct TabelaDaAltura {
@@ -27,13 +25,6 @@ struct TabelaDaAltura {
 };
 
 // The tables one under the other, a blank line apart, each under its title
-// and with the header row, cells separated by tabs, lines ended by "\n": what a spreadsheet takes
-// as pasted cells.
+// and with the header row, cells separated by tabs, lines ended by "\n": what
+// a spreadsheet takes as pasted cells.
 QString textoParaCopiar(const QList<TabelaDaAltura> &tabelas);
-
-// The elevation as the table writes it: whole degrees bare, a typed mask
-// with its decimals.
-QString textoDaElevacao(long double elevacao, char separador);
-
-// A number with `decimais` decimals, or "—" for none.
-QString textoOuTraco(const std::optional<long double> &valor, int decimais, char separador);

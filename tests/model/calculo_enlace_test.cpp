@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -233,6 +234,24 @@ INSTANTIATE_TEST_SUITE_P(Tabela, ClassificaS, testing::ValuesIn(CasosDeS),
                          [](const testing::TestParamInfo<CasoS> &caso) {
                              return nomeDoCaso(caso.param.potencia) + (caso.param.escala == EscalaS::VHF ? "_VHF" : "");
                          });
+
+// Each mark of a scale sits where a meter on that scale reads it: S 1 to S 9,
+// then the marks above S 9.
+TEST(MarcasDaEscalaS, CadaMarcaLeSeuTexto)
+{
+    for (const EscalaS escala : {EscalaS::HF, EscalaS::VHF}) {
+        const std::vector<MarcaS> marcas = marcasDaEscalaS(escala);
+        ASSERT_EQ(marcas.size(), 13u);
+        EXPECT_EQ(marcas[8].nivel, nivelS9(escala));
+        for (const MarcaS &m : marcas) {
+            const std::string esperado =
+                m.acimaDeS9 ? "S 9 + " + std::to_string(m.acimaDeS9) + ",00 dB" : "S " + std::to_string(m.unidade);
+            EXPECT_EQ(classificaS(m.nivel, "abaixo", ',', escala), esperado);
+        }
+    }
+    EXPECT_EQ(textoDoNivelS9(EscalaS::HF), "S 9 = -73 dBm");
+    EXPECT_EQ(textoDoNivelS9(EscalaS::VHF), "S 9 = -93 dBm");
+}
 
 // ----------------------------------------------------------------- textoTensao
 

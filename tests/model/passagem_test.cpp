@@ -1,11 +1,14 @@
 #include "apoio.h"
 #include "calculo_enlace.h"
+#include "calculo_passagem.h"
 #include "erros.h"
 #include "passagem.h"
+#include "texto_da_passagem.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -110,8 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Tabela, ElevacoesDoPerfil, testing::ValuesIn(CasosDeEle
                              return "passo_" + std::to_string(static_cast<int>(caso.param.passo));
                          });
 
-// The apogee column on the horizon and the perigee column overhead read as
-// the main window's worst and best condition, for every list entry.
+// The apogee column on the horizon and the perigee column overhead, written
+// with their units, read as the main window's worst and best condition, for
+// every list entry.
 class PerfilComoAJanela : public testing::TestWithParam<int> {};
 
 TEST_P(PerfilComoAJanela, PontasSaoAsCondicoesDaJanela)
@@ -122,21 +126,23 @@ TEST_P(PerfilComoAJanela, PontasSaoAsCondicoesDaJanela)
     TTextosResultado janela;
     calcula(dados, preset, ',', janela);
 
-    const Passagem passagem(dados, preset, -140, EscalaS::HF, ',');
-    const std::vector<LinhaDoPerfil> perfil = passagem.perfil(10);
-    ASSERT_EQ(perfil.size(), 10u);
-    const CondicaoNaElevacao &horizonte = perfil.front().apogeu;
-    EXPECT_EQ(horizonte.textoDistancia, janela[Resultado::DistanciaMax]);
-    EXPECT_EQ(horizonte.textoAtenuacao, janela[Resultado::AtenuacaoPior]);
-    EXPECT_EQ(horizonte.textoSinal, janela[Resultado::SinalPior]);
-    EXPECT_EQ(horizonte.textoTensao, janela[Resultado::TensaoPior]);
-    EXPECT_EQ(horizonte.sMeter, janela[Resultado::SMeterPior]);
-    const CondicaoNaElevacao &vertical = perfil.back().perigeu;
-    EXPECT_EQ(vertical.textoDistancia, janela[Resultado::DistanciaMin]);
-    EXPECT_EQ(vertical.textoAtenuacao, janela[Resultado::AtenuacaoMelhor]);
-    EXPECT_EQ(vertical.textoSinal, janela[Resultado::SinalMelhor]);
-    EXPECT_EQ(vertical.textoTensao, janela[Resultado::TensaoMelhor]);
-    EXPECT_EQ(vertical.sMeter, janela[Resultado::SMeterMelhor]);
+    const Passagem passagem(dados, preset, -140);
+    const auto pontas = [&](long double elevacao, AlturaDaPassagem altura) {
+        const TextosDoPerfil c = celulasDoPerfil(passagem.linha(elevacao), altura, EscalaS::HF, ',', true);
+        return std::vector<std::string>{c[1], c[2], c[3], c[4], c[5]};
+    };
+    const auto textos = [&](std::initializer_list<Resultado> resultados) {
+        std::vector<std::string> lista;
+        for (const Resultado r : resultados)
+            lista.push_back(janela[r].value_or("?"));
+        return lista;
+    };
+    EXPECT_EQ(pontas(0, AlturaDaPassagem::Apogeu),
+              textos({Resultado::DistanciaMax, Resultado::AtenuacaoPior, Resultado::SinalPior, Resultado::TensaoPior,
+                      Resultado::SMeterPior}));
+    EXPECT_EQ(pontas(90, AlturaDaPassagem::Perigeu),
+              textos({Resultado::DistanciaMin, Resultado::AtenuacaoMelhor, Resultado::SinalMelhor,
+                      Resultado::TensaoMelhor, Resultado::SMeterMelhor}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, PerfilComoAJanela, testing::Range(0, NumeroDeSatelites),
@@ -149,18 +155,31 @@ TEST(PerfilVO52, RuidoEscalaEDopplerDeCadaLinha)
     TDadosEnlace dados = apoio::estadoInicial();
     TTextosResultado janela;
     calcula(dados, 0, ',', janela);
-    const LinhaDoPerfil horizonte = Passagem(dados, 0, -138.17307477711205L, EscalaS::VHF, ',').linha(0);
+    const LinhaDoPerfil horizonte = Passagem(dados, 0, -138.17307477711205L).linha(0);
     // The stored -121.178 dBm, shown as "-121,20 dBm" with its four digits,
     // against the noise of a 2.4 kHz filter and a 2 dB noise figure.
     EXPECT_EQ(horizonte.apogeu.sinal, dados.sinalPior);
-    EXPECT_NEAR(static_cast<double>(horizonte.apogeu.relacaoSinalRuido), 16.995029966056023, 1e-5);
+    ASSERT_TRUE(horizonte.apogeu.relacaoSinalRuido.has_value());
+    EXPECT_NEAR(static_cast<double>(*horizonte.apogeu.relacaoSinalRuido), 16.995029966056023, 1e-5);
     EXPECT_NEAR(static_cast<double>(horizonte.apogeu.microvolts), 0.19525033113244122, 1e-6);
     ASSERT_TRUE(horizonte.apogeu.doppler.has_value());
     EXPECT_NEAR(static_cast<double>(*horizonte.apogeu.doppler), 3321.69499745304, 1e-6);
     // On the VHF scale (S 9 at -93 dBm) -121,20 dBm reads S 4 and -107,30
     // dBm S 7, where the main window's HF scale reads S 1 and S 3.
-    EXPECT_EQ(horizonte.apogeu.sMeter, "S 4");
-    EXPECT_EQ(Passagem(dados, 0, -140, EscalaS::VHF, ',').linha(90).perigeu.sMeter, "S 7");
+    EXPECT_EQ(textoDoSMeter(horizonte.apogeu, AlturaDaPassagem::Apogeu, EscalaS::VHF, ','), "S 4");
+    EXPECT_EQ(textoDoSMeter(Passagem(dados, 0, -140).linha(90).perigeu, AlturaDaPassagem::Perigeu, EscalaS::VHF, ','),
+              "S 7");
+}
+
+// Without the receiver noise no row has an S/N, and its cell is a dash.
+TEST(PerfilSemRuido, SemRelacaoSinalRuido)
+{
+    TDadosEnlace dados = apoio::estadoInicial();
+    TTextosResultado janela;
+    calcula(dados, 0, ',', janela);
+    const LinhaDoPerfil linha = Passagem(dados, 0, std::nullopt).linha(30);
+    EXPECT_FALSE(linha.apogeu.relacaoSinalRuido.has_value());
+    EXPECT_EQ(celulasDoPerfil(linha, AlturaDaPassagem::Apogeu, EscalaS::HF, ',', false)[6], "—");
 }
 
 // The Earth's rotation, left out, dominates the Moon's Doppler: none is given.
@@ -169,10 +188,92 @@ TEST(PerfilDaLua, SemDoppler)
     for (const int preset : {7, 8}) {
         TDadosEnlace dados = apoio::estadoInicial();
         aplicaSatelite(dados, preset);
-        const LinhaDoPerfil linha = Passagem(dados, preset, -140, EscalaS::HF, ',').linha(0);
+        const LinhaDoPerfil linha = Passagem(dados, preset, -140).linha(0);
         EXPECT_FALSE(linha.apogeu.doppler.has_value()) << preset;
         EXPECT_FALSE(linha.perigeu.doppler.has_value()) << preset;
     }
+}
+
+// ---------------------------------------------------- the pass composed
+
+// The largest Doppler shift is taken from the mask up: no row at or above
+// the mask has a larger one, and the mask's row has it.
+class DopplerMaximoDaMascara : public testing::TestWithParam<long double> {};
+
+TEST_P(DopplerMaximoDaMascara, MaiorDaMascaraParaCima)
+{
+    const long double mascara = GetParam();
+    TDadosEnlace dados = apoio::estadoInicial();
+    TTextosResultado janela;
+    calcula(dados, 0, ',', janela);
+    const PassagemCalculada p =
+        calculaPassagem(dados, 0, {Receptor{}, mascara}, {elevacoesDaTabela(mascara), elevacoesDoPerfil(1)});
+    ASSERT_FALSE(p.falha.has_value());
+    ASSERT_TRUE(p.dopplerMaximo.apogeu && p.dopplerMaximo.perigeu);
+    EXPECT_EQ(*p.dopplerMaximo.apogeu, *p.perfis[0].front().apogeu.doppler);
+    EXPECT_EQ(*p.dopplerMaximo.perigeu, *p.perfis[0].front().perigeu.doppler);
+    for (const LinhaDoPerfil &linha : p.perfis[1]) {
+        if (linha.elevacao < mascara)
+            continue;
+        EXPECT_LE(*linha.apogeu.doppler, *p.dopplerMaximo.apogeu) << static_cast<double>(linha.elevacao);
+        EXPECT_LE(*linha.perigeu.doppler, *p.dopplerMaximo.perigeu) << static_cast<double>(linha.elevacao);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mascaras, DopplerMaximoDaMascara, testing::Values(0.0L, 7.5L, 45.0L, 90.0L),
+                         [](const testing::TestParamInfo<long double> &info) {
+                             return "mascara_" + std::to_string(static_cast<int>(info.param * 10));
+                         });
+
+// The S/N of the pass is that of the main window's stored conditions and of
+// each row against one noise: the rows on the horizon at the apogee and
+// overhead at the perigee give the same figures as the two conditions.
+TEST(PassagemComposta, RelacaoSinalRuidoDasCondicoesEDasPontas)
+{
+    TDadosEnlace dados = apoio::estadoInicial();
+    TTextosResultado janela;
+    calcula(dados, 0, ',', janela);
+    const PassagemCalculada p = calculaPassagem(dados, 0, {}, {{0, 90}});
+    ASSERT_TRUE(p.ruido && p.relacaoSinalRuido);
+    ASSERT_EQ(p.perfis.size(), 1u);
+    EXPECT_EQ(p.relacaoSinalRuido->pior, *p.perfis[0][0].apogeu.relacaoSinalRuido);
+    EXPECT_EQ(p.relacaoSinalRuido->melhor, *p.perfis[0][1].perigeu.relacaoSinalRuido);
+}
+
+// A noise that overflows leaves the rows without S/N and is the failure kept.
+TEST(PassagemComposta, RuidoQueFalhaDeixaAsLinhas)
+{
+    TDadosEnlace dados = apoio::estadoInicial();
+    const PassagemCalculada p = calculaPassagem(dados, 0, {Receptor{2400, 50000, 290}, 0}, {{0, 45, 90}});
+    EXPECT_FALSE(p.ruido.has_value());
+    EXPECT_FALSE(p.relacaoSinalRuido.has_value());
+    EXPECT_EQ(p.falha, "Floating point overflow.");
+    ASSERT_EQ(p.perfis[0].size(), 3u);
+    EXPECT_FALSE(p.perfis[0][1].perigeu.relacaoSinalRuido.has_value());
+}
+
+// ---------------------------------------------------- sine and cosine
+
+// Against the library's own functions taken the long way, over the range
+// of elevations every hundredth of a degree: 1E-12 relative at most, and
+// exact at both ends.
+TEST(SenoECossenoEmGraus, DentroDeUmTrilionesimoDaBiblioteca)
+{
+    constexpr long double Pi = 3.141592653589793238462643383279502884L;
+    for (int i = 0; i <= 9000; ++i) {
+        const long double graus = i / 100.0L;
+        const long double radianos = graus * (Pi / 180);
+        if (i > 0) {
+            EXPECT_LE(fabsl(senoEmGraus(graus) / sinl(radianos) - 1), 1E-12L) << i;
+        }
+        if (i < 9000) {
+            EXPECT_LE(fabsl(cossenoEmGraus(graus) / cosl(radianos) - 1), 1E-12L) << i;
+        }
+    }
+    EXPECT_EQ(senoEmGraus(0), 0);
+    EXPECT_EQ(senoEmGraus(90), 1);
+    EXPECT_EQ(cossenoEmGraus(0), 1);
+    EXPECT_EQ(cossenoEmGraus(90), 0);
 }
 
 } // namespace

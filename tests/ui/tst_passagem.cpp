@@ -3,8 +3,10 @@
 // program per case, and compared with the model.
 #include "apoio.h"
 #include "erros.h"
+#include "calculo_passagem.h"
 #include "passagem.h"
 #include "ruido.h"
+#include "texto_da_passagem.h"
 #include "texto_numerico.h"
 #include "tle.h"
 #include "ui/Unit1.h"
@@ -156,37 +158,24 @@ void copia(JanelaDaPassagem *janela)
     QTest::mouseClick(controle<QPushButton>(janela, "copiar"), Qt::LeftButton);
 }
 
-// The cells that differ from the model's condition, as "column: cell !=
-// model". Texts the model writes (distance, loss, signal, S) are compared
-// with the cell and the unit of the column; S/N, voltage and Doppler, which
-// it gives as numbers, to the cell's last decimal.
-QStringList diferencasDoModelo(const QStringList &celulas, const CondicaoNaElevacao &c, char separador)
+// The cells of each row of the model's pass for `receptor`, as the model's
+// formatter writes them with `separador`: apogee table, then perigee table.
+QList<QList<QStringList>> celulasDoModelo(const TDadosEnlace &d, int satelite, const ReceptorDaPassagem &receptor,
+                                          char separador)
 {
-    QStringList diferencas;
-    const auto texto = [&](int coluna, const std::string &esperado, const char *unidade) {
-        if (celulas[coluna] + QLatin1String(unidade) != QString::fromStdString(esperado))
-            diferencas
-                << QStringLiteral("%1: %2 != %3").arg(coluna).arg(celulas[coluna], QString::fromStdString(esperado));
-    };
-    const auto numero = [&](int coluna, std::optional<long double> esperado, long double meiaUltimaCasa) {
-        const bool traco = celulas[coluna] == QStringLiteral("—");
-        if (traco != !esperado
-            || (esperado
-                && !(std::fabs(converteTexto(celulas[coluna].toStdString(), separador) - *esperado)
-                     <= meiaUltimaCasa * (1 + 1E-9L))))
-            diferencas << QStringLiteral("%1: %2 != %3")
-                              .arg(coluna)
-                              .arg(celulas[coluna])
-                              .arg(esperado ? static_cast<double>(*esperado) : NAN);
-    };
-    texto(1, c.textoDistancia, " km");
-    texto(2, c.textoAtenuacao, " dB");
-    texto(3, c.textoSinal, " dBm");
-    numero(4, c.microvolts, 0.0005L);
-    texto(5, c.sMeter, "");
-    numero(6, c.relacaoSinalRuido, 0.005L);
-    numero(7, c.doppler, 0.5L);
-    return diferencas;
+    const PassagemCalculada p = calculaPassagem(d, satelite, receptor, {elevacoesDaTabela(receptor.elevacaoMinima)});
+    QList<QList<QStringList>> tabelas;
+    for (const AlturaDaPassagem altura : {AlturaDaPassagem::Apogeu, AlturaDaPassagem::Perigeu}) {
+        QList<QStringList> linhas;
+        for (const LinhaDoPerfil &linha : p.perfis.front()) {
+            QStringList celulas;
+            for (const std::string &celula : celulasDoPerfil(linha, altura, EscalaS::HF, separador, false))
+                celulas << QString::fromStdString(celula);
+            linhas << celulas;
+        }
+        tabelas << linhas;
+    }
+    return tabelas;
 }
 
 struct CasoDeRecusa {
@@ -383,8 +372,8 @@ void TestaPassagem::tabelaCopiadaIgualAoModelo_data()
     QTest::newRow("mask 90") << AO7 << "90" << QStringList{"90"};
 }
 
-// Both heights' rows, apogee first, each equal to the model's condition at
-// its elevation for the default receiver.
+// Both heights' rows, apogee first, at the mask and every ten degrees above
+// it, each as the model computes and writes it for the default receiver.
 void TestaPassagem::tabelaCopiadaIgualAoModelo()
 {
     QFETCH(int, satelite);
@@ -399,9 +388,8 @@ void TestaPassagem::tabelaCopiadaIgualAoModelo()
 
     const char separador = s.contexto().separador;
     const TDadosEnlace &d = s.dados();
-    const long double ruido =
-        ruidoNaEntrada(Receptor{}, static_cast<long double>(d.perdaCabo) + d.perdaConectores).ruido;
-    const Passagem modelo(d, satelite, ruido, EscalaS::HF, separador);
+    const QList<QList<QStringList>> modelo =
+        celulasDoModelo(d, satelite, {Receptor{}, converteTexto(elevacaoMinima.toStdString(), separador)}, separador);
     const QList<TabelaCopiada> tabelas = tabelasCopiadas();
     QCOMPARE(tabelas.size(), 2);
     QCOMPARE(tabelas[0].titulo, QStringLiteral("Satélite no apogeu, %1 km").arg(s.fixo(d.apogeu, 8, 0)));
@@ -412,9 +400,7 @@ void TestaPassagem::tabelaCopiadaIgualAoModelo()
         QCOMPARE(linhas.size(), elevacoes.size() + 1);
         for (int i = 1; i < linhas.size(); ++i) {
             QCOMPARE(linhas[i][0], elevacoes[i - 1]);
-            const LinhaDoPerfil linha = modelo.linha(converteTexto(linhas[i][0].toStdString(), separador));
-            QCOMPARE(diferencasDoModelo(linhas[i], altura == 0 ? linha.apogeu : linha.perigeu, separador),
-                     QStringList());
+            QCOMPARE(linhas[i], modelo[altura][i - 1]);
         }
     }
     QVERIFY(s.erros.isEmpty());
