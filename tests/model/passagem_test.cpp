@@ -221,8 +221,8 @@ TEST_P(DopplerMaximoDaMascara, MaiorDaMascaraParaCima)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mascaras, DopplerMaximoDaMascara, testing::Values(0.0L, 7.5L, 45.0L, 90.0L),
-                         [](const testing::TestParamInfo<long double> &info) {
-                             return "mascara_" + std::to_string(static_cast<int>(info.param * 10));
+                         [](const testing::TestParamInfo<long double> &caso) {
+                             return "mascara_" + std::to_string(static_cast<int>(caso.param * 10));
                          });
 
 // The S/N of the pass is that of the main window's stored conditions and of
