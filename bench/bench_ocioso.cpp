@@ -97,7 +97,7 @@ void mediTiques(int argc, char **argv)
     Aplicacao aplicacao(argc, argv);
     Programa programa;
     programa.mostraJanelaPrincipal();
-    QWidget &janela = *programa.contexto().Form1;
+    QWidget &janela = *programa.janelas().Form1;
     while (!janela.windowHandle() || !janela.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     auto &timer = *janela.findChild<QTimer *>(QStringLiteral("Timer1"));
@@ -127,7 +127,7 @@ constexpr std::array<const char *, 3> NomesDosModos = {"vazia", "visivel", "esco
     if (modo != Modo::Vazia) {
         programa = std::make_unique<Programa>();
         programa->mostraJanelaPrincipal();
-        janela = programa->contexto().Form1;
+        janela = programa->janelas().Form1;
     } else {
         vazia.show();
     }

@@ -9,13 +9,13 @@
 #include "recalculo_eirp.h"
 #include "relatando.h"
 #include "texto_numerico.h"
-#include "Unit1.h"
 #include "ui_Unit2.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -62,6 +62,11 @@ TForm2::TForm2(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
 
 TForm2::~TForm2() = default;
 
+void TForm2::entregaEirpA(std::function<void(const QString &)> recebe)
+{
+    entregaEirp_ = std::move(recebe);
+}
+
 void TForm2::FormShow()
 {
     mostraNovaEirp();
@@ -107,8 +112,7 @@ void TForm2::SpeedButton2Click()
 {
     TDadosEnlace &d = contexto_.dados;
     d.eirp = d.novaEirp;
-    contexto_.Form1->escreveEirp(textoFixo(d.novaEirp, 4, 2, contexto_.separador));
-    contexto_.Form1->calcula();
+    entregaEirp_(textoFixo(d.novaEirp, 4, 2, contexto_.separador));
     close();
 }
 

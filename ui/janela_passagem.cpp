@@ -5,7 +5,6 @@
 #include "dialogos.h"
 #include "estilo.h"
 #include "grafico_passagem.h"
-#include "Unit1.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -21,20 +20,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
 
 const QSize TamanhoInicial(620, 640);
-constexpr int Folga = 8;             // px between the main window and this one
 constexpr int LarguraDoResumo = 520; // px, room for the longest figures
 
 enum Altura { Apogeu, Perigeu };
@@ -100,8 +96,8 @@ void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 
 } // namespace
 
-JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto)
-    : contexto_(contexto), ajustes_(leAjustesDoReceptor(contexto.separador))
+JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista)
+    : contexto_(contexto), presetDaLista_(std::move(presetDaLista)), ajustes_(leAjustesDoReceptor(contexto.separador))
 {
     setObjectName(QStringLiteral("JanelaDaPassagem"));
     setWindowTitle(QStringLiteral(" Sinal ao longo da passagem"));
@@ -211,7 +207,6 @@ void JanelaDaPassagem::montaControles()
 
 void JanelaDaPassagem::conecta()
 {
-    connect(contexto_.Form1, &TForm1::calculou, this, &JanelaDaPassagem::agendaAtualizacao);
     connect(modo_, &QComboBox::activated, this, &JanelaDaPassagem::modoEscolhido);
     connect(escala_, &QComboBox::activated, this, &JanelaDaPassagem::escalaEscolhida);
     connect(abas_, &QTabWidget::currentChanged, this, &JanelaDaPassagem::mostraTabelaDaAba);
@@ -234,30 +229,6 @@ void JanelaDaPassagem::conecta()
 QLineEdit &JanelaDaPassagem::campo(CampoDoReceptor qual) const
 {
     return *campos_[static_cast<std::size_t>(qual)];
-}
-
-void JanelaDaPassagem::abre()
-{
-    if (!std::exchange(jaAberta_, true))
-        posicionaAoLado();
-    show();
-    raise();
-    activateWindow();
-}
-
-// To the right of the main window, or to its left when the right has no
-// room and the left has more; moved into the screen where it does not fit.
-void JanelaDaPassagem::posicionaAoLado()
-{
-    const QWidget &principal = *contexto_.Form1;
-    const QRect fora = principal.frameGeometry();
-    const QRect tela = principal.screen()->availableGeometry();
-    QPoint canto(fora.right() + 1 + Folga, fora.top());
-    if (canto.x() + width() > tela.right() + 1 && fora.left() - tela.left() > tela.right() - fora.right())
-        canto.setX(fora.left() - Folga - width());
-    canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() + 1 - width())));
-    canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() + 1 - height())));
-    move(canto);
 }
 
 void JanelaDaPassagem::mostraElementos(const ElementosOrbitais &elementos)
@@ -314,8 +285,7 @@ std::optional<std::string> JanelaDaPassagem::atualiza()
 {
     const char separador = contexto_.separador;
     const ReceptorDaPassagem receptor = receptorDosAjustes(ajustes_, separador);
-    const PassagemCalculada passagem =
-        calculaPassagem(contexto_.dados, contexto_.Form1->indiceDaLista(), receptor, separador);
+    const PassagemCalculada passagem = calculaPassagem(contexto_.dados, presetDaLista_(), receptor, separador);
     mostraGrafico(passagem, receptor);
     mostraTabelas(passagem);
     mostraSituacao(passagem.falha);

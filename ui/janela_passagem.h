@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,12 +28,14 @@ class JanelaDaPassagem : public QWidget {
     Q_OBJECT
 
 public:
-    explicit JanelaDaPassagem(ContextoDoEnlace &contexto);
+    // `presetDaLista` gives the main window list's current index, -1 when no
+    // entry is selected, as the link budget takes it.
+    JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista);
     ~JanelaDaPassagem() override;
 
-    // Shows the window beside the main window the first time, where it was
-    // left afterwards; raises and activates it.
-    void abre();
+    // The main window calculated: a shown window follows once the events
+    // waiting now are done, so that a burst of calculations costs one update.
+    void agendaAtualizacao();
 
     // The element set the main window's heights came from: named in the
     // status line, from the next update on, for as long as the heights are
@@ -54,7 +57,6 @@ private:
     void conecta();
     QLineEdit &campo(CampoDoReceptor qual) const;
 
-    void agendaAtualizacao();
     void atualizaDaPrincipal();
     void ajustesMudaram();
     std::optional<std::string> atualiza();
@@ -69,9 +71,9 @@ private:
     void mostraLargura();
     void copiaTabela();
     void salvaImagemEscolhida();
-    void posicionaAoLado();
 
     ContextoDoEnlace &contexto_;
+    std::function<int()> presetDaLista_;
     AjustesDoReceptor ajustes_;
     QList<TabelaDaAltura> tabelas_;
     std::optional<ElementosOrbitais> elementos_;
@@ -86,5 +88,4 @@ private:
     std::array<QLabel *, 2> resumos_{};
     std::array<QTableWidget *, 2> tabelasNaTela_{};
     bool atualizacaoAgendada_ = false;
-    bool jaAberta_ = false;
 };
