@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
+
+namespace Ui {
+class JanelaDaPassagem;
+}
 
 // " Sinal ao longo da passagem": the signal, noise and S/N of the main
 // window's link from the horizon to the zenith, at the apogee and at the
@@ -75,6 +80,7 @@ private:
     ContextoDoEnlace &contexto_;
     std::function<int()> presetDaLista_;
     AjustesDoReceptor ajustes_;
+    std::unique_ptr<Ui::JanelaDaPassagem> ui;
     QList<TabelaDaAltura> tabelas_;
     std::optional<ElementosOrbitais> elementos_;
 
