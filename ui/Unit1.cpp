@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "aceleracoes.h"
 #include "acessibilidade.h"
 #include "calculo_enlace.h"
 #include "campos.h"
@@ -58,8 +59,11 @@ void TForm1::criaTimer3()
 
 void TForm1::instalaFiltros()
 {
-    for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8})
+    for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}) {
         filtraTeclasNumericas(*campo);
+        pintaOProprioFundo(*campo);
+    }
+    pintaOProprioFundo(*ui->ComboBox1->lineEdit());
     observaEventos(*ui->ComboBox1, [this](QEvent &evento) {
         if (evento.type() != QEvent::KeyPress)
             return false;

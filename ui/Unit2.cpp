@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "aceleracoes.h"
 #include "acessibilidade.h"
 #include "campos.h"
 #include "contexto.h"
@@ -47,6 +48,8 @@ TForm2::TForm2(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
     preparaJanelaAuxiliar(*this);
     temporizaDicas(*this);
     filtraTeclasNumericas(*ui->Edit1);
+    for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3})
+        pintaOProprioFundo(*campo);
     nomeiaPelaLegenda(*ui->Edit1, ui->StaticText1->text());
     nomeiaPelaLegenda(*ui->Edit2, ui->StaticText2->text());
     nomeiaPelaLegenda(*ui->Edit3, ui->StaticText3->text());

@@ -1,5 +1,6 @@
 #include "janela_passagem.h"
 
+#include "aceleracoes.h"
 #include "campos.h"
 #include "contexto.h"
 #include "dialogos.h"
@@ -114,6 +115,7 @@ void JanelaDaPassagem::montaControles()
     for (std::size_t qual = 0; qual < campos_.size(); ++qual) {
         campos_[qual]->setText(ajustes_.textos[qual]);
         filtraTeclasNumericas(*campos_[qual]);
+        pintaOProprioFundo(*campos_[qual]);
     }
     mostraLargura();
     for (int altura : {Apogeu, Perigeu}) {
