@@ -1,5 +1,11 @@
 #include "programa.h"
 
+#include "extendido.h"
+#include "ui/dialogo_tle.h"
+#include "ui/estacao_lembrada.h"
+#include "ui/estilo.h"
+#include "ui/janela_passagem.h"
+#include "ui/menu_principal.h"
 #include "ui/relatando.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -7,11 +13,12 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
-#include "ui/estilo.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <initializer_list>
 
 namespace {
 
@@ -30,24 +37,99 @@ Programa::Programa()
     // window built in it then never loads the system's face as well.
     QApplication::setFont(fonteDoPrograma());
     contexto_.atualizaSeparador();
-    contexto_.Form1 = cria(form1_, contexto_);
-    CriacaoDaJanelaPrincipal::executa([this] { form1_->FormCreate(); });
-    contexto_.Form2 = cria(form2_, contexto_);
-    contexto_.Form3 = cria(form3_, contexto_);
-    contexto_.Form4 = cria(form4_, contexto_);
-    contexto_.Form5 = cria(form5_, contexto_);
-    contexto_.Form6 = cria(form6_, contexto_);
+    criaJanelas();
+    registraJanelas();
+    conectaJanelas();
     // The settings live under the program's name, as ~/.config/downlink/.
     if (QCoreApplication::organizationName().isEmpty())
         QCoreApplication::setOrganizationName(QCoreApplication::applicationName());
     estacao_ = std::make_unique<EstacaoLembrada>(contexto_);
-    estacao_->restaura();
-    menu_ = std::make_unique<MenuPrincipal>(contexto_, *estacao_);
+    if (const auto textos = estacao_->restaura())
+        form1_->escreveEstacao(*textos);
+    criaMenu();
 }
 
 Programa::~Programa()
 {
-    estacao_->guarda();
+    estacao_->guarda(form1_->textosDaEstacao());
+}
+
+void Programa::criaJanelas()
+{
+    janelas_.Form1 = cria(form1_, contexto_);
+    CriacaoDaJanelaPrincipal::executa([this] { form1_->FormCreate(); });
+    janelas_.Form2 = cria(form2_, contexto_);
+    janelas_.Form3 = cria(form3_, contexto_);
+    janelas_.Form4 = cria(form4_, contexto_);
+    janelas_.Form5 = cria(form5_, contexto_);
+    janelas_.Form6 = cria(form6_, contexto_);
+}
+
+void Programa::registraJanelas()
+{
+    contexto_.definePrincipal(*form1_);
+    for (QWidget *janela : std::initializer_list<QWidget *>{form2_.get(), form3_.get(), form4_.get(), form5_.get()})
+        contexto_.registra(*janela, Colocacao::SobreAPrincipal);
+    contexto_.registra(*form6_, Colocacao::PosicaoDaOrbita);
+}
+
+void Programa::conectaJanelas()
+{
+    const auto mostra = [this](QWidget *janela) { return [this, janela] { contexto_.mostra(janela); }; };
+    TForm1 *principal = form1_.get();
+    QObject::connect(principal, &TForm1::pedeEirp, form2_.get(), mostra(form2_.get()));
+    QObject::connect(principal, &TForm1::pedeAjuda, form3_.get(), mostra(form3_.get()));
+    QObject::connect(principal, &TForm1::pedePiorCondicao, form4_.get(), mostra(form4_.get()));
+    QObject::connect(principal, &TForm1::pedeMelhorCondicao, form5_.get(), mostra(form5_.get()));
+    QObject::connect(principal, &TForm1::pedeOrbita, form6_.get(), mostra(form6_.get()));
+    form2_->entregaEirpA([principal](const QString &texto) { principal->aceitaEirp(texto); });
+    QObject::connect(principal, &TForm1::presetAplicado, form6_.get(), &TForm6::presetAplicado);
+    form6_->nomeiaPor([principal] { return principal->textoDaLista(); });
+    QObject::connect(form6_.get(), &TForm6::alturasMudaram, principal, relatando(principal, &TForm1::mostraAlturas));
+}
+
+void Programa::criaMenu()
+{
+    menu_ = std::make_unique<MenuPrincipal>(*form1_, *estacao_);
+    QObject::connect(menu_.get(), &MenuPrincipal::pedePassagem, menu_.get(), relatando(this, &Programa::abrePassagem));
+    QObject::connect(menu_.get(), &MenuPrincipal::pedeTle, menu_.get(), relatando(this, &Programa::abreTle));
+}
+
+void Programa::abrePassagem()
+{
+    if (!passagem_) {
+        TForm1 *principal = form1_.get();
+        passagem_ = std::make_unique<JanelaDaPassagem>(contexto_, [principal] { return principal->indiceDaLista(); });
+        contexto_.registra(*passagem_, Colocacao::AoLadoDaPrincipal, Ativacao::ForaDaOrdem);
+        QObject::connect(principal, &TForm1::calculou, passagem_.get(), &JanelaDaPassagem::agendaAtualizacao);
+        if (elementos_)
+            passagem_->mostraElementos(*elementos_);
+    }
+    contexto_.mostra(passagem_.get());
+}
+
+void Programa::abreTle()
+{
+    if (!tle_) {
+        tle_ = new DialogoTle(form1_.get());
+        QObject::connect(tle_, &DialogoTle::accepted, tle_, relatando(this, &Programa::aplicaTle));
+    }
+    tle_->abre();
+}
+
+// As the orbit sliders move the heights: the fields are rewritten without
+// their handlers, so no warning interrupts, and the results recomputed. An
+// element set carries no frequency or EIRP, and names no preset.
+void Programa::aplicaTle()
+{
+    const ElementosOrbitais &elementos = tle_->elementos();
+    contexto_.dados.apogeu = extendido::guarda(elementos.apogeu);
+    contexto_.dados.perigeu = extendido::guarda(elementos.perigeu);
+    elementos_ = elementos;
+    if (passagem_)
+        passagem_->mostraElementos(elementos);
+    form1_->mostraNomeSemPreset(QString::fromStdString(elementos.nome));
+    form1_->mostraAlturas();
 }
 
 void Programa::mostraJanelaPrincipal()

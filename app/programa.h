@@ -1,16 +1,40 @@
 #pragma once
 
+#include "tle.h"
 #include "ui/contexto.h"
-#include "ui/estacao_lembrada.h"
-#include "ui/menu_principal.h"
 
 #include <memory>
+#include <optional>
 
-// The six windows, created in order at start-up and destroyed at exit. The
-// main window's creation handler runs inside the construction, before any
-// other window exists; an error it raises is reported and start-up goes on.
-// Then the remembered station, if any, is typed into the main window, and
-// its context menu is added; the station is kept again at exit.
+class DialogoTle;
+class EstacaoLembrada;
+class JanelaDaPassagem;
+class MenuPrincipal;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+
+// The six windows of the link, in the order they are created.
+struct JanelasDoEnlace {
+    TForm1 *Form1 = nullptr;
+    TForm2 *Form2 = nullptr;
+    TForm3 *Form3 = nullptr;
+    TForm4 *Form4 = nullptr;
+    TForm5 *Form5 = nullptr;
+    TForm6 *Form6 = nullptr;
+};
+
+// The program's windows and how they meet: the one place that knows them
+// all. The six windows are created in order at start-up and destroyed at
+// exit. The main window's creation handler runs inside the construction,
+// before any other window exists; an error it raises is reported and
+// start-up goes on. Then the windows are wired to each other, the
+// remembered station, if any, is typed into the main window, and its context
+// menu is added; the station is kept again at exit. The pass window and the
+// element-set dialog are made when first asked for, and kept.
 class Programa {
 public:
     Programa();
@@ -19,11 +43,21 @@ public:
     Programa &operator=(const Programa &) = delete;
 
     ContextoDoEnlace &contexto() { return contexto_; }
+    const JanelasDoEnlace &janelas() const { return janelas_; }
 
     // Centres the main window on the desktop and shows it.
     void mostraJanelaPrincipal();
 
 private:
+    void criaJanelas();
+    void registraJanelas();
+    void conectaJanelas();
+    void criaMenu();
+
+    void abrePassagem();
+    void abreTle();
+    void aplicaTle();
+
     ContextoDoEnlace contexto_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
@@ -31,6 +65,10 @@ private:
     std::unique_ptr<TForm4> form4_;
     std::unique_ptr<TForm5> form5_;
     std::unique_ptr<TForm6> form6_;
+    JanelasDoEnlace janelas_;
     std::unique_ptr<EstacaoLembrada> estacao_;
     std::unique_ptr<MenuPrincipal> menu_;
+    std::unique_ptr<JanelaDaPassagem> passagem_;
+    DialogoTle *tle_ = nullptr;
+    std::optional<ElementosOrbitais> elementos_;
 };

@@ -45,6 +45,11 @@ ContextoDoEnlace &contexto()
     return programa->contexto();
 }
 
+const JanelasDoEnlace &janelas()
+{
+    return programa->janelas();
+}
+
 // What update() left pending is painted into the windows' backing stores.
 void pinta()
 {
@@ -91,7 +96,7 @@ template <void (*depois)()>
 template <void (*depois)()>
 void BM_digitoNaFrequencia(benchmark::State &state)
 {
-    auto &frequencia = *controle<QLineEdit>(contexto().Form1, "Edit7");
+    auto &frequencia = *controle<QLineEdit>(janelas().Form1, "Edit7");
     frequencia.setFocus();
     pinta();
     for (auto _ : state) {
@@ -104,7 +109,7 @@ void BM_digitoNaFrequencia(benchmark::State &state)
 template <bool aberta>
 void BM_digitoComPassagem(benchmark::State &state)
 {
-    QWidget *principal = contexto().Form1;
+    QWidget *principal = janelas().Form1;
     QWidget *passagem = nullptr;
     if (aberta) {
         QTest::keyClick(principal, Qt::Key_P, Qt::ControlModifier);
@@ -143,7 +148,7 @@ void BM_escolhaNaLista(benchmark::State &state)
 template <void (*depois)()>
 void BM_passoDaExcentricidade(benchmark::State &state)
 {
-    QWidget *orbita = contexto().Form6;
+    QWidget *orbita = janelas().Form6;
     contexto().mostra(orbita);
     if (!QTest::qWaitForWindowExposed(orbita))
         qFatal("the orbit window is not shown");
@@ -220,7 +225,7 @@ int main(int argc, char *argv[])
     // No message box may stop a run: the fixture observes them.
     auto dono = std::make_unique<ProgramaDeTeste>();
     programa = dono.get();
-    if (!QTest::qWaitForWindowExposed(contexto().Form1))
+    if (!QTest::qWaitForWindowExposed(janelas().Form1))
         qFatal("the main window is not shown");
 
     registra("digito/handler", BM_digitoNaFrequencia<semPintura>);

@@ -1,16 +1,20 @@
 // What the program costs while the user only looks at it: the flicker of the
-// two S-meter bars is its only periodic work. Two measurements:
+// two S-meter bars and the blink of a focused field's text cursor are its
+// only periodic work. Two measurements:
 //
 // 1. Per flicker tick, in this process: a tick of the worst-condition meter
 //    and the paint that follows it, repainting only the strip that moved (as
 //    the program does) and, for comparison, all of the bar (as it did
-//    before). Thread CPU time, median of 15 rounds of 200 ticks; callgrind
-//    counts the instructions of either, e.g.
+//    before); and one blink of the cursor of the focused frequency field
+//    (Edit7) with its paint. Thread CPU time, median of 15 rounds of 200;
+//    callgrind counts the instructions of each, e.g.
 //      valgrind --tool=callgrind --toggle-collect='*umTique(*' bench_ocioso --tique
+//      valgrind --tool=callgrind --toggle-collect='*umPiscar(*' bench_ocioso --tique
 // 2. Idle, each mode a child process left alone for a while (30 s by
 //    default): an empty Qt window shown, the program shown, the program shown
-//    and then hidden. The child reports its main thread's voluntary context
-//    switches (each one a wake-up from the event loop's wait) and CPU time.
+//    with the frequency field focused, the program shown and then hidden. The
+//    child reports its main thread's voluntary context switches (each one a
+//    wake-up from the event loop's wait) and CPU time.
 //    Usage: bench_ocioso [seconds per mode]
 #include "app/aplicacao.h"
 #include "app/programa.h"
@@ -18,6 +22,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
@@ -79,17 +84,43 @@ Uso usoDaThread()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
-double medianaPorTique(void (*tique)(QTimer &, QProgressBar &), QTimer &timer, QProgressBar &barra)
+// A blink of the field's text cursor, as the field's own blink does it: the
+// cursor's rectangle marked, then the paint.
+[[gnu::noinline]] void umPiscar(QLineEdit &campo)
+{
+    campo.update(campo.inputMethodQuery(Qt::ImCursorRectangle).toRect());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+template <typename Passo>
+double medianaPorPasso(Passo passo)
 {
     std::vector<double> rodadas;
     for (int r = 0; r < Rodadas; ++r) {
         const double inicio = cpuDaThreadMs();
         for (int i = 0; i < TiquesPorRodada; ++i)
-            tique(timer, barra);
+            passo();
         rodadas.push_back((cpuDaThreadMs() - inicio) * 1000 / TiquesPorRodada);
     }
     std::nth_element(rodadas.begin(), rodadas.begin() + Rodadas / 2, rodadas.end());
     return rodadas[Rodadas / 2];
+}
+
+void esperaExposta(QWidget &janela)
+{
+    while (!janela.windowHandle() || !janela.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The frequency field focused in the active main window, its cursor shown.
+QLineEdit &focaOCampo(QWidget &janela)
+{
+    auto &campo = *janela.findChild<QLineEdit *>(QStringLiteral("Edit7"));
+    janela.activateWindow();
+    campo.setFocus();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    return campo;
 }
 
 void mediTiques(int argc, char **argv)
@@ -97,24 +128,27 @@ void mediTiques(int argc, char **argv)
     Aplicacao aplicacao(argc, argv);
     Programa programa;
     programa.mostraJanelaPrincipal();
-    QWidget &janela = *programa.contexto().Form1;
-    while (!janela.windowHandle() || !janela.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QWidget &janela = *programa.janelas().Form1;
+    esperaExposta(janela);
     auto &timer = *janela.findChild<QTimer *>(QStringLiteral("Timer1"));
     auto &barra = *janela.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
     timer.stop();
-    const double faixa = medianaPorTique(umTique, timer, barra);
-    const double inteira = medianaPorTique(umTiqueDaBarraInteira, timer, barra);
+    const double faixa = medianaPorPasso([&] { umTique(timer, barra); });
+    const double inteira = medianaPorPasso([&] { umTiqueDaBarraInteira(timer, barra); });
+    QLineEdit &campo = focaOCampo(janela);
+    const double piscar = medianaPorPasso([&] { umPiscar(campo); });
     std::printf("One flicker tick with its paint, thread CPU, median of %d rounds of %d\n", Rodadas, TiquesPorRodada);
     std::printf("  strip that moved (the program)   %7.1f us\n", faixa);
     std::printf("  whole bar (before)               %7.1f us\n", inteira);
     std::printf("  ratio                            %7.2f\n", faixa / inteira);
+    std::printf("One blink of a focused field's cursor with its paint\n");
+    std::printf("  Edit7                            %7.1f us\n", piscar);
 }
 
 // ---------------------------------------------------------------- idle
 
-enum class Modo { Vazia, Visivel, Escondida };
-constexpr std::array<const char *, 3> NomesDosModos = {"vazia", "visivel", "escondida"};
+enum class Modo { Vazia, Visivel, Focada, Escondida };
+constexpr std::array<const char *, 4> NomesDosModos = {"vazia", "visivel", "focada", "escondida"};
 
 // Shows the mode's window, lets it settle for a second, then measures its
 // main thread for `segundos` and prints CPU ms and wake-ups on one line.
@@ -127,12 +161,13 @@ constexpr std::array<const char *, 3> NomesDosModos = {"vazia", "visivel", "esco
     if (modo != Modo::Vazia) {
         programa = std::make_unique<Programa>();
         programa->mostraJanelaPrincipal();
-        janela = programa->contexto().Form1;
+        janela = programa->janelas().Form1;
     } else {
         vazia.show();
     }
-    while (!janela->windowHandle() || !janela->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    esperaExposta(*janela);
+    if (modo == Modo::Focada)
+        focaOCampo(*janela);
     if (modo == Modo::Escondida)
         janela->hide();
 
@@ -166,7 +201,7 @@ int mediOcioso(const char *programa, int segundos)
 {
     std::printf("Idle, main thread over %d s after a 1 s settle (one run each, in turn)\n", segundos);
     std::printf("                         wake-ups/s    CPU %% of a core\n");
-    for (const Modo modo : {Modo::Vazia, Modo::Visivel, Modo::Escondida}) {
+    for (const Modo modo : {Modo::Vazia, Modo::Visivel, Modo::Focada, Modo::Escondida}) {
         const Uso uso = executa(programa, modo, segundos);
         std::printf("  %-20s %12.2f %15.3f\n", NomesDosModos[static_cast<std::size_t>(modo)],
                     static_cast<double>(uso.despertares) / segundos, uso.cpuMs / (segundos * 10.0));

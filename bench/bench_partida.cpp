@@ -104,7 +104,7 @@ long picoResidenteKb()
     Aplicacao aplicacao(argc, argv);
     Programa programa;
     programa.mostraJanelaPrincipal();
-    informaQuandoMostrada(*programa.contexto().Form1);
+    informaQuandoMostrada(*programa.janelas().Form1);
 }
 
 struct Modo {

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "aceleracoes.h"
 #include "acessibilidade.h"
 #include "calculo_enlace.h"
 #include "campos.h"
@@ -9,39 +10,20 @@
 #include "estilo.h"
 #include "extendido.h"
 #include "medidor.h"
+#include "oscilacao_medidor.h"
 #include "relatando.h"
 #include "texto_numerico.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
 #include "ui_Unit1.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <functional>
 #include <utility>
-
-namespace {
-
-QTimer *criaTemporizador(QObject &dono, const char *nome, int intervalo)
-{
-    auto *timer = new QTimer(&dono);
-    timer->setObjectName(QLatin1String(nome));
-    timer->setInterval(intervalo);
-    return timer;
-}
-
-} // namespace
 
 TForm1::TForm1(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_unique<Ui::TForm1>())
 {
@@ -52,9 +34,10 @@ TForm1::TForm1(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
         ui->ComboBox1->addItem(QString::fromUtf8(satelite.nome));
     // The list completes typed text itself, and selects the entry it finds.
     ui->ComboBox1->setCompleter(nullptr);
-    criaTemporizadores();
     for (QProgressBar *barra : {ui->ProgressBar1, ui->ProgressBar2})
         preparaMedidor(*barra);
+    oscilacao_ = new OscilacaoDosMedidores(*this, *ui->ProgressBar1, *ui->ProgressBar2, contexto_.dados);
+    criaTimer3();
     instalaFiltros();
     instalaAtalhos();
     nomeiaParaLeitoresDeTela();
@@ -65,21 +48,22 @@ TForm1::TForm1(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
 
 TForm1::~TForm1() = default;
 
-void TForm1::criaTemporizadores()
+// Periodic, so that it stays armed while its own handler runs, as the
+// deferred check expects; the handler disarms it.
+void TForm1::criaTimer3()
 {
-    Timer1 = criaTemporizador(*this, "Timer1", 100);
-    Timer2 = criaTemporizador(*this, "Timer2", 1000);
-    // Periodic, so that it stays armed while its own handler runs, as the
-    // deferred check expects; the handler disarms it.
-    Timer3 = criaTemporizador(*this, "Timer3", 5000);
-    Timer1->start();
-    Timer2->start();
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(5000);
 }
 
 void TForm1::instalaFiltros()
 {
-    for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8})
+    for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}) {
         filtraTeclasNumericas(*campo);
+        pintaOProprioFundo(*campo);
+    }
+    pintaOProprioFundo(*ui->ComboBox1->lineEdit());
     observaEventos(*ui->ComboBox1, [this](QEvent &evento) {
         if (evento.type() != QEvent::KeyPress)
             return false;
@@ -147,8 +131,6 @@ void TForm1::conecta()
     connect(ui->SpeedButton1, &QToolButton::clicked, this, relatando(this, &TForm1::SpeedButton1Click));
     connect(ui->SpeedButton3, &QToolButton::clicked, this, relatando(this, &TForm1::SpeedButton3Click));
     connect(ui->SpeedButton4, &QToolButton::clicked, this, relatando(this, &TForm1::SpeedButton4Click));
-    connect(Timer1, &QTimer::timeout, this, relatando(this, &TForm1::Timer1Timer));
-    connect(Timer2, &QTimer::timeout, this, relatando(this, &TForm1::Timer2Timer));
     connect(Timer3, &QTimer::timeout, this, relatando(this, &TForm1::Timer3Timer));
 }
 
@@ -157,8 +139,7 @@ void TForm1::FormCreate()
     valoresIniciais(contexto_.dados);
     ui->ComboBox1->setCurrentIndex(0);
     ComboBox1Change();
-    aleatorio_.seed(
-        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+    oscilacao_->semeia();
 }
 
 void TForm1::calcula()
@@ -200,6 +181,12 @@ void TForm1::escreveEirp(const QString &texto)
     ui->Edit8->setText(texto);
 }
 
+void TForm1::aceitaEirp(const QString &texto)
+{
+    escreveEirp(texto);
+    calcula();
+}
+
 void TForm1::mostraAlturas()
 {
     {
@@ -239,32 +226,6 @@ void TForm1::escreveEstacao(const QStringList &textos)
         campos[i]->setText(textos[static_cast<qsizetype>(i)]);
 }
 
-void TForm1::showEvent(QShowEvent *evento)
-{
-    QWidget::showEvent(evento);
-    if (!vigiaExposicao_ && windowHandle()) {
-        vigiaExposicao_ = true;
-        observaEventos(*windowHandle(), [this](QEvent &e) {
-            if (e.type() == QEvent::Expose)
-                oscilaSoSeVisivel();
-            return false;
-        });
-    }
-}
-
-// The meters flicker only while the window can be seen: minimised or hidden,
-// it costs nothing, and the flicker goes on as before when it is seen again.
-void TForm1::oscilaSoSeVisivel()
-{
-    const bool visivel = windowHandle()->isExposed();
-    for (QTimer *timer : {Timer1, Timer2}) {
-        if (!visivel)
-            timer->stop();
-        else if (!timer->isActive())
-            timer->start();
-    }
-}
-
 void TForm1::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::LocaleChange)
@@ -283,8 +244,7 @@ void TForm1::ComboBox1Change()
     ui->Edit7->setText(fixo(dados.frequencia, 8, 3));
     ui->Edit8->setText(fixo(dados.eirp, 3, 2));
     calcula();
-    if (dados.orbitaVisivel)
-        contexto_.Form6->close();
+    emit presetAplicado();
 }
 
 // After an edit of the list's box: the first entry beginning with the text,
@@ -364,16 +324,6 @@ void TForm1::Edit8Change()
     trataLimitado(*ui->Edit8, contexto_.dados.eirp);
 }
 
-void TForm1::Timer1Timer()
-{
-    oscila(*ui->ProgressBar1, contexto_.dados.sinalPior, contexto_.dados.alternaPior, *Timer1, 1000);
-}
-
-void TForm1::Timer2Timer()
-{
-    oscila(*ui->ProgressBar2, contexto_.dados.sinalMelhor, contexto_.dados.alternaMelhor, *Timer2, 1500);
-}
-
 // The apogee is checked only some seconds after it was typed, so that typing
 // it digit by digit passes through smaller values without a warning.
 void TForm1::Timer3Timer()
@@ -388,27 +338,27 @@ void TForm1::Timer3Timer()
 
 void TForm1::SpeedButton1Click()
 {
-    contexto_.mostra(contexto_.Form2);
+    emit pedeEirp();
 }
 
 void TForm1::SpeedButton3Click()
 {
-    contexto_.mostra(contexto_.Form6);
+    emit pedeOrbita();
 }
 
 void TForm1::SpeedButton4Click()
 {
-    contexto_.mostra(contexto_.Form3);
+    emit pedeAjuda();
 }
 
 void TForm1::StaticText9Click()
 {
-    contexto_.mostra(contexto_.Form4);
+    emit pedePiorCondicao();
 }
 
 void TForm1::StaticText10Click()
 {
-    contexto_.mostra(contexto_.Form5);
+    emit pedeMelhorCondicao();
 }
 
 // Gain and EIRP: empty or a lone minus count as 0, above 100 is cut to 100.
@@ -433,18 +383,6 @@ void TForm1::armaTimer3()
 {
     if (!Timer3->isActive())
         Timer3->start();
-}
-
-// The meter imitates a fading signal: 3 dB above and below the level by
-// turns, at random intervals.
-void TForm1::oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTimer &timer, int faixaDoIntervalo)
-{
-    mostraNivel(barra, static_cast<long double>(sinal) + (alterna ? 3 : -3));
-    alterna = alterna ? 0 : 1;
-    const int intervalo = std::uniform_int_distribution<int>(0, faixaDoIntervalo - 1)(aleatorio_) + 100;
-    // A new interval restarts the countdown; the same one leaves it running.
-    if (intervalo != timer.interval())
-        timer.setInterval(intervalo);
 }
 
 QString TForm1::fixo(float valor, int precisao, int decimais) const

@@ -3,15 +3,12 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <cstdint>
 #include <memory>
-#include <random>
 
 struct ContextoDoEnlace;
 struct TTextosResultado;
-class QKeyEvent;
+class OscilacaoDosMedidores;
 class QLineEdit;
-class QProgressBar;
 class QTimer;
 
 namespace Ui {
@@ -30,7 +27,7 @@ public:
     ~TForm1() override;
 
     // Creation handler: start-up values, first preset, first results, and the
-    // random generator of the meters seeded from the clock.
+    // random intervals of the meters' flicker seeded from the clock.
     void FormCreate();
 
     // Runs the link budget on the state and shows it in the labels and bars,
@@ -38,9 +35,13 @@ public:
     // shown before the error stays.
     void calcula();
 
-    // The EIRP dialog's hand-over: writes the EIRP field's text, which runs
-    // its change handler when the text differs.
+    // Writes the EIRP field's text, which runs its change handler when the
+    // text differs.
     void escreveEirp(const QString &texto);
+
+    // The EIRP dialog's hand-over: escreveEirp, then calcula (throws as
+    // calcula).
+    void aceitaEirp(const QString &texto);
 
     // After the orbit window moved a height: shows the state's perigee and
     // apogee in their fields without running the fields' handlers, and
@@ -70,14 +71,24 @@ signals:
     // After every calcula, also one that threw midway.
     void calculou();
 
+    // A preset was applied to the state and its fields, and computed.
+    void presetAplicado();
+
+    // The buttons, headings and keys that open another window ask for it:
+    // the EIRP dialog, the orbit window, the help, the worst and the best
+    // condition.
+    void pedeEirp();
+    void pedeOrbita();
+    void pedeAjuda();
+    void pedePiorCondicao();
+    void pedeMelhorCondicao();
+
 protected:
-    void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 
 private:
     void mostraResultados(const TTextosResultado &resultado);
-    void criaTemporizadores();
-    void oscilaSoSeVisivel();
+    void criaTimer3();
     void instalaFiltros();
     void instalaAtalhos();
     void nomeiaParaLeitoresDeTela();
@@ -93,8 +104,6 @@ private:
     void Edit6Change();
     void Edit7Change();
     void Edit8Change();
-    void Timer1Timer();
-    void Timer2Timer();
     void Timer3Timer();
     void SpeedButton1Click();
     void SpeedButton3Click();
@@ -105,17 +114,13 @@ private:
     void trataLimitado(QLineEdit &campo, float &valor);
     void trataPerda(QLineEdit &campo, float &perda);
     void armaTimer3();
-    void oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTimer &timer, int faixaDoIntervalo);
     QString fixo(float valor, int precisao, int decimais) const;
 
     ContextoDoEnlace &contexto_;
     std::unique_ptr<Ui::TForm1> ui;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
+    OscilacaoDosMedidores *oscilacao_ = nullptr;
     QTimer *Timer3 = nullptr;
-    std::mt19937 aleatorio_;
     // The key just pressed in the list's box was a typed character, which
     // completes the text; other edits only select.
     bool digitouNaLista_ = false;
-    bool vigiaExposicao_ = false;
 };

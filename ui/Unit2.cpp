@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "aceleracoes.h"
 #include "acessibilidade.h"
 #include "campos.h"
 #include "contexto.h"
@@ -9,13 +10,13 @@
 #include "recalculo_eirp.h"
 #include "relatando.h"
 #include "texto_numerico.h"
-#include "Unit1.h"
 #include "ui_Unit2.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,8 @@ TForm2::TForm2(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
     preparaJanelaAuxiliar(*this);
     temporizaDicas(*this);
     filtraTeclasNumericas(*ui->Edit1);
+    for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3})
+        pintaOProprioFundo(*campo);
     nomeiaPelaLegenda(*ui->Edit1, ui->StaticText1->text());
     nomeiaPelaLegenda(*ui->Edit2, ui->StaticText2->text());
     nomeiaPelaLegenda(*ui->Edit3, ui->StaticText3->text());
@@ -61,6 +64,11 @@ TForm2::TForm2(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::entregaEirpA(std::function<void(const QString &)> recebe)
+{
+    entregaEirp_ = std::move(recebe);
+}
 
 void TForm2::FormShow()
 {
@@ -107,8 +115,7 @@ void TForm2::SpeedButton2Click()
 {
     TDadosEnlace &d = contexto_.dados;
     d.eirp = d.novaEirp;
-    contexto_.Form1->escreveEirp(textoFixo(d.novaEirp, 4, 2, contexto_.separador));
-    contexto_.Form1->calcula();
+    entregaEirp_(textoFixo(d.novaEirp, 4, 2, contexto_.separador));
     close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 struct ContextoDoEnlace;
@@ -20,6 +21,11 @@ public:
     explicit TForm2(ContextoDoEnlace &contexto);
     ~TForm2() override;
 
+    // Who takes the text of an accepted EIRP: the main window, which writes
+    // it into its field and recomputes. An error it throws keeps the dialog
+    // open.
+    void entregaEirpA(std::function<void(const QString &)> recebe);
+
 private:
     void FormShow();
     void FormActivate();
@@ -34,4 +40,5 @@ private:
 
     ContextoDoEnlace &contexto_;
     std::unique_ptr<Ui::TForm2> ui;
+    std::function<void(const QString &)> entregaEirp_;
 };

@@ -6,7 +6,6 @@
 #include "estilo.h"
 #include "extendido.h"
 #include "relatando.h"
-#include "Unit1.h"
 #include "ui_Unit6.h"
 
 #include <QCloseEvent>
@@ -14,6 +13,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,6 +55,17 @@ TForm6::TForm6(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
 
 TForm6::~TForm6() = default;
 
+void TForm6::nomeiaPor(std::function<QString()> nomeDoSatelite)
+{
+    nomeDoSatelite_ = std::move(nomeDoSatelite);
+}
+
+void TForm6::presetAplicado()
+{
+    if (contexto_.dados.orbitaVisivel)
+        close();
+}
+
 void TForm6::closeEvent(QCloseEvent *evento)
 {
     executaRelatando([this] { FormClose(); });
@@ -76,7 +87,7 @@ void TForm6::FormShow()
         posiciona(*ui->TrackBar2, extendido::trunca(d.perigeu));
     desenha();
     if (d.orbitaVisivel == 0)
-        escreveNome(contexto_.Form1->textoDaLista());
+        escreveNome(nomeDoSatelite_());
     d.orbitaVisivel = 1;
 }
 
@@ -100,13 +111,13 @@ void TForm6::TrackBar2Change()
     segueMovimento();
 }
 
-// The main window follows also when the handler stopped at an error (a
-// drawing of an absurd orbit): the heights it stored before must not reach
-// the main window's next calculation unseen.
+// Announced also when the handler stopped at an error (a drawing of an
+// absurd orbit): the heights it stored before must not reach the main
+// window's next calculation unseen.
 void TForm6::moveu(void (TForm6::*handler)())
 {
     executaRelatando([this, handler] { (this->*handler)(); });
-    executaRelatando([this] { contexto_.Form1->mostraAlturas(); });
+    emit alturasMudaram();
 }
 
 void TForm6::segueMovimento()

@@ -3,32 +3,40 @@
 #include "campos.h"
 #include "relatando.h"
 #include "texto_numerico.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QWindow>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
 const QPoint PosicaoDaJanelaDaOrbita(156, 142);
+constexpr int Folga = 8; // px between the main window and a window beside it
 
-// Centred over the main window, by integer halves, never off the top-left.
 QPoint centroSobre(const QWidget &principal, const QWidget &janela)
 {
     const QRect fora = principal.frameGeometry();
     const QSize tamanho = janela.frameGeometry().size();
     return {std::max(0, (fora.width() - tamanho.width()) / 2 + fora.left()),
             std::max(0, (fora.height() - tamanho.height()) / 2 + fora.top())};
+}
+
+QPoint aoLadoDe(const QWidget &principal, const QWidget &janela)
+{
+    const QRect fora = principal.frameGeometry();
+    const QRect tela = principal.screen()->availableGeometry();
+    const int largura = janela.width();
+    const int altura = janela.height();
+    QPoint canto(fora.right() + 1 + Folga, fora.top());
+    if (canto.x() + largura > tela.right() + 1 && fora.left() - tela.left() > tela.right() - fora.right())
+        canto.setX(fora.left() - Folga - largura);
+    canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() + 1 - largura)));
+    canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() + 1 - altura)));
+    return canto;
 }
 
 } // namespace
@@ -42,6 +50,16 @@ ContextoDoEnlace::ContextoDoEnlace()
 {
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &contexto_,
                      [this] { janelaAtivada(QApplication::activeWindow()); });
+}
+
+void ContextoDoEnlace::definePrincipal(QWidget &principal)
+{
+    principal_ = &principal;
+}
+
+void ContextoDoEnlace::registra(QWidget &janela, Colocacao colocacao, Ativacao ativacao)
+{
+    registradas_.insert(&janela, {colocacao, ativacao});
 }
 
 void ContextoDoEnlace::aoMostrar(QWidget *janela, std::function<void()> handler)
@@ -58,18 +76,22 @@ void ContextoDoEnlace::aoAtivar(QWidget *janela, std::function<void()> handler)
     ativacoes_.insert(janela, [handler = std::move(handler)] { executaRelatando(handler); });
 }
 
-bool ContextoDoEnlace::ehJanelaDoPrograma(const QWidget *janela) const
+bool ContextoDoEnlace::estaNaOrdem(const QWidget *janela) const
 {
-    const std::initializer_list<const QWidget *> janelas = {Form1, Form2, Form3, Form4, Form5, Form6};
-    return janela && std::find(janelas.begin(), janelas.end(), janela) != janelas.end();
+    if (!janela)
+        return false;
+    if (janela == principal_)
+        return true;
+    const auto registro = registradas_.find(janela);
+    return registro != registradas_.end() && registro->ativacao == Ativacao::NaOrdem;
 }
 
 // Message boxes and the moments with no active window (another application
-// in front) do not count: only a change between the program's own windows,
+// in front) do not count: only a change between the windows of the order,
 // whether or not the one left has an activation handler.
 void ContextoDoEnlace::janelaAtivada(QWidget *ativa)
 {
-    if (!ehJanelaDoPrograma(ativa) || ativa == ultimaAtiva_)
+    if (!estaNaOrdem(ativa) || ativa == ultimaAtiva_)
         return;
     ultimaAtiva_ = ativa;
     if (const auto handler = ativacoes_.find(ativa); handler != ativacoes_.end())
@@ -100,8 +122,15 @@ void ContextoDoEnlace::posicionaNaPrimeiraVez(QWidget *janela)
     if (jaMostradas_.contains(janela))
         return;
     jaMostradas_.insert(janela);
-    if (janela == static_cast<QWidget *>(Form6))
+    switch (registradas_.value(janela).colocacao) {
+    case Colocacao::SobreAPrincipal:
+        janela->move(centroSobre(*principal_, *janela));
+        break;
+    case Colocacao::PosicaoDaOrbita:
         janela->move(PosicaoDaJanelaDaOrbita);
-    else
-        janela->move(centroSobre(*Form1, *janela));
+        break;
+    case Colocacao::AoLadoDaPrincipal:
+        janela->move(aoLadoDe(*principal_, *janela));
+        break;
+    }
 }

@@ -10,16 +10,29 @@
 #include <functional>
 
 class QWidget;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
+
+// Where a window appears the first time it is shown; later showings keep
+// the place where the user left it.
+enum class Colocacao {
+    // Centred over the main window, by integer halves, never off the
+    // top-left.
+    SobreAPrincipal,
+    // The orbit window's outer top-left corner at the screen position 156, 142.
+    PosicaoDaOrbita,
+    // To the right of the main window, or to its left when the right has no
+    // room and the left has more; moved into the screen where it does not fit.
+    AoLadoDaPrincipal,
+};
+
+// Whether a window takes part in the activation handlers' order: coming to
+// a window of the order from another window of the order runs the handler;
+// a window outside it is passed through unnoticed.
+enum class Ativacao { NaOrdem, ForaDaOrdem };
 
 // What the windows share for the whole run: the link state, the decimal
-// separator of the locale, a reference to each window, and how a window is
-// shown and learns that it was shown or activated.
+// separator of the locale, and the one way a window is shown and learns that
+// it was shown or activated. The windows know each other only through the
+// file that creates them.
 struct ContextoDoEnlace {
     ContextoDoEnlace();
     ContextoDoEnlace(const ContextoDoEnlace &) = delete;
@@ -27,19 +40,20 @@ struct ContextoDoEnlace {
 
     TDadosEnlace dados;
     char separador = '.';
-    TForm1 *Form1 = nullptr;
-    TForm2 *Form2 = nullptr;
-    TForm3 *Form3 = nullptr;
-    TForm4 *Form4 = nullptr;
-    TForm5 *Form5 = nullptr;
-    TForm6 *Form6 = nullptr;
 
     // Takes the separator from the system locale again.
     void atualizaSeparador();
 
-    // A show request for an auxiliary window: placed at its first showing
-    // only (the orbit window at the screen position 156, 142, the others
-    // centred over the main window), then shown, raised and activated.
+    // The window the others are placed against, first in the activation
+    // order.
+    void definePrincipal(QWidget &principal);
+
+    // A window that mostra shows: where it appears the first time, and
+    // whether it takes part in the activation order.
+    void registra(QWidget &janela, Colocacao colocacao, Ativacao ativacao = Ativacao::NaOrdem);
+
+    // A show request for a registered window: placed at its first showing
+    // only, then shown, raised and activated.
     void mostra(QWidget *janela);
 
     // Runs `handler` whenever `janela` is shown by the program (not when the
@@ -48,16 +62,23 @@ struct ContextoDoEnlace {
     void aoMostrar(QWidget *janela, std::function<void()> handler);
 
     // Runs `handler` whenever `janela` becomes the active window coming from
-    // another window of the program; not when the user returns from another
+    // another window of the order; not when the user returns from another
     // application, nor when one of the program's message boxes closes. An
     // error it lets escape goes to the error report.
     void aoAtivar(QWidget *janela, std::function<void()> handler);
 
 private:
-    bool ehJanelaDoPrograma(const QWidget *janela) const;
+    struct Registro {
+        Colocacao colocacao;
+        Ativacao ativacao;
+    };
+
+    bool estaNaOrdem(const QWidget *janela) const;
     void posicionaNaPrimeiraVez(QWidget *janela);
     void janelaAtivada(QWidget *ativa);
 
+    QWidget *principal_ = nullptr;
+    QHash<const QWidget *, Registro> registradas_;
     QSet<const QWidget *> jaMostradas_;
     QHash<const QWidget *, std::function<void()>> ativacoes_;
     QPointer<QWidget> ultimaAtiva_;

@@ -1,39 +1,24 @@
 #include "dialogo_tle.h"
 
-#include <QDialogButtonBox>
-#include <QFontDatabase>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_dialogo_tle.h"
 
-DialogoTle::DialogoTle(QWidget *pai) : QDialog(pai), texto_(new QPlainTextEdit), motivo_(new QLabel)
+#include <QFontDatabase>
+#include <QPushButton>
+
+DialogoTle::DialogoTle(QWidget *pai) : QDialog(pai), ui(std::make_unique<Ui::DialogoTle>())
 {
-    setObjectName(QStringLiteral("DialogoTle"));
-    setWindowTitle(QStringLiteral(" Colar elementos orbitais (TLE)"));
-    auto *explicacao = new QLabel(
-        QStringLiteral("Cole as duas linhas do conjunto de elementos, com ou sem a linha do nome antes delas:"));
-    explicacao->setWordWrap(true);
-    texto_->setObjectName(QStringLiteral("texto"));
+    ui->setupUi(this);
+    texto_ = ui->texto;
+    motivo_ = ui->motivo;
     // The columns of the format line up only in a fixed-width face.
     texto_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    texto_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    texto_->setTabChangesFocus(true);
     texto_->setMinimumWidth(texto_->fontMetrics().horizontalAdvance(QString(72, QLatin1Char('0'))));
-    motivo_->setObjectName(QStringLiteral("motivo"));
-    motivo_->setWordWrap(true);
-    motivo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    motivo_->hide();
-    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(botoes, &QDialogButtonBox::accepted, this, &DialogoTle::accept);
-    connect(botoes, &QDialogButtonBox::rejected, this, &DialogoTle::reject);
-    auto *coluna = new QVBoxLayout(this);
-    coluna->addWidget(explicacao);
-    coluna->addWidget(texto_);
-    coluna->addWidget(motivo_);
-    coluna->addWidget(botoes);
+    ui->botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    connect(ui->botoes, &QDialogButtonBox::accepted, this, &DialogoTle::accept);
+    connect(ui->botoes, &QDialogButtonBox::rejected, this, &DialogoTle::reject);
 }
+
+DialogoTle::~DialogoTle() = default;
 
 void DialogoTle::abre()
 {

@@ -4,10 +4,15 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
 class QPlainTextEdit;
+
+namespace Ui {
+class DialogoTle;
+}
 
 // "Colar elementos orbitais (TLE)…": a text box for the two or three lines
 // of an element set, OK and Cancelar. OK with a set that does not read, or
@@ -16,6 +21,7 @@ class QPlainTextEdit;
 class DialogoTle : public QDialog {
 public:
     explicit DialogoTle(QWidget *pai);
+    ~DialogoTle() override;
 
     // The set read by the last OK that closed the dialog.
     const ElementosOrbitais &elementos() const { return *elementos_; }
@@ -27,6 +33,7 @@ public:
     void accept() override;
 
 private:
+    std::unique_ptr<Ui::DialogoTle> ui;
     QPlainTextEdit *texto_;
     QLabel *motivo_;
     std::optional<ElementosOrbitais> elementos_;

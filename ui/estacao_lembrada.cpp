@@ -3,7 +3,6 @@
 #include "configuracoes.h"
 #include "contexto.h"
 #include "texto_numerico.h"
-#include "Unit1.h"
 
 #include <QSettings>
 
@@ -14,7 +13,7 @@ namespace {
 
 const QString ChaveLembrar = QStringLiteral("estacao/lembrar");
 
-// In the order of TForm1::textosDaEstacao.
+// In the order of the texts restaura gives and guarda takes.
 const std::array<QString, 4> ChavesDosCampos = {
     QStringLiteral("estacao/ganhoAntena"), QStringLiteral("estacao/perdaCabo"),
     QStringLiteral("estacao/perdaConectores"), QStringLiteral("estacao/perdaAdicional")};
@@ -57,24 +56,24 @@ void EstacaoLembrada::defineLembrar(bool lembrar)
     QSettings().setValue(ChaveLembrar, lembrar);
 }
 
-void EstacaoLembrada::restaura()
+std::optional<QStringList> EstacaoLembrada::restaura() const
 {
     if (!lembra_)
-        return;
+        return std::nullopt;
     const QSettings configuracoes;
     QStringList textos;
     for (const QString &chave : ChavesDosCampos) {
         const auto texto = leTextoGuardado(configuracoes, chave, contexto_.separador);
         if (!texto || !lidoComoNumero(*texto, contexto_.separador)) {
             ignoraValor(configuracoes, chave);
-            return;
+            return std::nullopt;
         }
         textos << *texto;
     }
-    contexto_.Form1->escreveEstacao(textos);
+    return textos;
 }
 
-void EstacaoLembrada::guarda()
+void EstacaoLembrada::guarda(const QStringList &textos)
 {
     QSettings configuracoes;
     if (!lembra_) {
@@ -86,7 +85,6 @@ void EstacaoLembrada::guarda()
         }
         return;
     }
-    const QStringList textos = contexto_.Form1->textosDaEstacao();
     for (std::size_t i = 0; i < ChavesDosCampos.size(); ++i)
         configuracoes.setValue(ChavesDosCampos[i],
                                textoParaGuardar(textos[static_cast<qsizetype>(i)], contexto_.separador));

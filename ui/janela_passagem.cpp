@@ -1,41 +1,34 @@
 #include "janela_passagem.h"
 
+#include "aceleracoes.h"
 #include "campos.h"
 #include "contexto.h"
 #include "dialogos.h"
 #include "estilo.h"
 #include "grafico_passagem.h"
 #include "precisoes.h"
-#include "Unit1.h"
+#include "ui_janela_passagem.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
 
-const QSize TamanhoInicial(620, 640);
-constexpr int Folga = 8;             // px between the main window and this one
 constexpr int LarguraDoResumo = 520; // px, room for the longest figures
 
 // Degrees. The curves bend gently: 46 points draw them as smooth as 91, at
@@ -45,22 +38,6 @@ enum Perfil { Curva, Tabela };
 
 enum Altura { Apogeu, Perigeu };
 constexpr AlturaDaPassagem Alturas[] = {AlturaDaPassagem::Apogeu, AlturaDaPassagem::Perigeu};
-
-struct CampoNaTela {
-    CampoDoReceptor campo;
-    const char *nome;
-    const char *legenda;
-    const char *dica;
-};
-
-const CampoNaTela CamposNaTela[NumeroDeCamposDoReceptor] = {
-    {CampoDoReceptor::Largura, "largura", "&Largura de banda (Hz):", "Largura do filtro do receptor, para \"Outra\""},
-    {CampoDoReceptor::FiguraDeRuido, "figuraRuido", "&Figura de ruído (dB):", "Figura de ruído do receptor"},
-    {CampoDoReceptor::TemperaturaDaAntena, "temperaturaAntena",
-     "&Temperatura da antena (K):", "Temperatura de ruído da antena: 290 K com o céu quente da Terra à vista"},
-    {CampoDoReceptor::ElevacaoMinima, "elevacaoMinima",
-     "Elevação mí&nima (°):", "Elevação abaixo da qual a estação não vê o satélite (obstáculos)"},
-};
 
 QString alturaEmKm(float km, char separador)
 {
@@ -73,19 +50,16 @@ QString dataDaEpoca(const ElementosOrbitais &e)
     return QDate(e.anoEpoca, 1, 1).addDays(static_cast<qint64>(std::floor(e.diaEpoca)) - 1).toString(Qt::ISODate);
 }
 
-QTableWidget *novaTabela(const QString &nome)
+// The unit under its quantity, so that narrow columns show both; rows as
+// high as the text.
+void preparaTabela(QTableWidget &tabela)
 {
     QStringList cabecalho = cabecalhoDaTabela();
-    // The unit under its quantity, so that narrow columns show both.
     cabecalho.replaceInStrings(QStringLiteral(" ("), QStringLiteral("\n("));
-    auto *tabela = new QTableWidget(0, static_cast<int>(cabecalho.size()));
-    tabela->setObjectName(nome);
-    tabela->setHorizontalHeaderLabels(cabecalho);
-    tabela->verticalHeader()->hide();
-    tabela->verticalHeader()->setDefaultSectionSize(tabela->fontMetrics().height() + 6);
-    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    return tabela;
+    tabela.setColumnCount(static_cast<int>(cabecalho.size()));
+    tabela.setHorizontalHeaderLabels(cabecalho);
+    tabela.verticalHeader()->setDefaultSectionSize(tabela.fontMetrics().height() + 6);
+    tabela.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
@@ -106,15 +80,15 @@ void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 
 } // namespace
 
-JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto) : contexto_(contexto), ajustes_(leAjustesDoReceptor())
+JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista)
+    : contexto_(contexto), presetDaLista_(std::move(presetDaLista)), ajustes_(leAjustesDoReceptor()),
+      ui(std::make_unique<Ui::JanelaDaPassagem>())
 {
-    setObjectName(QStringLiteral("JanelaDaPassagem"));
-    setWindowTitle(QStringLiteral(" Sinal ao longo da passagem"));
+    ui->setupUi(this);
     preparaJanelaAuxiliarRedimensionavel(*this);
     montaControles();
     temporizaDicas(*this);
     conecta();
-    resize(TamanhoInicial);
 }
 
 // A field losing the focus as the window goes would report an edit to a
@@ -125,104 +99,49 @@ JanelaDaPassagem::~JanelaDaPassagem()
         disconnect(edicao, nullptr, this, nullptr);
 }
 
+// What the layout cannot say: the receiver's choices and settings, and the
+// sizes that follow the program's face.
 void JanelaDaPassagem::montaControles()
 {
-    auto *receptor = new QGroupBox(QStringLiteral("Receptor"));
-    auto *grade = new QGridLayout(receptor);
-    const auto poe = [grade](int linha, int coluna, const QString &legenda, QWidget *controle) {
-        auto *rotulo = new QLabel(legenda);
-        rotulo->setBuddy(controle);
-        grade->addWidget(rotulo, linha, 2 * coluna);
-        grade->addWidget(controle, linha, 2 * coluna + 1);
-    };
-    modo_ = new QComboBox;
-    modo_->setObjectName(QStringLiteral("modo"));
+    modo_ = ui->modo;
+    escala_ = ui->escala;
+    campos_ = {ui->largura, ui->figuraRuido, ui->temperaturaAntena, ui->elevacaoMinima};
+    situacaoTle_ = ui->situacaoTle;
+    falha_ = ui->falha;
+    grafico_ = ui->grafico;
+    abas_ = ui->abas;
+    resumos_ = {ui->resumoApogeu, ui->resumoPerigeu};
+    tabelasNaTela_ = {ui->tabelaApogeu, ui->tabelaPerigeu};
+
     for (const ModoDeRecepcao &modo : modosDeRecepcao(contexto_.separador))
         modo_->addItem(modo.nome);
     modo_->setCurrentIndex(ajustes_.modo);
-    escala_ = new QComboBox;
-    escala_->setObjectName(QStringLiteral("escala"));
     escala_->addItems(nomesDasEscalas());
     escala_->setCurrentIndex(ajustes_.escala);
-    for (const CampoNaTela &c : CamposNaTela) {
-        auto *edicao = new QLineEdit(textoDoAjuste(ajustes_[c.campo], contexto_.separador));
-        edicao->setObjectName(QLatin1String(c.nome));
-        edicao->setToolTip(QString::fromUtf8(c.dica));
-        filtraTeclasNumericas(*edicao);
-        campos_[static_cast<std::size_t>(c.campo)] = edicao;
+    for (std::size_t qual = 0; qual < campos_.size(); ++qual) {
+        campos_[qual]->setText(textoDoAjuste(ajustes_.valores[qual], contexto_.separador));
+        filtraTeclasNumericas(*campos_[qual]);
+        pintaOProprioFundo(*campos_[qual]);
     }
-    // Two columns: the mode beside its bandwidth, the noise figure beside
-    // the antenna temperature, the scale beside the mask.
-    const auto legenda = [](CampoDoReceptor campo) {
-        return QString::fromUtf8(CamposNaTela[static_cast<std::size_t>(campo)].legenda);
-    };
-    poe(0, 0, QStringLiteral("&Modo:"), modo_);
-    poe(0, 1, legenda(CampoDoReceptor::Largura), &campo(CampoDoReceptor::Largura));
-    poe(1, 0, legenda(CampoDoReceptor::FiguraDeRuido), &campo(CampoDoReceptor::FiguraDeRuido));
-    poe(1, 1, legenda(CampoDoReceptor::TemperaturaDaAntena), &campo(CampoDoReceptor::TemperaturaDaAntena));
-    poe(2, 0, QStringLiteral("&Escala do S meter:"), escala_);
-    poe(2, 1, legenda(CampoDoReceptor::ElevacaoMinima), &campo(CampoDoReceptor::ElevacaoMinima));
-    grade->setColumnStretch(1, 1);
-    grade->setColumnStretch(3, 1);
     mostraLargura();
-
-    situacaoTle_ = new QLabel;
-    situacaoTle_->setObjectName(QStringLiteral("situacaoTle"));
-    situacaoTle_->hide();
-    falha_ = new QLabel;
-    falha_->setObjectName(QStringLiteral("falha"));
-    falha_->setWordWrap(true);
-    falha_->hide();
-    grafico_ = new GraficoDaPassagem;
-    grafico_->setObjectName(QStringLiteral("grafico"));
-
-    abas_ = new QTabWidget;
-    abas_->setObjectName(QStringLiteral("abas"));
-    const QString nomes[] = {QStringLiteral("Apogeu"), QStringLiteral("Perigeu")};
     for (int altura : {Apogeu, Perigeu}) {
-        auto *pagina = new QWidget;
-        auto *coluna = new QVBoxLayout(pagina);
-        resumos_[altura] = new QLabel;
-        resumos_[altura]->setObjectName(QStringLiteral("resumo") + nomes[altura]);
         // A fixed size: a new text then lays nothing out again.
         resumos_[altura]->setFixedSize(LarguraDoResumo, resumos_[altura]->fontMetrics().height());
-        tabelasNaTela_[altura] = novaTabela(QStringLiteral("tabela") + nomes[altura]);
-        coluna->addWidget(resumos_[altura]);
-        coluna->addWidget(tabelasNaTela_[altura]);
-        abas_->addTab(pagina, nomes[altura]);
+        preparaTabela(*tabelasNaTela_[altura]);
     }
-
-    auto *copiar = new QPushButton(QStringLiteral("&Copiar tabela"));
-    copiar->setObjectName(QStringLiteral("copiar"));
-    copiar->setToolTip(
-        QStringLiteral("As tabelas do apogeu e do perigeu, separadas por tabulações, para uma planilha"));
-    auto *salvar = new QPushButton(QStringLiteral("&Salvar imagem…"));
-    salvar->setObjectName(QStringLiteral("salvar"));
-    connect(copiar, &QPushButton::clicked, this, &JanelaDaPassagem::copiaTabela);
-    connect(salvar, &QPushButton::clicked, this, &JanelaDaPassagem::salvaImagemEscolhida);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(copiar);
-    botoes->addWidget(salvar);
-
-    auto *janela = new QVBoxLayout(this);
-    janela->addWidget(receptor);
-    janela->addWidget(situacaoTle_);
-    janela->addWidget(falha_);
-    janela->addWidget(grafico_, 3);
-    janela->addWidget(abas_, 2);
-    janela->addLayout(botoes);
+    connect(ui->copiar, &QPushButton::clicked, this, &JanelaDaPassagem::copiaTabela);
+    connect(ui->salvar, &QPushButton::clicked, this, &JanelaDaPassagem::salvaImagemEscolhida);
 }
 
 void JanelaDaPassagem::conecta()
 {
-    connect(contexto_.Form1, &TForm1::calculou, this, &JanelaDaPassagem::agendaAtualizacao);
     connect(modo_, &QComboBox::activated, this, &JanelaDaPassagem::modoEscolhido);
     connect(escala_, &QComboBox::activated, this, &JanelaDaPassagem::escalaEscolhida);
     connect(abas_, &QTabWidget::currentChanged, this, &JanelaDaPassagem::mostraTabelaDaAba);
-    for (const CampoNaTela &c : CamposNaTela) {
-        QLineEdit *edicao = &campo(c.campo);
-        connect(edicao, &QLineEdit::editingFinished, this, [this, qual = c.campo] { campoEditado(qual); });
+    for (std::size_t i = 0; i < campos_.size(); ++i) {
+        QLineEdit *edicao = campos_[i];
+        const auto qual = static_cast<CampoDoReceptor>(i);
+        connect(edicao, &QLineEdit::editingFinished, this, [this, qual] { campoEditado(qual); });
         // Ctrl+C copies the tables unless there is text selected to copy.
         observaEventos(*edicao, [edicao](QEvent &evento) {
             if (evento.type() != QEvent::ShortcutOverride || edicao->hasSelectedText()
@@ -239,30 +158,6 @@ void JanelaDaPassagem::conecta()
 QLineEdit &JanelaDaPassagem::campo(CampoDoReceptor qual) const
 {
     return *campos_[static_cast<std::size_t>(qual)];
-}
-
-void JanelaDaPassagem::abre()
-{
-    if (!std::exchange(jaAberta_, true))
-        posicionaAoLado();
-    show();
-    raise();
-    activateWindow();
-}
-
-// To the right of the main window, or to its left when the right has no
-// room and the left has more; moved into the screen where it does not fit.
-void JanelaDaPassagem::posicionaAoLado()
-{
-    const QWidget &principal = *contexto_.Form1;
-    const QRect fora = principal.frameGeometry();
-    const QRect tela = principal.screen()->availableGeometry();
-    QPoint canto(fora.right() + 1 + Folga, fora.top());
-    if (canto.x() + width() > tela.right() + 1 && fora.left() - tela.left() > tela.right() - fora.right())
-        canto.setX(fora.left() - Folga - width());
-    canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() + 1 - width())));
-    canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() + 1 - height())));
-    move(canto);
 }
 
 void JanelaDaPassagem::mostraElementos(const ElementosOrbitais &elementos)
@@ -320,7 +215,7 @@ void JanelaDaPassagem::ajustesMudaram()
 std::optional<std::string> JanelaDaPassagem::atualiza()
 {
     const ReceptorDaPassagem receptor = receptorDosAjustes(ajustes_);
-    passagem_ = calculaPassagem(contexto_.dados, contexto_.Form1->indiceDaLista(), receptor,
+    passagem_ = calculaPassagem(contexto_.dados, presetDaLista_(), receptor,
                                 {elevacoesDoPerfil(PassoDaCurva), elevacoesDaTabela(receptor.elevacaoMinima)});
     mostraGrafico(passagem_.perfis[Curva], receptor);
     mostraResumos();

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,10 @@ class QLineEdit;
 class QTabWidget;
 class QTableWidget;
 
+namespace Ui {
+class JanelaDaPassagem;
+}
+
 // " Sinal ao longo da passagem": the signal, noise and S/N of the main
 // window's link from the horizon to the zenith, at the apogee and at the
 // perigee height, as a plot and a table, for a receiver set here. Follows
@@ -28,12 +34,14 @@ class JanelaDaPassagem : public QWidget {
     Q_OBJECT
 
 public:
-    explicit JanelaDaPassagem(ContextoDoEnlace &contexto);
+    // `presetDaLista` gives the main window list's current index, -1 when no
+    // entry is selected, as the link budget takes it.
+    JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista);
     ~JanelaDaPassagem() override;
 
-    // Shows the window beside the main window the first time, where it was
-    // left afterwards; raises and activates it.
-    void abre();
+    // The main window calculated: a shown window follows once the events
+    // waiting now are done, so that a burst of calculations costs one update.
+    void agendaAtualizacao();
 
     // The element set the main window's heights came from: named in the
     // status line, from the next update on, for as long as the heights are
@@ -55,7 +63,6 @@ private:
     void conecta();
     QLineEdit &campo(CampoDoReceptor qual) const;
 
-    void agendaAtualizacao();
     void atualizaDaPrincipal();
     void ajustesMudaram();
     std::optional<std::string> atualiza();
@@ -71,12 +78,13 @@ private:
     void mostraLargura();
     void copiaTabela();
     void salvaImagemEscolhida();
-    void posicionaAoLado();
 
     ContextoDoEnlace &contexto_;
+    std::function<int()> presetDaLista_;
     AjustesDoReceptor ajustes_;
     PassagemCalculada passagem_; // the curve's rows, then the table's
     std::array<QString, 2> titulos_;
+    std::unique_ptr<Ui::JanelaDaPassagem> ui;
     std::optional<ElementosOrbitais> elementos_;
 
     QComboBox *modo_ = nullptr;
@@ -89,5 +97,4 @@ private:
     std::array<QLabel *, 2> resumos_{};
     std::array<QTableWidget *, 2> tabelasNaTela_{};
     bool atualizacaoAgendada_ = false;
-    bool jaAberta_ = false;
 };

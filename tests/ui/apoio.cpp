@@ -196,7 +196,7 @@ ProgramaDeTeste::~ProgramaDeTeste()
 
 QWidget *ProgramaDeTeste::principal()
 {
-    return contexto().Form1;
+    return janelas().Form1;
 }
 
 QComboBox *ProgramaDeTeste::lista()

@@ -126,6 +126,7 @@ public:
     ProgramaDeTeste &operator=(const ProgramaDeTeste &) = delete;
 
     ContextoDoEnlace &contexto() { return programa_->contexto(); }
+    const JanelasDoEnlace &janelas() const { return programa_->janelas(); }
     TDadosEnlace &dados() { return contexto().dados; }
     QWidget *principal();
     QComboBox *lista();

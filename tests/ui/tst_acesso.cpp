@@ -66,7 +66,7 @@ void TestaAcesso::cleanup()
 
 QWidget *TestaAcesso::janela(int numero)
 {
-    ContextoDoEnlace &c = programa_->contexto();
+    const JanelasDoEnlace &c = programa_->janelas();
     const std::array<QWidget *, 6> janelas = {c.Form1, c.Form2, c.Form3, c.Form4, c.Form5, c.Form6};
     return janelas.at(static_cast<std::size_t>(numero - 1));
 }

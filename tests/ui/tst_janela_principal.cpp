@@ -90,7 +90,7 @@ private slots:
     void mostraAlturasNaoRodaOsHandlers();
 
 private:
-    TForm1 *janela() const { return programa_->contexto().Form1; }
+    TForm1 *janela() const { return programa_->janelas().Form1; }
     TDadosEnlace &dados() const { return programa_->dados(); }
     template <typename Controle>
     Controle *controle(const QString &nome) const
@@ -585,11 +585,11 @@ void TestaJanelaPrincipal::escolhaNaLista()
 
 void TestaJanelaPrincipal::escolhaNaListaFechaAOrbita()
 {
-    ContextoDoEnlace &janelas = programa_->contexto();
-    janelas.mostra(janelas.Form6);
-    janelas.dados.orbitaVisivel = 1;
+    QWidget *orbita = programa_->janelas().Form6;
+    programa_->contexto().mostra(orbita);
+    programa_->dados().orbitaVisivel = 1;
     escolheComOMouse(lista(), 8);
-    QVERIFY(!janelas.Form6->isVisible());
+    QVERIFY(!orbita->isVisible());
 }
 
 // The user's own perigee stays: Enter chooses nothing.
@@ -794,7 +794,7 @@ void TestaJanelaPrincipal::botoesAbremJanelas()
 {
     QFETCH(QString, controle);
     QFETCH(int, janela);
-    const ContextoDoEnlace &janelas = programa_->contexto();
+    const JanelasDoEnlace &janelas = programa_->janelas();
     const QWidget *const abertas[] = {janelas.Form2, janelas.Form3, janelas.Form4, janelas.Form5, janelas.Form6};
     QTest::mouseClick(this->controle<QWidget>(controle), Qt::LeftButton);
     for (int n = 2; n <= 6; ++n)

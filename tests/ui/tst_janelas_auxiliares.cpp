@@ -89,7 +89,7 @@ std::pair<QRect, QRect> desenhoDoEstado(const TDadosEnlace &dados, const QImage 
 
 QImage desenho(ProgramaDeTeste &s)
 {
-    return controle<QLabel>(s.contexto().Form6, "Image1")->pixmap().toImage();
+    return controle<QLabel>(s.janelas().Form6, "Image1")->pixmap().toImage();
 }
 
 // ------------------------------------------------------------ cases
@@ -209,7 +209,7 @@ void JanelasAuxiliares::dialogoEirp()
     QFETCH(CasoDialogo, caso);
     ProgramaDeTeste s;
     escolhe(s.lista(), caso.satelite);
-    QWidget *dialogo = s.contexto().Form2;
+    QWidget *dialogo = s.janelas().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     for (const Digitacao &d : caso.digitado)
         digita(controle<QLineEdit>(dialogo, d.campo), d.texto);
@@ -243,7 +243,7 @@ void JanelasAuxiliares::aceitaEntregaAEirp()
 {
     QFETCH(CasoEntrega, caso);
     ProgramaDeTeste s;
-    QWidget *dialogo = s.contexto().Form2;
+    QWidget *dialogo = s.janelas().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     for (const Digitacao &d : caso.digitado)
         digita(controle<QLineEdit>(dialogo, d.campo), d.texto);
@@ -259,7 +259,7 @@ void JanelasAuxiliares::aceitaEntregaAEirp()
 void JanelasAuxiliares::cancelaNaoEntrega()
 {
     ProgramaDeTeste s;
-    QWidget *dialogo = s.contexto().Form2;
+    QWidget *dialogo = s.janelas().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     digita(controle<QLineEdit>(dialogo, "Edit1"), "5");
     QTest::mouseClick(controle<QToolButton>(dialogo, "SpeedButton1"), Qt::LeftButton);
@@ -287,7 +287,7 @@ void JanelasAuxiliares::voltaMostraOEstado()
 {
     QFETCH(QByteArray, caminho);
     ProgramaDeTeste s;
-    QWidget *dialogo = s.contexto().Form2;
+    QWidget *dialogo = s.janelas().Form2;
     QVERIFY(s.abre(dialogo, "SpeedButton1"));
     if (caminho == "reaberto")
         QTest::mouseClick(controle<QToolButton>(dialogo, "SpeedButton1"), Qt::LeftButton);
@@ -295,7 +295,7 @@ void JanelasAuxiliares::voltaMostraOEstado()
     if (caminho == "principal")
         QVERIFY(s.reativa(dialogo));
     else if (caminho == "ajuda")
-        QVERIFY(s.abre(s.contexto().Form3, "SpeedButton4") && ativa(dialogo));
+        QVERIFY(s.abre(s.janelas().Form3, "SpeedButton4") && ativa(dialogo));
     else
         QVERIFY(s.abre(dialogo, "SpeedButton1"));
     QCOMPARE(texto(dialogo, "Edit1"), QStringLiteral("1000,00"));
@@ -327,7 +327,7 @@ void JanelasAuxiliares::aberturaDaOrbita()
     const TDadosEnlace antes = s.dados();
     const QStringList alturas = {texto(s.principal(), "Edit5"), texto(s.principal(), "Edit6")};
     const QString nome = s.lista()->currentText();
-    QWidget *orbita = s.contexto().Form6;
+    QWidget *orbita = s.janelas().Form6;
 
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     for (int vez = 0; vez < 3; ++vez) {
@@ -380,7 +380,7 @@ void JanelasAuxiliares::movimentoDosDeslizadores()
     QFETCH(CasoMovimento, caso);
     ProgramaDeTeste s;
     escolhe(s.lista(), caso.satelite);
-    QWidget *orbita = s.contexto().Form6;
+    QWidget *orbita = s.janelas().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
 
     for (const Movimento &m : caso.movimentos) {
@@ -409,7 +409,7 @@ void JanelasAuxiliares::movimentoDosDeslizadores()
 void JanelasAuxiliares::teclaDaUmPassoEAssenta()
 {
     ProgramaDeTeste s;
-    QWidget *orbita = s.contexto().Form6;
+    QWidget *orbita = s.janelas().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     auto *deslizador = controle<QSlider>(orbita, "TrackBar1");
     deslizador->setFocus();
@@ -427,7 +427,7 @@ void JanelasAuxiliares::teclaDaUmPassoEAssenta()
 void JanelasAuxiliares::alturasSeguemNaJanelaPrincipal()
 {
     ProgramaDeTeste s;
-    QWidget *orbita = s.contexto().Form6;
+    QWidget *orbita = s.janelas().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     auto *perigeu = controle<QSlider>(orbita, "TrackBar2");
     perigeu->setSliderDown(true);
@@ -453,7 +453,7 @@ void JanelasAuxiliares::alturasSeguemMesmoComErroNoDesenho()
 {
     ProgramaDeTeste s;
     digita(controle<QLineEdit>(s.principal(), "Edit6"), QStringLiteral("30000000000000000000000"));
-    QWidget *orbita = s.contexto().Form6;
+    QWidget *orbita = s.janelas().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     auto *perigeu = controle<QSlider>(orbita, "TrackBar2");
     perigeu->setSliderDown(true);
@@ -471,7 +471,7 @@ void JanelasAuxiliares::alturasSeguemMesmoComErroNoDesenho()
 void JanelasAuxiliares::fecharEReabrirMostraONome()
 {
     ProgramaDeTeste s;
-    QWidget *orbita = s.contexto().Form6;
+    QWidget *orbita = s.janelas().Form6;
     QVERIFY(s.abre(orbita, "SpeedButton3"));
     auto *excentricidade = controle<QSlider>(orbita, "TrackBar1");
     excentricidade->setSliderDown(true);
@@ -493,7 +493,7 @@ void JanelasAuxiliares::fecharEReabrirMostraONome()
 void JanelasAuxiliares::linkDaAjuda()
 {
     ProgramaDeTeste s;
-    QWidget *ajuda = s.contexto().Form3;
+    QWidget *ajuda = s.janelas().Form3;
     QVERIFY(s.abre(ajuda, "SpeedButton4"));
     QCOMPARE(texto(ajuda, "StaticText4"), contato::Credito);
     QCOMPARE(texto(ajuda, "StaticText16"), contato::Email);
@@ -522,7 +522,7 @@ void JanelasAuxiliares::figurasDasCondicoes()
     QFETCH(QByteArray, cabecalho);
     QFETCH(QSize, area);
     ProgramaDeTeste s;
-    QWidget *figura = janela == 4 ? static_cast<QWidget *>(s.contexto().Form4) : s.contexto().Form5;
+    QWidget *figura = janela == 4 ? static_cast<QWidget *>(s.janelas().Form4) : s.janelas().Form5;
     QVERIFY(s.abre(figura, cabecalho.constData()));
     QCOMPARE(figura->windowTitle(), titulo);
     QCOMPARE(figura->size(), area);

@@ -325,15 +325,15 @@ void TestaPassagem::segueAJanelaPrincipal()
         escolhe(s.lista(), AO7);
         break;
     case Seguimento::Deslizador: {
-        QVERIFY(s.abre(s.contexto().Form6, "SpeedButton3"));
-        auto *perigeu = controle<QSlider>(s.contexto().Form6, "TrackBar2");
+        QVERIFY(s.abre(s.janelas().Form6, "SpeedButton3"));
+        auto *perigeu = controle<QSlider>(s.janelas().Form6, "TrackBar2");
         perigeu->setSliderDown(true);
         perigeu->setSliderPosition(300);
         perigeu->setSliderDown(false);
         break;
     }
     case Seguimento::Aceita: {
-        QWidget *dialogo = s.contexto().Form2;
+        QWidget *dialogo = s.janelas().Form2;
         QVERIFY(s.abre(dialogo, "SpeedButton1"));
         digita(controle<QLineEdit>(dialogo, "Edit1"), QStringLiteral("10"));
         QTest::mouseClick(controle<QToolButton>(dialogo, "SpeedButton2"), Qt::LeftButton);

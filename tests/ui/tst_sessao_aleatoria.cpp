@@ -384,8 +384,8 @@ class Sessao {
 public:
     explicit Sessao(std::uint64_t semente) : semente_(semente), a_(semente)
     {
-        ContextoDoEnlace &j = contexto();
-        separador_ = j.separador;
+        const JanelasDoEnlace &j = janelas();
+        separador_ = contexto().separador;
         janelas_ = {j.Form1, j.Form2, j.Form3, j.Form4, j.Form5, j.Form6};
 
         timer1_ = controle<QTimer>(j.Form1, "Timer1");
@@ -422,7 +422,7 @@ public:
     // Runs `eventos` random events; returns what went wrong, or nothing.
     QString executa(int eventos)
     {
-        if (QString problema = garanteAtiva(contexto().Form1); !problema.isEmpty())
+        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
             return problema;
         for (evento_ = 1; evento_ <= eventos; ++evento_) {
             if (QString problema = eventoAleatorio(); !problema.isEmpty())
@@ -446,6 +446,7 @@ public:
 
 private:
     ContextoDoEnlace &contexto() { return programa_.contexto(); }
+    const JanelasDoEnlace &janelas() const { return programa_.janelas(); }
     TDadosEnlace &dados() { return contexto().dados; }
 
     Campo &campo(const QString &nome)
@@ -472,7 +473,7 @@ private:
     void anunciou(Campo &campo, const QString &texto)
     {
         campo.anunciados << texto;
-        if (campo.janela == contexto().Form1 && le(texto, separador_).tipo != Leitura::Tipo::Erro)
+        if (campo.janela == janelas().Form1 && le(texto, separador_).tipo != Leitura::Tipo::Erro)
             calculosDoPasso_.push_back(programa_.calculoDoEstado());
     }
 
@@ -608,7 +609,7 @@ private:
                 return naoRelatado(QStringLiteral("the step calculated the state into an error"), relato);
         }
         const auto auxiliar = [this](const QWidget *janela) {
-            return janela == contexto().Form2 || janela == contexto().Form6;
+            return janela == janelas().Form2 || janela == janelas().Form6;
         };
         const bool auxiliarAFrente = auxiliar(antes.ativa) || auxiliar(QApplication::activeWindow());
         for (const QString &relato : restantes)
@@ -663,7 +664,7 @@ private:
     // The orbit window is marked visible only while it is.
     QString confereOrbitaVisivel(Tipo, const Antes &, const Depois &)
     {
-        if (dados().orbitaVisivel && !contexto().Form6->isVisible())
+        if (dados().orbitaVisivel && !janelas().Form6->isVisible())
             return QStringLiteral("orbitaVisivel is set while the orbit window is closed");
         return {};
     }
@@ -721,7 +722,7 @@ private:
                     .arg(motivo);
             };
             if (c.anunciados.isEmpty()) {
-                if (c.janela == contexto().Form2 && tipo != Tipo::Lista
+                if (c.janela == janelas().Form2 && tipo != Tipo::Lista
                     && !mesmosBits(antes.dados.*c.quantidade, quantidade))
                     return problema(QStringLiteral("it changed from %1 behind the field")
                                         .arg(double(antes.dados.*c.quantidade), 0, 'g', 9));
@@ -782,7 +783,7 @@ private:
     QString abre(int numeroDaJanela)
     {
         QWidget *janela = janelas_[static_cast<std::size_t>(numeroDaJanela - 1)];
-        if (QString problema = garanteAtiva(contexto().Form1); !problema.isEmpty())
+        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
             return problema;
         const char *botao = abridor(numeroDaJanela);
         const QString descricao =
@@ -805,7 +806,7 @@ private:
     {
         std::vector<QWidget *> abertas;
         for (QWidget *janela : janelas_)
-            if (janela->isVisible() && (comPrincipal || janela != contexto().Form1))
+            if (janela->isVisible() && (comPrincipal || janela != janelas().Form1))
                 abertas.push_back(janela);
         return abertas;
     }
@@ -951,8 +952,8 @@ private:
 
     QString editaCampo(QWidget *janela, Edicao edicao)
     {
-        if (janela == contexto().Form2) {
-            if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !contexto().Form2->isVisible())
+        if (janela == janelas().Form2) {
+            if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !janelas().Form2->isVisible())
                 return problema;
         } else if (QString problema = garanteAtiva(janela); !problema.isEmpty()) {
             return problema;
@@ -1000,7 +1001,7 @@ private:
 
     QString escolheNaLista()
     {
-        if (QString problema = garanteAtiva(contexto().Form1); !problema.isEmpty())
+        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
             return problema;
         const int indice = a_.ate(NumeroDeSatelites);
         return passo(Tipo::Lista, QStringLiteral("choose list entry %1").arg(indice), [this, indice] {
@@ -1011,7 +1012,7 @@ private:
 
     QString digitaNaLista(bool textoInteiro)
     {
-        if (QString problema = garanteAtiva(contexto().Form1); !problema.isEmpty())
+        if (QString problema = garanteAtiva(janelas().Form1); !problema.isEmpty())
             return problema;
         lista_->setFocus();
         QLineEdit *caixa = lista_->lineEdit();
@@ -1093,7 +1094,7 @@ private:
 
     // ------------------------------------------------ the orbit window
 
-    QSlider *deslizador() { return controle<QSlider>(contexto().Form6, a_.chance(50) ? "TrackBar1" : "TrackBar2"); }
+    QSlider *deslizador() { return controle<QSlider>(janelas().Form6, a_.chance(50) ? "TrackBar1" : "TrackBar2"); }
 
     enum class Movimento { Tecla, Arrasto, Trilha, Roda };
 
@@ -1104,7 +1105,7 @@ private:
     // wheel notch.
     QString moveDeslizador(Movimento movimento)
     {
-        if (QString problema = abertaEAtiva(6); !problema.isEmpty() || !contexto().Form6->isVisible())
+        if (QString problema = abertaEAtiva(6); !problema.isEmpty() || !janelas().Form6->isVisible())
             return problema;
         QSlider *s = deslizador();
         s->setFocus();
@@ -1201,14 +1202,14 @@ private:
 
     QString botaoDoDialogo(bool aceita)
     {
-        if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !contexto().Form2->isVisible())
+        if (QString problema = abertaEAtiva(2); !problema.isEmpty() || !janelas().Form2->isVisible())
             return problema;
         const char *botao = aceita ? "SpeedButton2" : "SpeedButton1";
         const QString descricao = aceita ? QStringLiteral("Form2: Aceita") : QStringLiteral("Form2: Cancela");
         return passo(aceita ? Tipo::Aceita : Tipo::Olhar, descricao, [this, botao] {
-            QTest::mouseClick(controle<QToolButton>(contexto().Form2, botao), Qt::LeftButton);
+            QTest::mouseClick(controle<QToolButton>(janelas().Form2, botao), Qt::LeftButton);
             // An error abandons the handler before it closes the dialog.
-            if (contexto().Form2->isVisible() && errosDoPasso().isEmpty())
+            if (janelas().Form2->isVisible() && errosDoPasso().isEmpty())
                 return QStringLiteral("the EIRP dialog stays open after %1").arg(QLatin1String(botao));
             return QString();
         });
@@ -1270,8 +1271,8 @@ private:
         static const std::vector<int> pesosBase = {
             24, 10, 5, 3, 8, 5, 2, 1, 3, 3, 2, 4, 3, 1, 1, 2, 1, 5, 3, 3, 4, 4, 2,
         };
-        QWidget *principal = contexto().Form1;
-        QWidget *dialogo = contexto().Form2;
+        QWidget *principal = janelas().Form1;
+        QWidget *dialogo = janelas().Form2;
         // A user works a while in the window in front before moving on, so
         // the events of the active window weigh more.
         std::vector<int> pesos = pesosBase;
@@ -1285,7 +1286,7 @@ private:
         } else if (ativa == dialogo) {
             reforca(TeclaDialogo, ApagaDialogo, 12);
             reforca(Aceita, Cancela, 3);
-        } else if (ativa == contexto().Form6) {
+        } else if (ativa == janelas().Form6) {
             reforca(TeclaDeslizador, RodaDeslizador, 8);
         }
         switch (a_.pesado(pesos)) {

@@ -1,0 +1,98 @@
+#include "oscilacao_medidor.h"
+
+#include "campos.h"
+#include "dados_enlace.h"
+#include "medidor.h"
+#include "relatando.h"
+
+#include <QEvent>
+#include <QProgressBar>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+
+namespace {
+
+QTimer *criaTemporizador(QObject &dono, const char *nome, int intervalo)
+{
+    auto *timer = new QTimer(&dono);
+    timer->setObjectName(QLatin1String(nome));
+    timer->setInterval(intervalo);
+    return timer;
+}
+
+} // namespace
+
+OscilacaoDosMedidores::OscilacaoDosMedidores(QWidget &janela, QProgressBar &pior, QProgressBar &melhor,
+                                             TDadosEnlace &dados)
+    : QObject(&janela), janela_(janela), pior_(pior), melhor_(melhor), dados_(dados)
+{
+    Timer1 = criaTemporizador(*this, "Timer1", 100);
+    Timer2 = criaTemporizador(*this, "Timer2", 1000);
+    connect(Timer1, &QTimer::timeout, this, relatando(this, &OscilacaoDosMedidores::Timer1Timer));
+    connect(Timer2, &QTimer::timeout, this, relatando(this, &OscilacaoDosMedidores::Timer2Timer));
+    Timer1->start();
+    Timer2->start();
+    observaEventos(janela_, [this](QEvent &evento) {
+        if (evento.type() == QEvent::Show)
+            vigiaExposicao();
+        return false;
+    });
+}
+
+void OscilacaoDosMedidores::semeia()
+{
+    aleatorio_.seed(
+        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void OscilacaoDosMedidores::Timer1Timer()
+{
+    oscila(pior_, dados_.sinalPior, dados_.alternaPior, *Timer1, 1000);
+}
+
+void OscilacaoDosMedidores::Timer2Timer()
+{
+    oscila(melhor_, dados_.sinalMelhor, dados_.alternaMelhor, *Timer2, 1500);
+}
+
+// 3 dB above and below the level by turns, at random intervals.
+void OscilacaoDosMedidores::oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTimer &timer,
+                                   int faixaDoIntervalo)
+{
+    mostraNivel(barra, static_cast<long double>(sinal) + (alterna ? 3 : -3));
+    alterna = alterna ? 0 : 1;
+    const int intervalo = std::uniform_int_distribution<int>(0, faixaDoIntervalo - 1)(aleatorio_) + 100;
+    // A new interval restarts the countdown; the same one leaves it running.
+    if (intervalo != timer.interval())
+        timer.setInterval(intervalo);
+}
+
+// The window's exposure is known from its native window, which exists from
+// its first showing on.
+void OscilacaoDosMedidores::vigiaExposicao()
+{
+    if (vigiaExposicao_ || !janela_.windowHandle())
+        return;
+    vigiaExposicao_ = true;
+    observaEventos(*janela_.windowHandle(), [this](QEvent &evento) {
+        if (evento.type() == QEvent::Expose)
+            oscilaSoSeVisivel();
+        return false;
+    });
+}
+
+// Minimised or hidden, the flicker costs nothing, and it goes on as before
+// when the window is seen again.
+void OscilacaoDosMedidores::oscilaSoSeVisivel()
+{
+    const bool visivel = janela_.windowHandle()->isExposed();
+    for (QTimer *timer : {Timer1, Timer2}) {
+        if (!visivel)
+            timer->stop();
+        else if (!timer->isActive())
+            timer->start();
+    }
+}
