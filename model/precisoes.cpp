@@ -10,9 +10,9 @@ namespace {
 // over S 9 are the main window's; the pass rows at its two conditions then
 // read as its texts.
 constexpr Precisao Precisoes[] = {
-    {7, 2, " km"},  {4, 2, " dB"},  {4, 2, " dBm"}, {6, 3, " µV"}, {3, 2, " dB"},
-    {18, 2, " dB"}, {18, 0, " Hz"}, {18, 2, " dBm"}, {18, 1, " K"}, {18, 0, " Hz"},
-    {18, 2, " dB"}, {18, 1, " K"},  {8, 0, " km"},  {18, 2, " km"}, {18, 8, ""},
+    {7, 2, " km"},  {4, 2, " dB"},  {4, 2, " dBm"},  {6, 3, " µV"},  {3, 2, " dB"},
+    {18, 2, " dB"}, {18, 0, " Hz"}, {18, 2, " dBm"}, {18, 1, " K"},  {18, 0, " Hz"},
+    {18, 2, " dB"}, {18, 1, " K"},  {8, 0, " km"},   {18, 2, " km"}, {18, 8, ""},
 };
 static_assert(std::size(Precisoes) == static_cast<std::size_t>(Grandeza::DiaDaEpoca) + 1);
 

@@ -27,8 +27,7 @@ enum class AlturaDaPassagem { Apogeu, Perigeu };
 const CondicaoNaElevacao &condicaoNaAltura(const LinhaDoPerfil &linha, AlturaDaPassagem altura);
 
 // The S-meter reading of one height's signal on `escala`.
-std::string textoDoSMeter(const CondicaoNaElevacao &condicao, AlturaDaPassagem altura, EscalaS escala,
-                          char separador);
+std::string textoDoSMeter(const CondicaoNaElevacao &condicao, AlturaDaPassagem altura, EscalaS escala, char separador);
 
 // Whole degrees bare, a typed mask with two decimals.
 std::string textoDaElevacao(long double graus, char separador);
