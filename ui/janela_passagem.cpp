@@ -36,7 +36,6 @@ constexpr int LarguraDoResumo = 520; // px, room for the longest figures
 constexpr long double PassoDaCurva = 2;
 enum Perfil { Curva, Tabela };
 
-enum Altura { Apogeu, Perigeu };
 constexpr AlturaDaPassagem Alturas[] = {AlturaDaPassagem::Apogeu, AlturaDaPassagem::Perigeu};
 
 QString alturaEmKm(float km, char separador)
@@ -124,7 +123,7 @@ void JanelaDaPassagem::montaControles()
         pintaOProprioFundo(*campos_[qual]);
     }
     mostraLargura();
-    for (int altura : {Apogeu, Perigeu}) {
+    for (std::size_t altura = 0; altura < resumos_.size(); ++altura) {
         // A fixed size: a new text then lays nothing out again.
         resumos_[altura]->setFixedSize(LarguraDoResumo, resumos_[altura]->fontMetrics().height());
         preparaTabela(*tabelasNaTela_[altura]);
