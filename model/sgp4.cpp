@@ -133,9 +133,9 @@ namespace {
 // The mean motion without the Kozai mean motion's J2 part (the report's
 // initl), and what follows from it.
 struct Inicial {
-    double n;      // rad/min
-    double a;      // Earth radii
-    double beta2;  // 1 - e^2
+    double n;     // rad/min
+    double a;     // Earth radii
+    double beta2; // 1 - e^2
     double cosI;
     double cosI2;
 };
@@ -233,8 +233,8 @@ Sgp4::Sgp4(const ElementosSgp4 &elementos) : elementos_(elementos)
     const double temp2 = 0.5 * temp1 * J2 * pinvsq;
     const double temp3 = -0.46875 * J4 * pinvsq * pinvsq * no;
     c->mdot = no + 0.5 * temp1 * rteosq * c->con41 + 0.0625 * temp2 * rteosq * (13 - 78 * cosio2 + 137 * cosio4);
-    c->argpdot =
-        -0.5 * temp1 * con42 + 0.0625 * temp2 * (7 - 114 * cosio2 + 395 * cosio4) + temp3 * (3 - 36 * cosio2 + 49 * cosio4);
+    c->argpdot = -0.5 * temp1 * con42 + 0.0625 * temp2 * (7 - 114 * cosio2 + 395 * cosio4)
+        + temp3 * (3 - 36 * cosio2 + 49 * cosio4);
     const double xhdot1 = -temp1 * cosio;
     c->nodedot = xhdot1 + (0.5 * temp2 * (4 - 19 * cosio2) + 2 * temp3 * (3 - 7 * cosio2)) * cosio;
     c->omgcof = e.bstar * cc3 * std::cos(e.argumentoDoPerigeu);
@@ -253,8 +253,8 @@ Sgp4::Sgp4(const ElementosSgp4 &elementos) : elementos_(elementos)
     if (DoisPi / no >= 225) {
         c->simplificado = true;
         const double epoca = diasDesde1950(e);
-        c->profundo.emplace(EpocaProfunda{epoca, tempoSideralGreenwich(epoca + 2433281.5), c->base, c->mdot,
-                                          c->argpdot, c->nodedot});
+        c->profundo.emplace(
+            EpocaProfunda{epoca, tempoSideralGreenwich(epoca + 2433281.5), c->base, c->mdot, c->argpdot, c->nodedot});
     }
     if (!c->simplificado) {
         const double cc1sq = c->cc1 * c->cc1;
@@ -267,6 +267,12 @@ Sgp4::Sgp4(const ElementosSgp4 &elementos) : elementos_(elementos)
         c->t5cof = 0.2 * (3 * c->d4 + 12 * c->cc1 * c->d3 + 6 * c->d2 * c->d2 + 15 * cc1sq * (2 * c->d2 + cc1sq));
     }
     c_ = std::move(c);
+}
+
+double Sgp4::minutosDesdeAEpoca(Instante instante) const
+{
+    const auto desdeODia = instante - std::chrono::time_point_cast<std::chrono::milliseconds>(elementos_.diaDaEpoca);
+    return static_cast<double>(desdeODia.count()) / 60000.0 - elementos_.fracaoDaEpoca * MinutosPorDia;
 }
 
 ResultadoSgp4 Sgp4::propaga(double t) const

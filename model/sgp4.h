@@ -18,10 +18,10 @@
 // The mean elements of a two-line element set as SGP4 reads them.
 struct ElementosSgp4 {
     Dia diaDaEpoca;           // the UTC day the epoch falls in
-    double fracaoDaEpoca = 0;         // fraction of that day, 0 to 1
-    double bstar = 0;                 // drag term, 1/Earth radii
-    double inclinacao = 0;            // rad
-    double nodo = 0;                  // right ascension of the ascending node, rad
+    double fracaoDaEpoca = 0; // fraction of that day, 0 to 1
+    double bstar = 0;         // drag term, 1/Earth radii
+    double inclinacao = 0;    // rad
+    double nodo = 0;          // right ascension of the ascending node, rad
     double excentricidade = 0;
     double argumentoDoPerigeu = 0; // rad
     double anomaliaMedia = 0;      // rad
@@ -70,6 +70,9 @@ public:
 
     // The state `minutos` after the epoch (negative before it), or the error.
     ResultadoSgp4 propaga(double minutos) const;
+
+    // The minutes from the set's epoch to `instante`.
+    double minutosDesdeAEpoca(Instante instante) const;
 
     const ElementosSgp4 &elementos() const { return elementos_; }
 

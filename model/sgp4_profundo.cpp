@@ -11,7 +11,7 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double DoisPi = 2 * Pi;
 constexpr double RotacaoDaTerra = 4.37526908801129966e-3; // rad/min
 
-constexpr double MovimentoDoSol = 1.19459e-5;  // rad/min
+constexpr double MovimentoDoSol = 1.19459e-5;   // rad/min
 constexpr double MovimentoDaLua = 1.5835218e-4; // rad/min
 constexpr double ExcentricidadeDoSol = 0.01675;
 constexpr double ExcentricidadeDaLua = 0.05490;
@@ -174,8 +174,8 @@ EspacoProfundo::EspacoProfundo(const EpocaProfunda &epoca) : epoca_(epoca)
     const Coeficientes kl = coeficientesDoCorpo(planoDaLua, 4.7968065e-7, s);
 
     sol_ = perturbador(ks, MovimentoDoSol, ExcentricidadeDoSol, std::fmod(6.2565837 + 0.017201977 * dia, DoisPi), s.e2);
-    lua_ = perturbador(kl, MovimentoDaLua, ExcentricidadeDaLua,
-                       std::fmod(4.7199672 + 0.22997150 * dia - gam, DoisPi), s.e2);
+    lua_ = perturbador(kl, MovimentoDaLua, ExcentricidadeDaLua, std::fmod(4.7199672 + 0.22997150 * dia - gam, DoisPi),
+                       s.e2);
 
     const Seculares doSol = secularesDoCorpo(ks, MovimentoDoSol, s.e2);
     const Seculares daLua = secularesDoCorpo(kl, MovimentoDaLua, s.e2);
@@ -256,7 +256,8 @@ void EspacoProfundo::preparaMeioDia(const EpocaProfunda &epoca, double cosI, dou
     const double f442 = 39.3750 * sini2 * sini2;
     const double f522 =
         9.84375 * sinI * (sini2 * (1 - 2 * cosI - 5 * cosisq) + 0.33333333 * (-2 + 4 * cosI + 6 * cosisq));
-    const double f523 = sinI * (4.92187512 * sini2 * (-2 - 4 * cosI + 10 * cosisq) + 6.56250012 * (1 + 2 * cosI - 3 * cosisq));
+    const double f523 =
+        sinI * (4.92187512 * sini2 * (-2 - 4 * cosI + 10 * cosisq) + 6.56250012 * (1 + 2 * cosI - 3 * cosisq));
     const double f542 = 29.53125 * sinI * (2 - 8 * cosI + cosisq * (-12 + 8 * cosI + 10 * cosisq));
     const double f543 = 29.53125 * sinI * (-2 - 8 * cosI + cosisq * (12 + 8 * cosI - 10 * cosisq));
 

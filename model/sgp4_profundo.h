@@ -37,7 +37,7 @@ struct EpocaProfunda {
 
 // The periodic terms of one body (the Sun or the Moon).
 struct PerturbadorPeriodico {
-    double movimento;     // its mean motion, rad/min
+    double movimento; // its mean motion, rad/min
     double excentricidade;
     double anomaliaNaEpoca; // rad
     double e2, e3, i2, i3, l2, l3, l4, gh2, gh3, gh4, h2, h3;
@@ -70,7 +70,7 @@ private:
     // secular rates of e, i, M, argument of perigee, node
     double dedt_ = 0, didt_ = 0, dmdt_ = 0, domdt_ = 0, dnodt_ = 0;
     Ressonancia ressonancia_ = Ressonancia::Nenhuma;
-    std::array<double, 10> d_{}; // 12 h: d2201 d2211 d3210 d3222 d4410 d4422 d5220 d5232 d5421 d5433
+    std::array<double, 10> d_{};            // 12 h: d2201 d2211 d3210 d3222 d4410 d4422 d5220 d5232 d5421 d5433
     double del1_ = 0, del2_ = 0, del3_ = 0; // 24 h
     double xlamo_ = 0;
     double xfact_ = 0;

@@ -116,11 +116,11 @@ std::string escreveInstante(Instante instante)
     const int segundo = static_cast<int>(ms / 1000 % 60);
     const int milissegundo = static_cast<int>(ms % 1000);
     if (milissegundo == 0)
-        std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02dZ", data.tm_year + 1900, data.tm_mon + 1, data.tm_mday, hora, minuto, segundo);
+        std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02dZ", data.tm_year + 1900, data.tm_mon + 1,
+                      data.tm_mday, hora, minuto, segundo);
     else
-        std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", data.tm_year + 1900,
-                      data.tm_mon + 1, data.tm_mday, hora, minuto,
-                      segundo, milissegundo);
+        std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", data.tm_year + 1900, data.tm_mon + 1,
+                      data.tm_mday, hora, minuto, segundo, milissegundo);
     return texto;
 }
 
@@ -135,7 +135,8 @@ double dataJuliana(Instante instante)
 double tempoSideralGreenwich(double dataJulianaUt1)
 {
     const double t = (dataJulianaUt1 - 2451545.0) / 36525.0;
-    const double segundos = -6.2e-6 * t * t * t + 0.093104 * t * t + (876600.0 * 3600 + 8640184.812866) * t + 67310.54841;
+    const double segundos =
+        -6.2e-6 * t * t * t + 0.093104 * t * t + (876600.0 * 3600 + 8640184.812866) * t + 67310.54841;
     // 240 seconds of time to the degree.
     double angulo = std::fmod(segundos * (Pi / 180) / 240.0, 2 * Pi);
     if (angulo < 0)

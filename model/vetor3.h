@@ -9,8 +9,17 @@ struct Vetor3 {
     double z = 0;
 };
 
-inline Vetor3 operator-(const Vetor3 &a, const Vetor3 &b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Vetor3 operator-(const Vetor3 &a, const Vetor3 &b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 
-inline double produtoEscalar(const Vetor3 &a, const Vetor3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline double produtoEscalar(const Vetor3 &a, const Vetor3 &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
-inline double norma(const Vetor3 &a) { return std::sqrt(produtoEscalar(a, a)); }
+inline double norma(const Vetor3 &a)
+{
+    return std::sqrt(produtoEscalar(a, a));
+}

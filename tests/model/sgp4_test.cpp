@@ -32,7 +32,10 @@ struct Conjunto {
     std::string linha2;
 };
 
-std::string caminho(const char *arquivo) { return std::string(DOWNLINK_SGP4_VERIFICACAO) + "/" + arquivo; }
+std::string caminho(const char *arquivo)
+{
+    return std::string(DOWNLINK_SGP4_VERIFICACAO) + "/" + arquivo;
+}
 
 std::vector<Conjunto> conjuntos()
 {
@@ -71,8 +74,9 @@ std::vector<Bloco> blocos()
     return lidos;
 }
 
-// The sets that end in an error: the first minute the reference program
-// could not compute, and the error the report numbers for it. Set 33334's
+// The sets whose rows stop before the end of their interval: the next
+// minute asked, which the reference program could not compute, and the
+// error the report numbers for it. Set 33334's
 // only row repeats the state of the set before it: the reference printed its
 // variables although the set failed at once.
 struct ErroEsperado {
@@ -80,19 +84,26 @@ struct ErroEsperado {
     ErroSgp4 erro;
 };
 const std::map<std::string, ErroEsperado> ErrosEsperados = {
+    {"22312", {494.2028672, ErroSgp4::ExcentricidadeMediaForaDoIntervalo}},
+    {"28350", {1560, ErroSgp4::ExcentricidadeMediaForaDoIntervalo}},
     {"28872", {55, ErroSgp4::Decaiu}},
     {"29141", {440, ErroSgp4::Decaiu}},
     {"33333", {25, ErroSgp4::SemiLatusRectumNegativo}},
     {"33334", {0, ErroSgp4::ExcentricidadePerturbadaForaDoIntervalo}},
+    {"20413", {1844345, ErroSgp4::Decaiu}},
 };
 
-double distancia(const Vetor3 &a, const Vetor3 &b) { return norma(a - b); }
+double distancia(const Vetor3 &a, const Vetor3 &b)
+{
+    return norma(a - b);
+}
 
 TEST(Sgp4Verificacao, TodasAsLinhasAoMilimetroEOsErrosDoConjunto)
 {
     const std::vector<Conjunto> sets = conjuntos();
     const std::vector<Bloco> esperados = blocos();
-    ASSERT_FALSE(sets.empty()) << "falta " << caminho("SGP4-VER.TLE") << ": instale python3-sgp4 (scripts/deps.sh test)";
+    ASSERT_FALSE(sets.empty()) << "falta " << caminho("SGP4-VER.TLE")
+                               << ": instale python3-sgp4 (scripts/deps.sh test)";
     ASSERT_EQ(sets.size(), esperados.size());
 
     double maiorErroPosicao = 0;
@@ -106,8 +117,8 @@ TEST(Sgp4Verificacao, TodasAsLinhasAoMilimetroEOsErrosDoConjunto)
                 break;
             const ResultadoSgp4 r = sgp4.propaga(l.minutos);
             if (r.erro) {
-                ADD_FAILURE() << "satélite " << bloco.satelite << ", t = " << l.minutos
-                              << " min: erro " << static_cast<int>(*r.erro);
+                ADD_FAILURE() << "satélite " << bloco.satelite << ", t = " << l.minutos << " min: erro "
+                              << static_cast<int>(*r.erro);
                 continue;
             }
             const double erroPosicao = distancia(r.estado.posicao, l.posicao);
