@@ -19,11 +19,6 @@ struct EstadoTerrestre {
 // moves a point on the ground by some 10 m, far below what a pass needs.
 EstadoTerrestre temeParaTerrestre(const EstadoTeme &teme, double tempoSideral);
 
-// A point given by its geodetic WGS-84 latitude and longitude (degrees,
-// south and west negative) and its height above the ellipsoid (km), in the
-// Earth-fixed frame (km).
-Vetor3 geodeticaParaTerrestre(double latitude, double longitude, double altura);
-
 // The satellite as the station sees it.
 struct Visada {
     double azimute;       // degrees from north, clockwise, 0 to 360
@@ -32,16 +27,13 @@ struct Visada {
     double taxaDistancia; // km/s, positive while the satellite moves away
 };
 
-// The look angles from a station at geodetic `latitude` and `longitude`
-// (degrees) whose Earth-fixed position is `estacao`, to `satelite`.
-Visada visada(double latitude, double longitude, const Vetor3 &estacao, const EstadoTerrestre &satelite);
-
 struct ResultadoVisada {
     std::optional<ErroSgp4> erro; // set when the propagation failed
     Visada visada;
 };
 
-// A station, with its Earth-fixed position worked out once.
+// A station, with its Earth-fixed position (from its geodetic WGS-84
+// coordinates) and its horizon worked out once.
 class Observador {
 public:
     explicit Observador(const Estacao &estacao);
@@ -54,4 +46,6 @@ public:
 private:
     Estacao estacao_;
     Vetor3 posicao_;
+    // The directions south, east and up, in the Earth-fixed frame.
+    Vetor3 sul_, leste_, acima_;
 };

@@ -137,8 +137,50 @@ TEST(Sgp4Verificacao, TodasAsLinhasAoMilimetroEOsErrosDoConjunto)
     }
     RecordProperty("maiorErroPosicaoMm", std::to_string(maiorErroPosicao * 1e6));
     RecordProperty("maiorErroVelocidadeMmPorS", std::to_string(maiorErroVelocidade * 1e6));
-    std::printf("maior erro: posição %.3g mm, velocidade %.3g mm/s\n", maiorErroPosicao * 1e6,
-                maiorErroVelocidade * 1e6);
 }
+
+// A field that does not read, named with its line and columns.
+struct CasoCampoRuim {
+    const char *nome;
+    std::string linha1;
+    std::string linha2;
+    const char *mensagem;
+};
+
+class LeElementosSgp4Recusa : public testing::TestWithParam<CasoCampoRuim> {};
+
+TEST_P(LeElementosSgp4Recusa, NomeiaLinhaEColunas)
+{
+    const CasoCampoRuim &c = GetParam();
+    try {
+        leElementosSgp4(c.linha1, c.linha2);
+        FAIL() << "aceitou";
+    } catch (const ErroElementosSgp4 &erro) {
+        EXPECT_STREQ(erro.what(), c.mensagem);
+    }
+}
+
+const std::string Linha1 = "1 00005U 58002B   00179.78495062  .00000023  00000-0  28098-4 0  4753";
+const std::string Linha2 = "2 00005  34.2682 348.7242 1859667 331.7664  19.3264 10.82419157413667";
+
+std::string trocando(std::string linha, std::size_t coluna, const std::string &por)
+{
+    return linha.replace(coluna - 1, por.size(), por);
+}
+
+const CasoCampoRuim CasosDeCampoRuim[] = {
+    {"dia_da_epoca", trocando(Linha1, 21, "00179,78495062"), Linha2,
+     "TLE, linha 1: o dia da época ilegível nas colunas 21–32"},
+    {"bstar_com_letra", trocando(Linha1, 54, " 2809A-4"), Linha2, "TLE, linha 1: o B* ilegível nas colunas 54–61"},
+    {"linha_1_curta", Linha1.substr(0, 40), Linha2, "TLE, linha 1: o B* ilegível nas colunas 54–61"},
+    {"inclinacao_vazia", Linha1, trocando(Linha2, 9, "        "),
+     "TLE, linha 2: a inclinação ilegível nas colunas 9–16"},
+    {"excentricidade_com_sinal", Linha1, trocando(Linha2, 27, "-185966"),
+     "TLE, linha 2: a excentricidade ilegível nas colunas 27–33"},
+    {"movimento_medio", Linha1, trocando(Linha2, 53, "10.8241915x"),
+     "TLE, linha 2: o movimento médio ilegível nas colunas 53–63"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, LeElementosSgp4Recusa, testing::ValuesIn(CasosDeCampoRuim),
+                         [](const testing::TestParamInfo<CasoCampoRuim> &caso) { return caso.param.nome; });
 
 } // namespace
