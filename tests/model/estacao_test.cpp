@@ -35,23 +35,28 @@ INSTANTIATE_TEST_SUITE_P(Tabela, LeEstacao, testing::ValuesIn(CasosDeCoordenadas
                              return apoio::nomeDoCaso(caso.param.entrada);
                          });
 
-// Each refusal with the part of its message that says what is wrong.
+// Each refusal, by coordinates or by locator, with the part of its message
+// that says what is wrong.
 struct CasoRecusa {
     const char *entrada;
     const char *mensagem;
 };
 
-class LeEstacaoRecusa : public testing::TestWithParam<CasoRecusa> {};
-
-TEST_P(LeEstacaoRecusa, ComMensagem)
+void confereRecusa(Estacao (*le)(std::string_view), const CasoRecusa &c)
 {
-    const CasoRecusa &c = GetParam();
     try {
-        leEstacao(c.entrada);
+        le(c.entrada);
         FAIL() << "aceitou " << c.entrada;
     } catch (const ErroEstacao &erro) {
         EXPECT_NE(std::string(erro.what()).find(c.mensagem), std::string::npos) << erro.what();
     }
+}
+
+class LeEstacaoRecusa : public testing::TestWithParam<CasoRecusa> {};
+
+TEST_P(LeEstacaoRecusa, ComMensagem)
+{
+    confereRecusa(leEstacao, GetParam());
 }
 
 const CasoRecusa CasosDeRecusa[] = {
@@ -139,13 +144,7 @@ class LocatorRecusa : public testing::TestWithParam<CasoRecusa> {};
 
 TEST_P(LocatorRecusa, ComMensagem)
 {
-    const CasoRecusa &c = GetParam();
-    try {
-        estacaoDoLocator(c.entrada);
-        FAIL() << "aceitou " << c.entrada;
-    } catch (const ErroEstacao &erro) {
-        EXPECT_NE(std::string(erro.what()).find(c.mensagem), std::string::npos) << erro.what();
-    }
+    confereRecusa(estacaoDoLocator, GetParam());
 }
 
 const CasoRecusa CasosDeLocatorRecusado[] = {

@@ -1,6 +1,7 @@
 #include "passagens.h"
 
 #include "apoio.h"
+#include "orbitas.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +20,7 @@
 
 namespace {
 
-struct Satelite {
-    const char *linha1;
-    const char *linha2;
-};
-
-// A station-like orbit at 400 km, a sun-synchronous one at 800 km, a
-// 12-hour Molniya orbit and a geostationary one.
-const Satelite Estacao400 = {"1 99002U 24001B   24100.50000000  .00010000  00000-0  18000-3 0  9992",
-                             "2 99002  51.6400 200.0000 0005000  90.0000 270.0000 15.50000000 10005"};
-const Satelite Sincrono800 = {"1 99003U 24001C   24100.50000000  .00000100  00000-0  50000-4 0  9990",
-                              "2 99003  98.6000 120.0000 0010000  80.0000 280.0000 14.28000000 10004"};
-const Satelite Molniya = {"1 40296U 14086A   24100.50000000  .00000100  00000-0  10000-3 0  9997",
-                          "2 40296  62.8000 100.0000 7000000 270.0000  10.0000  2.00600000 70002"};
-const Satelite Geoestacionario = {"1 99001U 24001A   24100.50000000 -.00000200  00000-0  00000-0 0  9991",
-                                  "2 99001   0.0300 270.0000 0002000  90.0000 328.2000  1.00270000 10000"};
-
-const Estacao SaoPaulo = {-23.55, -46.63, 760};
-const Estacao Helsinque = {60.17, 24.94, 20};
+using namespace orbitas;
 
 struct Ponto {
     const char *instante;

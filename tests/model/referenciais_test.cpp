@@ -1,5 +1,7 @@
 #include "referenciais.h"
 
+#include "orbitas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,21 +17,10 @@
 
 namespace {
 
-struct Satelite {
-    const char *linha1;
-    const char *linha2;
-};
+using namespace orbitas;
 
 const Satelite Iss = {"1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927",
                       "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537"};
-// Twelve hours, e = 0.7: the deep-space branch.
-const Satelite Molniya = {"1 40296U 14086A   24100.50000000  .00000100  00000-0  10000-3 0  9997",
-                          "2 40296  62.8000 100.0000 7000000 270.0000  10.0000  2.00600000 70002"};
-const Satelite Geoestacionario = {"1 99001U 24001A   24100.50000000 -.00000200  00000-0  00000-0 0  9991",
-                                  "2 99001   0.0300 270.0000 0002000  90.0000 328.2000  1.00270000 10000"};
-
-const Estacao SaoPaulo = {-23.55, -46.63, 760};
-const Estacao Helsinque = {60.17, 24.94, 20};
 
 struct CasoVisada {
     const char *nome;
