@@ -3,7 +3,6 @@
 #include "tempo.h"
 #include "vetor3.h"
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>

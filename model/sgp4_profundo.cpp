@@ -102,12 +102,13 @@ PerturbadorPeriodico perturbador(const Coeficientes &k, double movimento, double
     return p;
 }
 
-// The secular rates one body causes: of e, i, M, the perigee and the node.
-struct Seculares {
+// What one body adds to e, i, M, the argument of perigee and the node: its
+// secular rates, or its periodic terms at an instant.
+struct Termos {
     double e, i, m, perigeu, nodo;
 };
 
-Seculares secularesDoCorpo(const Coeficientes &k, double movimento, double e2Satelite)
+Termos secularesDoCorpo(const Coeficientes &k, double movimento, double e2Satelite)
 {
     return {k.s1 * movimento * k.s5, k.s2 * movimento * (k.z11 + k.z13),
             -movimento * k.s3 * (k.z1 + k.z3 - 14 - 6 * e2Satelite), k.s4 * movimento * (k.z31 + k.z33 - 6),
@@ -115,7 +116,7 @@ Seculares secularesDoCorpo(const Coeficientes &k, double movimento, double e2Sat
 }
 
 // One body's periodic terms at `t`: e, i, M, perigee and node.
-Seculares periodicosDoCorpo(const PerturbadorPeriodico &p, double t)
+Termos periodicosDoCorpo(const PerturbadorPeriodico &p, double t)
 {
     const double zm = p.anomaliaNaEpoca + p.movimento * t;
     const double zf = zm + 2 * p.excentricidade * std::sin(zm);
@@ -177,8 +178,8 @@ EspacoProfundo::EspacoProfundo(const EpocaProfunda &epoca) : epoca_(epoca)
     lua_ = perturbador(kl, MovimentoDaLua, ExcentricidadeDaLua, std::fmod(4.7199672 + 0.22997150 * dia - gam, DoisPi),
                        s.e2);
 
-    const Seculares doSol = secularesDoCorpo(ks, MovimentoDoSol, s.e2);
-    const Seculares daLua = secularesDoCorpo(kl, MovimentoDaLua, s.e2);
+    const Termos doSol = secularesDoCorpo(ks, MovimentoDoSol, s.e2);
+    const Termos daLua = secularesDoCorpo(kl, MovimentoDaLua, s.e2);
     double nodoSol = quaseEquatorial(b.inclinacao) ? 0 : doSol.nodo;
     double nodoLua = quaseEquatorial(b.inclinacao) ? 0 : daLua.nodo;
     if (s.sinI != 0)
@@ -382,8 +383,8 @@ void EspacoProfundo::integraRessonancia(double t, ElementosDeTrabalho &m) const
 
 void EspacoProfundo::aplicaPeriodicos(double t, ElementosDeTrabalho &m) const
 {
-    const Seculares s = periodicosDoCorpo(sol_, t);
-    const Seculares l = periodicosDoCorpo(lua_, t);
+    const Termos s = periodicosDoCorpo(sol_, t);
+    const Termos l = periodicosDoCorpo(lua_, t);
     const double pe = s.e + l.e;
     const double pinc = s.i + l.i;
     const double pl = s.m + l.m;
