@@ -2,6 +2,7 @@
 // same formulas in long double, no texts, no checks), calc, formataFixo and
 // the conversion. Prints the ratio of calcula to its floor at the end.
 #include "minimos.h"
+#include "passagens.h"
 #include "recalculo_eirp.h"
 #include "texto_numerico.h"
 
@@ -128,6 +129,46 @@ void BM_converteTexto(benchmark::State &state)
     }
 }
 BENCHMARK(BM_converteTexto)->Apply(repetido);
+
+// A station-like orbit at 400 km and a 12-hour Molniya orbit, whose
+// resonance is integrated from the epoch at every call.
+const char *const Leo[] = {"1 99002U 24001B   24100.50000000  .00010000  00000-0  18000-3 0  9992",
+                           "2 99002  51.6400 200.0000 0005000  90.0000 270.0000 15.50000000 10005"};
+const char *const Molniya[] = {"1 40296U 14086A   24100.50000000  .00000100  00000-0  10000-3 0  9997",
+                               "2 40296  62.8000 100.0000 7000000 270.0000  10.0000  2.00600000 70002"};
+
+// One state, a day after the epoch, a minute further at each call.
+void propaga(benchmark::State &state, const char *const linhas[2])
+{
+    const Sgp4 sgp4(leElementosSgp4(linhas[0], linhas[1]));
+    double minutos = 1440;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sgp4.propaga(minutos));
+        minutos = minutos >= 2880 ? 1440 : minutos + 1;
+    }
+}
+void BM_sgp4(benchmark::State &state)
+{
+    propaga(state, Leo);
+}
+BENCHMARK(BM_sgp4)->Apply(repetido);
+void BM_sdp4(benchmark::State &state)
+{
+    propaga(state, Molniya);
+}
+BENCHMARK(BM_sdp4)->Apply(repetido);
+
+// Every pass of the 400 km orbit over seven days, from a station at
+// São Paulo.
+void BM_passagens7Dias(benchmark::State &state)
+{
+    const Sgp4 sgp4(leElementosSgp4(Leo[0], Leo[1]));
+    const Observador observador(Estacao{-23.55, -46.63, 760});
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(passagens(sgp4, observador, inicio, inicio + std::chrono::hours(24 * 7)));
+}
+BENCHMARK(BM_passagens7Dias)->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2)->Apply(comMinimo);
 
 } // namespace
 

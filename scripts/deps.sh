@@ -17,6 +17,8 @@ test_packages=(
     libgtest-dev
     clang-14 clang-format-14 libclang-rt-14-dev libbenchmark-dev
     desktop-file-utils appstream lintian
+    # SGP4's verification set (SGP4-VER.TLE, tcppver.out) ships with it.
+    python3-sgp4
 )
 
 case "${1:-}" in

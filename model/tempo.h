@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Instants in UTC on the system clock (whose count starts at 1970-01-01 0h
+// UTC), to the millisecond; leap seconds are not counted, as the element sets
+// and the system clock do not count them. C++17 names neither days nor
+// std::chrono::sys_time: these stand for them.
+using Instante = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
+using Dias = std::chrono::duration<int, std::ratio<86400>>;
+using Dia = std::chrono::time_point<std::chrono::system_clock, Dias>;
+
+// An instant that does not read; the message, in Portuguese, quotes it.
+class ErroInstante : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The day of a Gregorian date, by the C library's timegm (C++17's <chrono>
+// has no calendar). `mes` 1 to 12; `dia` may run past the month's end or be
+// 0 (the last day of the month before), as day-of-year counts need.
+Dia diaCivil(int ano, int mes, int dia);
+
+// Reads "AAAA-MM-DDThh:mm[:ss[.fff]]Z" (a space may stand for the T; the Z
+// is required: the instant is UTC). Throws ErroInstante otherwise, also for a
+// month, day, hour, minute or second out of its range.
+Instante leInstante(std::string_view texto);
+
+// "AAAA-MM-DDThh:mm:ssZ", with ".fff" before the Z when the milliseconds are
+// not zero.
+std::string escreveInstante(Instante instante);
+
+// The Julian date of an instant (UTC used for UT1).
+double dataJuliana(Instante instante);
+
+// Greenwich mean sidereal time in rad, 0 to 2 pi, by the IAU-82 formula, for
+// a Julian date in UT1.
+double tempoSideralGreenwich(double dataJulianaUt1);

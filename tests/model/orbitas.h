@@ -1,0 +1,28 @@
+#pragma once
+
+#include "estacao.h"
+
+// Element sets and stations shared by the look-angle and pass tables.
+namespace orbitas {
+
+struct Satelite {
+    const char *linha1;
+    const char *linha2;
+};
+
+// A station-like orbit at 400 km, a sun-synchronous one at 800 km, a
+// 12-hour Molniya orbit (e = 0.7, the deep-space branch) and a
+// geostationary one, all with their epoch at 2024-04-09T12:00:00Z.
+inline const Satelite Estacao400 = {"1 99002U 24001B   24100.50000000  .00010000  00000-0  18000-3 0  9992",
+                                    "2 99002  51.6400 200.0000 0005000  90.0000 270.0000 15.50000000 10005"};
+inline const Satelite Sincrono800 = {"1 99003U 24001C   24100.50000000  .00000100  00000-0  50000-4 0  9990",
+                                     "2 99003  98.6000 120.0000 0010000  80.0000 280.0000 14.28000000 10004"};
+inline const Satelite Molniya = {"1 40296U 14086A   24100.50000000  .00000100  00000-0  10000-3 0  9997",
+                                 "2 40296  62.8000 100.0000 7000000 270.0000  10.0000  2.00600000 70002"};
+inline const Satelite Geoestacionario = {"1 99001U 24001A   24100.50000000 -.00000200  00000-0  00000-0 0  9991",
+                                         "2 99001   0.0300 270.0000 0002000  90.0000 328.2000  1.00270000 10000"};
+
+inline const Estacao SaoPaulo = {-23.55, -46.63, 760};
+inline const Estacao Helsinque = {60.17, 24.94, 20};
+
+} // namespace orbitas
