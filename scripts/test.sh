@@ -13,7 +13,7 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure --p
 # The sanitizer pass: clang, every target instrumented, and the first report
 # of either sanitizer ends the test that made it, which then fails.
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DDOWNLINK_SANITIZE=ON -DDOWNLINK_BENCH=OFF
+    -DCMAKE_CXX_COMPILER=clang++-14 -DDOWNLINK_SANITIZE=ON -DDOWNLINK_BENCH=OFF -DDOWNLINK_WERROR=ON
 cmake --build "$root/build-asan" --parallel 2
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
