@@ -85,6 +85,13 @@ void alturasDoMovimento(ElementosOrbitais &e)
     e.perigeu = semiEixoMaior * (1 - e.excentricidade) - RaioEquatorial;
 }
 
+// A decayed set: below the surface no height is a height.
+void confereSuperficie(const ElementosOrbitais &e)
+{
+    if (!(e.perigeu > 0))
+        throw ErroTle("TLE: o perigeu calculado não fica acima da superfície da Terra");
+}
+
 } // namespace
 
 int somaDeVerificacao(std::string_view linha)
@@ -126,6 +133,7 @@ ElementosOrbitais leTle(std::string_view texto)
     if (!(e.movimentoMedio > 0))
         falha(2, "o movimento médio nas colunas 53–63 não é positivo");
     alturasDoMovimento(e);
+    confereSuperficie(e);
 
     std::string_view nome = temNome ? semBrancosNaPonta(linhas[0]) : std::string_view(e.numeroCatalogo);
     if (temNome && nome.substr(0, 2) == "0 ")
