@@ -324,7 +324,8 @@ TDadosEnlace dadosPedidos(const OpcoesDadas &opcoes, int indice, const std::opti
 
 std::string opcaoDesconhecida(std::string_view nome)
 {
-    return "opção desconhecida: --" + std::string(nome);
+    // One letter is a short option, as the command line spells it.
+    return std::string("opção desconhecida: ") + (nome.size() == 1 ? "-" : "--") + std::string(nome);
 }
 
 TipoDeOpcao tipoDaOpcao(std::string_view nome)

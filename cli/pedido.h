@@ -48,7 +48,7 @@ class ErroDeValor : public std::runtime_error {
 using OpcoesDadas = std::map<std::string, std::string, std::less<>>;
 
 // The usage error of an option the command does not have, given by its
-// long name without the dashes, on the command line as in a batch line.
+// name without the dashes, on the command line as in a batch line.
 std::string opcaoDesconhecida(std::string_view nome);
 
 // Whether `nome` is an option of the command other than --batch, and

@@ -95,6 +95,16 @@ std::string maisCurto(Numero valor)
     return std::string(texto, std::to_chars(texto, texto + sizeof texto, valor).ptr);
 }
 
+// A locale's name as a test's: "pt_BR.UTF-8" is "pt_BR_UTF_8".
+std::string nomeDoLocale(const char *locale)
+{
+    std::string nome = locale;
+    for (char &c : nome)
+        if (c == '.' || c == '-')
+            c = '_';
+    return nome;
+}
+
 std::string texto(const QJsonValue &valor)
 {
     return valor.toString().toStdString();
@@ -231,13 +241,7 @@ TEST_P(DownlinkCalcAjuda, EmPortugues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcAjuda, testing::Values("C", "en_US.UTF-8", "pt_BR.UTF-8"),
-                         [](const testing::TestParamInfo<const char *> &info) {
-                             std::string nome = info.param;
-                             for (char &c : nome)
-                                 if (c == '.' || c == '-')
-                                     c = '_';
-                             return nome;
-                         });
+                         [](const testing::TestParamInfo<const char *> &caso) { return nomeDoLocale(caso.param); });
 
 // ------------------------------------------------------------------ refusals
 
@@ -329,11 +333,7 @@ const CasoLocale CasosDeLocale[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLocale, testing::ValuesIn(CasosDeLocale),
                          [](const testing::TestParamInfo<CasoLocale> &caso) {
-                             std::string nome = caso.param.locale;
-                             for (char &c : nome)
-                                 if (c == '.' || c == '-')
-                                     c = '_';
-                             return nome;
+                             return nomeDoLocale(caso.param.locale);
                          });
 
 TEST(DownlinkCalcTexto, NomeEOsDozeTextos)
@@ -496,30 +496,36 @@ const CasoTle CasosDeTle[] = {
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcTle, testing::ValuesIn(CasosDeTle),
                          [](const testing::TestParamInfo<CasoTle> &caso) { return std::string(caso.param.nome); });
 
-TEST(DownlinkCalcTleRuim, SaiCom2NomeandoLinhaEVerificacao)
+// A set that fails a check: the text of `Iss` with `de` replaced by `para`.
+struct CasoTleRuim {
+    const char *nome;
+    const char *de;
+    const char *para;
+    const char *mensagem;
+};
+
+class DownlinkCalcTleRuim : public testing::TestWithParam<CasoTleRuim> {};
+
+TEST_P(DownlinkCalcTleRuim, SaiCom2NomeandoLinhaEVerificacao)
 {
+    const CasoTleRuim &c = GetParam();
     QByteArray ruim = Iss;
-    ruim.replace("563537", "563538");
+    ruim.replace(c.de, c.para);
     const Saida saida = executa({"--tle", "-"}, QStringLiteral("C"), ruim);
     EXPECT_EQ(saida.status, 2);
     EXPECT_TRUE(saida.saida.isEmpty());
-    EXPECT_EQ(
-        saida.erro,
-        QStringLiteral("downlink-calc: --tle: TLE, linha 2: a soma de verificação dá 7, e a coluna 69 traz 8.\n"));
+    EXPECT_EQ(saida.erro, QString::fromUtf8(c.mensagem));
 }
 
-// A set that reads but has decayed: its perigee lies under the surface.
-TEST(DownlinkCalcTleRuim, DecaidoSaiCom2SemCalcular)
-{
-    QByteArray decaido = Iss;
-    decaido.replace("15.72125391563537", "17.50000000563534");
-    const Saida saida = executa({"--tle", "-"}, QStringLiteral("C"), decaido);
-    EXPECT_EQ(saida.status, 2);
-    EXPECT_TRUE(saida.saida.isEmpty());
-    EXPECT_EQ(
-        saida.erro,
-        QStringLiteral("downlink-calc: --tle: TLE: o perigeu calculado não fica acima da superfície da Terra.\n"));
-}
+const CasoTleRuim CasosDeTleRuim[] = {
+    {"soma_de_verificacao", "563537", "563538",
+     "downlink-calc: --tle: TLE, linha 2: a soma de verificação dá 7, e a coluna 69 traz 8.\n"},
+    // 17.5 revolutions a day: the orbit lies under the surface.
+    {"decaido", "15.72125391563537", "17.50000000563534",
+     "downlink-calc: --tle: TLE: o perigeu calculado não fica acima da superfície da Terra.\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcTleRuim, testing::ValuesIn(CasosDeTleRuim),
+                         [](const testing::TestParamInfo<CasoTleRuim> &caso) { return std::string(caso.param.nome); });
 
 // ---------------------------------------------------------------- the batch
 

@@ -1,6 +1,7 @@
 // Any bytes as a pasted element set: the reader either returns an orbit
 // that makes sense or refuses the text with its own error, never anything
 // else; and what it reads does not depend on line ends or blank lines.
+#include "texto_escapado.h"
 #include "tle.h"
 
 #include <cmath>
@@ -15,14 +16,9 @@ namespace {
 
 [[noreturn]] void falha(const std::string &texto, const char *motivo)
 {
-    std::fprintf(stderr, "text \"");
-    for (unsigned char c : texto) {
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
-            std::fputc(c, stderr);
-        else
-            std::fprintf(stderr, "\\x%02x", c);
-    }
-    std::fprintf(stderr, "\": %s\n", motivo);
+    std::fprintf(stderr, "text ");
+    escreveTextoEscapado(stderr, texto);
+    std::fprintf(stderr, ": %s\n", motivo);
     std::abort();
 }
 

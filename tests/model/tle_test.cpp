@@ -71,6 +71,8 @@ TEST_P(LeTleRecusa, MensagemNomeiaLinhaEVerificacao)
 
 // Line 2 with another catalogue number and its checksum mended.
 const std::string OutroNumero2 = "2 25545  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563538";
+// Line 2 of a decayed ISS, its checksum mended.
+const std::string Decaido2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 17.50000000563534";
 
 const CasoTleRuim CasosDeTleRuim[] = {
     {"linha_1_curta", Iss1.substr(0, 68) + "\n" + Iss2, "TLE, linha 1: tem 68 caracteres, e não 69"},
@@ -81,6 +83,9 @@ const CasoTleRuim CasosDeTleRuim[] = {
      "TLE, linha 2: o número de catálogo 25545 difere do da linha 1, 25544"},
     {"uma_linha_so", Iss1,
      "TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: 1)"},
+    // 17.5 revolutions a day: a semi-major axis shorter than the radius.
+    {"perigeu_abaixo_da_superficie", Iss1 + "\n" + Decaido2,
+     "TLE: o perigeu calculado não fica acima da superfície da Terra"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, LeTleRecusa, testing::ValuesIn(CasosDeTleRuim),
                          [](const testing::TestParamInfo<CasoTleRuim> &caso) { return std::string(caso.param.nome); });
