@@ -120,6 +120,8 @@ ElementosOrbitais leTle(std::string_view texto)
 
     ElementosOrbitais e;
     e.numeroCatalogo = std::string(semBrancosNaPonta(colunas(linha1, 3, 7)));
+    if (e.numeroCatalogo.empty())
+        falha(1, "o número de catálogo nas colunas 3–7 está em branco");
     if (semBrancosNaPonta(colunas(linha2, 3, 7)) != e.numeroCatalogo)
         falha(2,
               "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))

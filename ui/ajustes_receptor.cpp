@@ -3,6 +3,7 @@
 #include "campos.h"
 #include "configuracoes.h"
 #include "regras_entrada.h"
+#include "texto_numerico.h"
 
 #include <QSettings>
 
