@@ -107,9 +107,9 @@ QLineEdit *campoAberto(ProgramaDeTeste &s, const Campo &campo)
     case Janela::Principal:
         return controle<QLineEdit>(s.principal(), QLatin1String(campo.controle));
     case Janela::Eirp:
-        if (!s.abre(s.contexto().Form2, QStringLiteral("SpeedButton1")))
+        if (!s.abre(s.janelas().Form2, QStringLiteral("SpeedButton1")))
             qFatal("the EIRP dialog does not open");
-        return controle<QLineEdit>(s.contexto().Form2, QLatin1String(campo.controle));
+        return controle<QLineEdit>(s.janelas().Form2, QLatin1String(campo.controle));
     case Janela::Passagem:
         break;
     }
