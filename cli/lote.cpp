@@ -33,7 +33,7 @@ bool valorDaChave(const std::string &chave, const QJsonValue &valor, std::string
     const std::string opcao = "--" + chave;
     switch (tipoDaOpcao(chave)) {
     case TipoDeOpcao::Desconhecida:
-        throw LinhaIlegivel("opção desconhecida: " + opcao);
+        throw LinhaIlegivel(opcaoDesconhecida(chave));
     case TipoDeOpcao::Flag:
         if (!valor.isBool())
             throw LinhaIlegivel(opcao + ": o valor deve ser true");

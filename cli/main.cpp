@@ -6,8 +6,10 @@
 #include "texto_numerico.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -21,8 +23,18 @@ int falha(const std::string &mensagem, bool erroDeUso)
     QTextStream erro(stderr);
     erro << "downlink-calc: " << QString::fromStdString(mensagemDeErro(mensagem)) << '\n';
     if (erroDeUso)
-        erro << "Try 'downlink-calc --help' for more information.\n";
+        erro << "Tente 'downlink-calc --help' para mais informações.\n";
     return SaidaErroDeEntrada;
+}
+
+// Qt's own lines (usage, the help and version options, its parse errors)
+// in Brazilian Portuguese like every other line, whatever the locale; where
+// the translation is not installed they stay English.
+void falaPortugues(QTranslator &traducao)
+{
+    if (traducao.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traducao);
 }
 
 int executaUmPedido(const Pedido &pedido)
@@ -45,6 +57,8 @@ int main(int argc, char *argv[])
     QCoreApplication aplicacao(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("downlink-calc"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DOWNLINK_VERSAO));
+    QTranslator traducao;
+    falaPortugues(traducao);
     const char separadorDoLocale = separadorDecimal(QLocale::system().decimalPoint().toStdString());
 
     try {

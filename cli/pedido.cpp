@@ -2,7 +2,8 @@
 
 #include "erros.h"
 #include "extendido.h"
-#include "texto_numerico.h"
+#include "leitura_campo.h"
+#include "regras_entrada.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -11,26 +12,44 @@
 
 namespace {
 
+using Regra = Veredito (*)(long double);
+
+constexpr const char *OpcaoApogeu = "apogee";
+constexpr const char *OpcaoPerigeu = "perigee";
+
 struct OpcaoDeCampo {
     const char *nome;
     const char *unidade;
     const char *descricao;
     float TDadosEnlace::*campo;
+    Regra regras[2]; // the field's rules after its reading, in the window's order
 };
 
 // In the order they are stored.
 const OpcaoDeCampo OpcoesDeCampo[] = {
-    {"apogee", "KM", "Apogee height above the surface.", &TDadosEnlace::apogeu},
-    {"perigee", "KM", "Perigee height above the surface.", &TDadosEnlace::perigeu},
-    {"frequency", "MHZ", "Mean downlink frequency.", &TDadosEnlace::frequencia},
-    {"eirp", "DBM", "Satellite EIRP.", &TDadosEnlace::eirp},
-    {"gain", "DBI", "Ground station antenna gain.", &TDadosEnlace::ganhoAntena},
-    {"cable-loss", "DB", "Cable loss.", &TDadosEnlace::perdaCabo},
-    {"connector-loss", "DB", "Connector loss.", &TDadosEnlace::perdaConectores},
-    {"extra-loss", "DB", "Additional loss (polarisation, pointing and others).", &TDadosEnlace::perdaAdicional},
-    {"pa-power", "W", "Satellite PA output power.", &TDadosEnlace::potenciaPA},
-    {"coupling-loss", "DB", "Loss between the satellite PA and its antenna.", &TDadosEnlace::perdaAcoplamento},
-    {"sat-gain", "DBI", "Satellite antenna gain.", &TDadosEnlace::ganhoAntenaSat},
+    {OpcaoApogeu, "KM", "Altura do apogeu acima da superfície.", &TDadosEnlace::apogeu, {}},
+    {OpcaoPerigeu, "KM", "Altura do perigeu acima da superfície.", &TDadosEnlace::perigeu, {}},
+    {"frequency", "MHZ", "Frequência média do downlink.", &TDadosEnlace::frequencia, {}},
+    {"eirp", "DBM", "EIRP do satélite, até 100.", &TDadosEnlace::eirp, {ateCem}},
+    {"gain", "DBI", "Ganho da antena da estação terrena, até 100.", &TDadosEnlace::ganhoAntena, {ateCem}},
+    {"cable-loss", "DB", "Perda no cabo, de 0 a 100.", &TDadosEnlace::perdaCabo, {ateCem, perdaNaoNegativa}},
+    {"connector-loss",
+     "DB",
+     "Perda nos conectores, de 0 a 100.",
+     &TDadosEnlace::perdaConectores,
+     {ateCem, perdaNaoNegativa}},
+    {"extra-loss",
+     "DB",
+     "Perda adicional (polarização, apontamento e outras), de 0 a 100.",
+     &TDadosEnlace::perdaAdicional,
+     {ateCem, perdaNaoNegativa}},
+    {"pa-power", "W", "Potência de saída do PA do satélite.", &TDadosEnlace::potenciaPA, {}},
+    {"coupling-loss",
+     "DB",
+     "Perda entre o PA do satélite e a antena, a partir de 0.",
+     &TDadosEnlace::perdaAcoplamento,
+     {perdaNaoNegativa}},
+    {"sat-gain", "DBI", "Ganho da antena do satélite.", &TDadosEnlace::ganhoAntenaSat, {}},
 };
 
 // Every other option; a flag has no value name.
@@ -48,22 +67,25 @@ constexpr const char *OpcaoPasso = "elevation-step";
 constexpr const char *OpcaoBanda = "bandwidth";
 constexpr const char *OpcaoFiguraRuido = "noise-figure";
 constexpr const char *OpcaoTemperatura = "antenna-temperature";
+constexpr const char *OpcaoElevacaoMinima = "min-elevation";
 constexpr const char *OpcaoEscala = "s-meter";
 constexpr const char *OpcaoTle = "tle";
 constexpr const char *OpcaoLote = "batch";
 
 const OutraOpcao OutrasOpcoes[] = {
-    {OpcaoPreset, "N", "Satellite list entry, 0 to 8; -1 for none (default 0)."},
-    {OpcaoBanda, "HZ", "Largura de banda do receptor (padrão 2400)."},
-    {OpcaoFiguraRuido, "DB", "Figura de ruído do receptor (padrão 2)."},
-    {OpcaoTemperatura, "K", "Temperatura de ruído da antena (padrão 290)."},
+    {OpcaoPreset, "N", "Entrada da lista de satélites, de 0 a 8; -1 para nenhuma (padrão 0)."},
+    {OpcaoBanda, "HZ", "Largura de banda do receptor, maior que 0 (padrão 2400)."},
+    {OpcaoFiguraRuido, "DB", "Figura de ruído do receptor, a partir de 0 (padrão 2)."},
+    {OpcaoTemperatura, "K", "Temperatura de ruído da antena, a partir de 0 (padrão 290)."},
+    {OpcaoElevacaoMinima, "GRAUS",
+     "Elevação mínima da estação, de 0 a 90 graus; o Doppler máximo conta dela para cima (padrão 0)."},
     {OpcaoEscala, "hf|vhf",
      "Escala do S meter dos novos resultados: hf (S 9 = -73 dBm, padrão) ou vhf (S 9 = -93 dBm)."},
-    {OpcaoTle, "FILE", "Órbita de um TLE (nome, apogeu, perigeu); '-' lê da entrada padrão."},
+    {OpcaoTle, "ARQUIVO", "Órbita de um TLE (nome, apogeu, perigeu); '-' lê da entrada padrão."},
     {OpcaoPerfil, nullptr, "Tabela por elevação, de 10 em 10 graus de 0 a 90."},
-    {OpcaoPasso, "DEG", "Passo da tabela por elevação, de 1 a 90 (implica --profile)."},
-    {OpcaoSeparador, "C", "Decimal separator of the texts written (default: the locale's)."},
-    {OpcaoJson, nullptr, "Print one JSON object."},
+    {OpcaoPasso, "GRAUS", "Passo da tabela por elevação, de 1 a 90 (implica --profile)."},
+    {OpcaoSeparador, "C", "Separador decimal dos textos escritos (padrão: o da configuração regional)."},
+    {OpcaoJson, nullptr, "Escreve um objeto JSON."},
     {OpcaoLote, nullptr, "Um objeto JSON por linha na entrada padrão, uma linha JSON de resultado por linha."},
 };
 
@@ -77,9 +99,9 @@ QString nomeDe(const char *nome)
 void defineOpcoes(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Downlink budget of an amateur-radio satellite, worst and best condition."));
+        QStringLiteral("Orçamento do downlink de um satélite de radioamador, na pior e na melhor condição."));
     for (const OpcaoDeCampo &opcao : OpcoesDeCampo)
-        parser.addOption({nomeDe(opcao.nome), QString::fromLatin1(opcao.descricao), nomeDe(opcao.unidade)});
+        parser.addOption({nomeDe(opcao.nome), QString::fromUtf8(opcao.descricao), nomeDe(opcao.unidade)});
     for (const OutraOpcao &opcao : OutrasOpcoes)
         parser.addOption(
             {nomeDe(opcao.nome), QString::fromUtf8(opcao.descricao), opcao.valor ? nomeDe(opcao.valor) : QString()});
@@ -87,24 +109,88 @@ void defineOpcoes(QCommandLineParser &parser)
     parser.addVersionOption();
 }
 
+// Qt's own text of a parse error, but an unknown option said as a batch
+// line says it.
+std::string erroDoParser(const QCommandLineParser &parser)
+{
+    const QStringList desconhecidas = parser.unknownOptionNames();
+    if (!desconhecidas.isEmpty())
+        return opcaoDesconhecida(desconhecidas.first().toStdString());
+    return parser.errorText().toStdString();
+}
+
 [[noreturn]] void falhaDeValor(const char *opcao, const std::string &mensagem)
 {
     throw ErroDeValor(std::string("--") + opcao + ": " + mensagem);
 }
 
-// An option's number, with "." or "," as its decimal mark whatever the
-// locale; a conversion or store error names the option.
-float numeroDaOpcao(const OpcoesDadas &opcoes, const char *nome)
+const std::string &textoDaOpcao(const OpcoesDadas &opcoes, const char *nome)
 {
-    const std::string &texto = opcoes.find(nome)->second;
+    return opcoes.find(nome)->second;
+}
+
+// An option's number as a field reads its text, with "." or "," as its
+// decimal mark whatever the locale, rounded to the single it is stored in;
+// nothing for an empty value or a lone minus. A conversion or store error
+// names the option.
+std::optional<long double> lidoDaOpcao(const OpcoesDadas &opcoes, const char *nome)
+{
+    const std::string &texto = textoDaOpcao(opcoes, nome);
     const char marca = texto.find(',') != std::string::npos ? ',' : '.';
     try {
-        return extendido::guarda(converteTexto(texto, marca));
+        return leNumero(texto, marca, Destino::Single);
     } catch (const EConvertError &erro) {
         falhaDeValor(nome, erro.what());
     } catch (const EMathError &erro) {
         falhaDeValor(nome, erro.what());
     }
+}
+
+[[noreturn]] void semNumero(const OpcoesDadas &opcoes, const char *nome)
+{
+    falhaDeValor(nome, EConvertError(textoDaOpcao(opcoes, nome)).what());
+}
+
+// An option's number; an empty value or a lone minus is no number.
+long double numeroDaOpcao(const OpcoesDadas &opcoes, const char *nome)
+{
+    const std::optional<long double> numero = lidoDaOpcao(opcoes, nome);
+    if (!numero)
+        semNumero(opcoes, nome);
+    return *numero;
+}
+
+// The verdict's value; a refusal names the option, in the rule's words.
+long double conferido(const char *nome, const Veredito &veredito)
+{
+    if (!veredito.aceito())
+        falhaDeValor(nome, veredito.motivo);
+    return veredito.valor;
+}
+
+// A field's option read and checked as the window reads and checks the
+// field. The window counts an empty field as 0 where it need not be given;
+// an option given empty is no number all the same.
+float valorDaOpcaoDeCampo(const OpcoesDadas &opcoes, const OpcaoDeCampo &opcao)
+{
+    const std::optional<long double> numero = lidoDaOpcao(opcoes, opcao.nome);
+    const Veredito lido = valorDoCampo(opcao.campo, numero);
+    if (!numero && lido.aceito())
+        semNumero(opcoes, opcao.nome);
+    long double valor = conferido(opcao.nome, lido);
+    for (const Regra regra : opcao.regras)
+        if (regra)
+            valor = conferido(opcao.nome, regra(valor));
+    // A single already: read as one, or a rule's value in its place.
+    return static_cast<float>(valor);
+}
+
+// The option `nome`, when given, checked by `regra`.
+std::optional<long double> opcaoConferida(const OpcoesDadas &opcoes, const char *nome, Regra regra)
+{
+    if (!opcoes.count(nome))
+        return std::nullopt;
+    return conferido(nome, regra(numeroDaOpcao(opcoes, nome)));
 }
 
 int indiceDoPreset(const OpcoesDadas &opcoes, bool temTle)
@@ -114,7 +200,7 @@ int indiceDoPreset(const OpcoesDadas &opcoes, bool temTle)
     bool ok = false;
     const int indice = QString::fromStdString(opcoes.find(OpcaoPreset)->second).toInt(&ok);
     if (!ok || indice < -1 || indice >= NumeroDeSatelites)
-        throw ErroDeUso("--preset must be a whole number from -1 to 8");
+        throw ErroDeUso("--preset deve ser um número inteiro de -1 a 8");
     return indice;
 }
 
@@ -128,28 +214,19 @@ char separadorPedido(const OpcoesDadas &opcoes, char separadorDoLocale)
     const QString texto = QString::fromStdString(opcoes.find(OpcaoSeparador)->second);
     const QString proibidos = QStringLiteral("0123456789+-eE");
     if (texto.size() != 1 || texto[0].unicode() <= 0x20 || texto[0].unicode() >= 0x7F || proibidos.contains(texto[0]))
-        throw ErroDeUso("--separator must be one printable ASCII character other than a digit, sign, 'e' or blank");
+        throw ErroDeUso("--separator deve ser um caractere ASCII imprimível que não seja algarismo, sinal, 'e' nem "
+                        "espaço");
     return texto[0].toLatin1();
 }
 
 Receptor receptorPedido(const OpcoesDadas &opcoes)
 {
     Receptor receptor;
-    if (opcoes.count(OpcaoBanda)) {
-        receptor.larguraBanda = numeroDaOpcao(opcoes, OpcaoBanda);
-        if (!larguraDeBandaAceita(receptor.larguraBanda))
-            falhaDeValor(OpcaoBanda, "a largura de banda deve ser maior que zero");
-    }
-    if (opcoes.count(OpcaoFiguraRuido)) {
-        receptor.figuraRuido = numeroDaOpcao(opcoes, OpcaoFiguraRuido);
-        if (!figuraDeRuidoAceita(receptor.figuraRuido))
-            falhaDeValor(OpcaoFiguraRuido, "a figura de ruído não pode ser negativa");
-    }
-    if (opcoes.count(OpcaoTemperatura)) {
-        receptor.temperaturaAntena = numeroDaOpcao(opcoes, OpcaoTemperatura);
-        if (!temperaturaDaAntenaAceita(receptor.temperaturaAntena))
-            falhaDeValor(OpcaoTemperatura, "a temperatura não pode ser negativa");
-    }
+    receptor.larguraBanda = opcaoConferida(opcoes, OpcaoBanda, larguraDeBandaPositiva).value_or(receptor.larguraBanda);
+    receptor.figuraRuido =
+        opcaoConferida(opcoes, OpcaoFiguraRuido, figuraDeRuidoNaoNegativa).value_or(receptor.figuraRuido);
+    receptor.temperaturaAntena =
+        opcaoConferida(opcoes, OpcaoTemperatura, temperaturaDaAntenaNaoNegativa).value_or(receptor.temperaturaAntena);
     return receptor;
 }
 
@@ -166,7 +243,7 @@ EscalaS escalaPedida(const OpcoesDadas &opcoes)
 std::optional<long double> passoPedido(const OpcoesDadas &opcoes)
 {
     if (opcoes.count(OpcaoPasso)) {
-        const float passo = numeroDaOpcao(opcoes, OpcaoPasso);
+        const long double passo = numeroDaOpcao(opcoes, OpcaoPasso);
         if (!(passo >= 1 && passo <= 90))
             falhaDeValor(OpcaoPasso, "o passo deve ser de 1 a 90 graus");
         return passo;
@@ -183,7 +260,8 @@ QByteArray conteudoDoTle(const QString &caminho)
         caminho == QLatin1String("-") ? arquivo.open(stdin, QIODevice::ReadOnly) : arquivo.open(QIODevice::ReadOnly);
     if (!aberto)
         falhaDeValor(OpcaoTle,
-                     "não foi possível ler '" + caminho.toStdString() + "': " + arquivo.errorString().toStdString());
+                     (arquivo.exists() ? "não foi possível ler '" : "não existe o arquivo '") + caminho.toStdString()
+                         + "'");
     return arquivo.readAll();
 }
 
@@ -199,6 +277,16 @@ std::optional<ElementosOrbitais> tlePedido(const OpcoesDadas &opcoes)
     }
 }
 
+// The perigee given is checked at once against the apogee, as the window
+// checks it; an apogee given alone, as the window checks it later.
+void confereAlturas(const OpcoesDadas &opcoes, const TDadosEnlace &dados)
+{
+    if (opcoes.count(OpcaoPerigeu))
+        conferido(OpcaoPerigeu, perigeuAteOApogeu(dados.perigeu, dados.apogeu));
+    else if (opcoes.count(OpcaoApogeu))
+        conferido(OpcaoApogeu, apogeuDesdeOPerigeu(dados.apogeu, dados.perigeu));
+}
+
 // The start-up state, the preset, the element set's heights, then each value
 // given, in the order of OpcoesDeCampo; everything is read before anything
 // is stored.
@@ -207,7 +295,7 @@ TDadosEnlace dadosPedidos(const OpcoesDadas &opcoes, int indice, const std::opti
     float valores[std::size(OpcoesDeCampo)];
     for (std::size_t i = 0; i < std::size(OpcoesDeCampo); ++i)
         if (opcoes.count(OpcoesDeCampo[i].nome))
-            valores[i] = numeroDaOpcao(opcoes, OpcoesDeCampo[i].nome);
+            valores[i] = valorDaOpcaoDeCampo(opcoes, OpcoesDeCampo[i]);
     std::optional<float> alturas[2];
     if (tle) {
         try {
@@ -229,10 +317,17 @@ TDadosEnlace dadosPedidos(const OpcoesDadas &opcoes, int indice, const std::opti
     for (std::size_t i = 0; i < std::size(OpcoesDeCampo); ++i)
         if (opcoes.count(OpcoesDeCampo[i].nome))
             dados.*OpcoesDeCampo[i].campo = valores[i];
+    confereAlturas(opcoes, dados);
     return dados;
 }
 
 } // namespace
+
+std::string opcaoDesconhecida(std::string_view nome)
+{
+    // One letter is a short option, as the command line spells it.
+    return std::string("opção desconhecida: ") + (nome.size() == 1 ? "-" : "--") + std::string(nome);
+}
 
 TipoDeOpcao tipoDaOpcao(std::string_view nome)
 {
@@ -250,13 +345,13 @@ OpcoesDadas leLinhaDeComando(const QStringList &argumentos)
     QCommandLineParser parser;
     defineOpcoes(parser);
     if (!parser.parse(argumentos))
-        throw ErroDeUso(parser.errorText().toStdString());
+        throw ErroDeUso(erroDoParser(parser));
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
-        throw ErroDeUso("unexpected argument '" + parser.positionalArguments().first().toStdString() + "'");
+        throw ErroDeUso("argumento inesperado '" + parser.positionalArguments().first().toStdString() + "'");
 
     OpcoesDadas opcoes;
     for (const OpcaoDeCampo &opcao : OpcoesDeCampo)
@@ -273,7 +368,7 @@ bool pedeLote(const OpcoesDadas &opcoes)
     if (!opcoes.count(OpcaoLote))
         return false;
     if (opcoes.size() != 1)
-        throw ErroDeUso("--batch takes every other option from its input lines");
+        throw ErroDeUso("--batch lê todas as outras opções das linhas da entrada");
     return true;
 }
 
@@ -286,6 +381,8 @@ Pedido montaPedido(const OpcoesDadas &opcoes, char separadorDoLocale)
     pedido.json = opcoes.count(OpcaoJson);
     pedido.receptor = receptorPedido(opcoes);
     pedido.escala = escalaPedida(opcoes);
+    pedido.elevacaoMinima =
+        opcaoConferida(opcoes, OpcaoElevacaoMinima, elevacaoMinimaDe0a90).value_or(pedido.elevacaoMinima);
     pedido.passoDoPerfil = passoPedido(opcoes);
     pedido.dados = dadosPedidos(opcoes, pedido.indice, pedido.tle);
     return pedido;

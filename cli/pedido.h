@@ -24,19 +24,21 @@ struct Pedido {
     bool json = false;
     Receptor receptor;
     EscalaS escala = EscalaS::HF;
-    long double elevacaoMinima = 0;
+    long double elevacaoMinima = 0;           // degrees, the station's horizon mask
     std::optional<long double> passoDoPerfil; // degrees; set with --profile or --elevation-step
     std::optional<ElementosOrbitais> tle;
 };
 
 // A command line the parser refuses: unknown option, bad preset or
-// separator. Exit status 2, with a hint to --help.
+// separator. Exit status 2, with a hint to --help. Its message is Portuguese.
 class ErroDeUso : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A value its option cannot take; the message starts with the option
-// ("--cable-loss: Floating point overflow"). Exit status 2.
+// A value its option cannot take, by a rule of regras_entrada.h or the
+// reading of numbers; the message starts with the option ("--cable-loss: A
+// perda não pode ser negativa !", "--cable-loss: Floating point overflow").
+// Exit status 2.
 class ErroDeValor : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -44,6 +46,10 @@ class ErroDeValor : public std::runtime_error {
 // The options given, by long name without the dashes: each one's value as
 // text (UTF-8), an empty one for a flag.
 using OpcoesDadas = std::map<std::string, std::string, std::less<>>;
+
+// The usage error of an option the command does not have, given by its
+// name without the dashes, on the command line as in a batch line.
+std::string opcaoDesconhecida(std::string_view nome);
 
 // Whether `nome` is an option of the command other than --batch, and
 // whether it takes a value; for reading a batch line's keys.

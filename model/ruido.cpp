@@ -16,21 +16,6 @@ long double razaoDePotencia(long double decibeis)
 
 } // namespace
 
-bool larguraDeBandaAceita(long double hz)
-{
-    return hz > 0;
-}
-
-bool figuraDeRuidoAceita(long double db)
-{
-    return db >= 0;
-}
-
-bool temperaturaDaAntenaAceita(long double kelvin)
-{
-    return kelvin >= 0;
-}
-
 RuidoNaEntrada ruidoNaEntrada(const Receptor &receptor, long double perdaLinha)
 {
     const long double temperaturaReceptor = TemperaturaDeReferencia * (razaoDePotencia(receptor.figuraRuido) - 1);

@@ -12,19 +12,13 @@ struct Receptor {
     long double temperaturaAntena = 290; // K
 };
 
-// What a receiver's quantities may be: a bandwidth above zero, a noise
-// figure and an antenna temperature of zero or more. Not a number is none.
-bool larguraDeBandaAceita(long double hz);
-bool figuraDeRuidoAceita(long double db);
-bool temperaturaDaAntenaAceita(long double kelvin);
-
 struct RuidoNaEntrada {
     long double temperaturaSistema; // K, at the receiver input
     long double ruido;              // dBm in the bandwidth
 };
 
 // The system temperature and the noise power in dBm for `receptor` behind
-// `perdaLinha` dB of cable and connectors. Expects a positive bandwidth and
-// no negative noise figure or temperature; throws the arithmetic errors of
+// `perdaLinha` dB of cable and connectors. Expects a receiver that keeps the
+// rules of regras_entrada.h; throws the arithmetic errors of
 // extendido.h (an overflowing noise figure or loss, a zero bandwidth).
 RuidoNaEntrada ruidoNaEntrada(const Receptor &receptor, long double perdaLinha);

@@ -85,6 +85,13 @@ void alturasDoMovimento(ElementosOrbitais &e)
     e.perigeu = semiEixoMaior * (1 - e.excentricidade) - RaioEquatorial;
 }
 
+// A decayed set: below the surface no height is a height.
+void confereSuperficie(const ElementosOrbitais &e)
+{
+    if (!(e.perigeu > 0))
+        throw ErroTle("TLE: o perigeu calculado não fica acima da superfície da Terra");
+}
+
 } // namespace
 
 int somaDeVerificacao(std::string_view linha)
@@ -113,6 +120,8 @@ ElementosOrbitais leTle(std::string_view texto)
 
     ElementosOrbitais e;
     e.numeroCatalogo = std::string(semBrancosNaPonta(colunas(linha1, 3, 7)));
+    if (e.numeroCatalogo.empty())
+        falha(1, "o número de catálogo nas colunas 3–7 está em branco");
     if (semBrancosNaPonta(colunas(linha2, 3, 7)) != e.numeroCatalogo)
         falha(2,
               "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
@@ -126,6 +135,7 @@ ElementosOrbitais leTle(std::string_view texto)
     if (!(e.movimentoMedio > 0))
         falha(2, "o movimento médio nas colunas 53–63 não é positivo");
     alturasDoMovimento(e);
+    confereSuperficie(e);
 
     std::string_view nome = temNome ? semBrancosNaPonta(linhas[0]) : std::string_view(e.numeroCatalogo);
     if (temNome && nome.substr(0, 2) == "0 ")

@@ -26,8 +26,9 @@ class ErroTle : public std::runtime_error {
 // Reads a set from `texto`: blank lines and trailing blanks (a carriage
 // return too) are ignored; a name line in the "0 NAME" form loses its "0 ".
 // Checks each line's length, its line number, its modulo-10 checksum and
-// that both lines carry the same catalogue number, and reads the epoch,
-// eccentricity and mean motion. Throws ErroTle at the first failed check.
+// that both lines carry the same catalogue number, not blank, reads the epoch,
+// eccentricity and mean motion, and checks that the perigee they give lies
+// above the surface. Throws ErroTle at the first failed check.
 ElementosOrbitais leTle(std::string_view texto);
 
 // The modulo-10 checksum of the first 68 characters of a line: digits count

@@ -274,54 +274,52 @@ void TForm1::completaLista()
 
 void TForm1::Edit1Change()
 {
-    trataLimitado(*ui->Edit1, contexto_.dados.ganhoAntena);
+    trataLimitado(*ui->Edit1, &TDadosEnlace::ganhoAntena);
 }
 
 void TForm1::Edit2Change()
 {
-    trataPerda(*ui->Edit2, contexto_.dados.perdaCabo);
+    trataPerda(*ui->Edit2, &TDadosEnlace::perdaCabo);
 }
 
 void TForm1::Edit3Change()
 {
-    trataPerda(*ui->Edit3, contexto_.dados.perdaAdicional);
+    trataPerda(*ui->Edit3, &TDadosEnlace::perdaAdicional);
 }
 
 void TForm1::Edit4Change()
 {
-    trataPerda(*ui->Edit4, contexto_.dados.perdaConectores);
+    trataPerda(*ui->Edit4, &TDadosEnlace::perdaConectores);
 }
 
 void TForm1::Edit5Change()
 {
     TDadosEnlace &dados = contexto_.dados;
-    guardaObrigatorio(*ui->Edit5, dados.perigeu, QStringLiteral("O perigeu não pode ser negativo e nem nulo !"), {},
-                      contexto_.separador);
-    if (dados.perigeu > dados.apogeu) {
+    guardaDoCampo(*ui->Edit5, dados, &TDadosEnlace::perigeu, TextoDaRecusa::Vazio, contexto_.separador);
+    // The apogee's text stands in for the perigee's, and its handler reads it.
+    if (const Veredito ordem = perigeuAteOApogeu(dados.perigeu, dados.apogeu); !ordem.aceito()) {
         ui->Edit5->setText(ui->Edit6->text());
-        mostraAviso(QStringLiteral("O perigeu não pode ser maior que o apogeu !"));
+        mostraAviso(QString::fromUtf8(ordem.motivo));
     }
     calcula();
 }
 
 void TForm1::Edit6Change()
 {
-    if (guardaObrigatorio(*ui->Edit6, contexto_.dados.apogeu,
-                          QStringLiteral("O apogeu não pode ser negativo e nem nulo !"), {}, contexto_.separador))
+    if (guardaDoCampo(*ui->Edit6, contexto_.dados, &TDadosEnlace::apogeu, TextoDaRecusa::Vazio, contexto_.separador))
         armaTimer3();
     calcula();
 }
 
 void TForm1::Edit7Change()
 {
-    guardaObrigatorio(*ui->Edit7, contexto_.dados.frequencia,
-                      QStringLiteral("A freqüencia não pode ser negativa e nem nula !"), {}, contexto_.separador);
+    guardaDoCampo(*ui->Edit7, contexto_.dados, &TDadosEnlace::frequencia, TextoDaRecusa::Vazio, contexto_.separador);
     calcula();
 }
 
 void TForm1::Edit8Change()
 {
-    trataLimitado(*ui->Edit8, contexto_.dados.eirp);
+    trataLimitado(*ui->Edit8, &TDadosEnlace::eirp);
 }
 
 // The apogee is checked only some seconds after it was typed, so that typing
@@ -329,9 +327,10 @@ void TForm1::Edit8Change()
 void TForm1::Timer3Timer()
 {
     const TDadosEnlace &dados = contexto_.dados;
-    if (!(dados.apogeu >= dados.perigeu)) {
+    // The perigee's text, not its value, stands in for the apogee's.
+    if (const Veredito ordem = apogeuDesdeOPerigeu(dados.apogeu, dados.perigeu); !ordem.aceito()) {
         ui->Edit6->setText(ui->Edit5->text());
-        mostraAviso(QStringLiteral("O apogeu não pode ser menor que o perigeu !"));
+        mostraAviso(QString::fromUtf8(ordem.motivo));
     }
     Timer3->stop();
 }
@@ -362,19 +361,19 @@ void TForm1::StaticText10Click()
 }
 
 // Gain and EIRP: empty or a lone minus count as 0, above 100 is cut to 100.
-void TForm1::trataLimitado(QLineEdit &campo, float &valor)
+void TForm1::trataLimitado(QLineEdit &campo, float TDadosEnlace::*quantidade)
 {
-    guardaOuZero(campo, valor, contexto_.separador);
-    limitaA100(campo, valor);
+    guardaDoCampo(campo, contexto_.dados, quantidade, TextoDaRecusa::Substituto, contexto_.separador);
+    limitaA100(campo, contexto_.dados.*quantidade, contexto_.separador);
     calcula();
 }
 
 // Losses: as gain and EIRP, and a negative loss is refused.
-void TForm1::trataPerda(QLineEdit &campo, float &perda)
+void TForm1::trataPerda(QLineEdit &campo, float TDadosEnlace::*perda)
 {
-    guardaOuZero(campo, perda, contexto_.separador);
-    limitaA100(campo, perda);
-    recusaNegativa(campo, perda);
+    guardaDoCampo(campo, contexto_.dados, perda, TextoDaRecusa::Substituto, contexto_.separador);
+    limitaA100(campo, contexto_.dados.*perda, contexto_.separador);
+    recusaNegativa(campo, contexto_.dados.*perda, contexto_.separador);
     calcula();
 }
 

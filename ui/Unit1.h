@@ -6,6 +6,7 @@
 #include <memory>
 
 struct ContextoDoEnlace;
+struct TDadosEnlace;
 struct TTextosResultado;
 class OscilacaoDosMedidores;
 class QLineEdit;
@@ -111,8 +112,8 @@ private:
     void StaticText9Click();
     void StaticText10Click();
 
-    void trataLimitado(QLineEdit &campo, float &valor);
-    void trataPerda(QLineEdit &campo, float &perda);
+    void trataLimitado(QLineEdit &campo, float TDadosEnlace::*quantidade);
+    void trataPerda(QLineEdit &campo, float TDadosEnlace::*perda);
     void armaTimer3();
     QString fixo(float valor, int precisao, int decimais) const;
 

@@ -6,38 +6,36 @@
 #include "contexto.h"
 #include "dialogos.h"
 #include "estilo.h"
-#include "extendido.h"
 #include "recalculo_eirp.h"
 #include "relatando.h"
-#include "texto_numerico.h"
 #include "ui_Unit2.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
 
-#include <optional>
 #include <utility>
 
 namespace {
 
-// The value the field's change handler stores for `atual`; nothing when the
-// text is no number (its handler has already reported it).
-std::optional<float> valorDoCampo(const QString &atual, float seVazio, char separador)
+// Whether the field's change handler would store the state's value for the
+// field's text; not when the text is no number (its handler has already
+// reported it).
+bool dizOValor(const QLineEdit &campo, const TDadosEnlace &dados, float TDadosEnlace::*quantidade, char separador)
 {
     try {
-        const LeituraCampo leitura = leCampo(atual.toStdString(), separador);
-        return leitura.vazioOuMenos() ? seVazio : extendido::guarda(leitura.valor);
+        const auto numero = numeroDoTexto(campo.text(), separador, Destino::Single);
+        return valorDoCampo(quantidade, numero).valor == dados.*quantidade;
     } catch (const std::exception &) {
-        return std::nullopt;
+        return false;
     }
 }
 
 // Shows the state's value in the field unless its text already says it: a
 // quantity a preset changed is shown, what the user typed stays as typed.
-void mostraSeOutro(QLineEdit &campo, float valor, float seVazio, char separador)
+void mostraSeOutro(QLineEdit &campo, const TDadosEnlace &dados, float TDadosEnlace::*quantidade, char separador)
 {
-    if (valorDoCampo(campo.text(), seVazio, separador) != valor)
-        campo.setText(textoFixo(valor, 4, 2, separador));
+    if (!dizOValor(campo, dados, quantidade, separador))
+        campo.setText(textoFixo(dados.*quantidade, 4, 2, separador));
 }
 
 } // namespace
@@ -79,30 +77,31 @@ void TForm2::FormActivate()
 {
     const TDadosEnlace &d = contexto_.dados;
     const char separador = contexto_.separador;
-    mostraSeOutro(*ui->Edit1, d.potenciaPA, 1, separador);
-    mostraSeOutro(*ui->Edit2, d.perdaAcoplamento, 0, separador);
-    mostraSeOutro(*ui->Edit3, d.ganhoAntenaSat, 0, separador);
+    mostraSeOutro(*ui->Edit1, d, &TDadosEnlace::potenciaPA, separador);
+    mostraSeOutro(*ui->Edit2, d, &TDadosEnlace::perdaAcoplamento, separador);
+    mostraSeOutro(*ui->Edit3, d, &TDadosEnlace::ganhoAntenaSat, separador);
     mostraNovaEirp();
 }
 
 void TForm2::Edit1Change()
 {
-    guardaObrigatorio(*ui->Edit1, contexto_.dados.potenciaPA,
-                      QStringLiteral("A potência (em W) não pode ser negativa e nem nula !"), QStringLiteral("1"),
-                      contexto_.separador);
+    guardaDoCampo(*ui->Edit1, contexto_.dados, &TDadosEnlace::potenciaPA, TextoDaRecusa::Substituto,
+                  contexto_.separador);
     mostraNovaEirp();
 }
 
 void TForm2::Edit2Change()
 {
-    guardaOuZero(*ui->Edit2, contexto_.dados.perdaAcoplamento, contexto_.separador);
-    recusaNegativa(*ui->Edit2, contexto_.dados.perdaAcoplamento);
+    guardaDoCampo(*ui->Edit2, contexto_.dados, &TDadosEnlace::perdaAcoplamento, TextoDaRecusa::Substituto,
+                  contexto_.separador);
+    recusaNegativa(*ui->Edit2, contexto_.dados.perdaAcoplamento, contexto_.separador);
     mostraNovaEirp();
 }
 
 void TForm2::Edit3Change()
 {
-    guardaOuZero(*ui->Edit3, contexto_.dados.ganhoAntenaSat, contexto_.separador);
+    guardaDoCampo(*ui->Edit3, contexto_.dados, &TDadosEnlace::ganhoAntenaSat, TextoDaRecusa::Substituto,
+                  contexto_.separador);
     mostraNovaEirp();
 }
 

@@ -2,31 +2,28 @@
 
 #include "campos.h"
 #include "configuracoes.h"
+#include "regras_entrada.h"
 #include "texto_numerico.h"
 
 #include <QSettings>
 
-#include <cmath>
 #include <exception>
 #include <iterator>
+#include <limits>
 
 namespace {
 
 struct RegraDoCampo {
     const char *chave;
-    bool (*aceita)(long double);
-    const char *aviso;
+    Veredito (*regra)(long double);
 };
 
 // In the order of CampoDoReceptor.
 const RegraDoCampo Regras[NumeroDeCamposDoReceptor] = {
-    {"receptor/larguraDeBanda", [](long double v) { return larguraDeBandaAceita(v) && std::isfinite(v); },
-     "A largura de banda deve ser um número maior que zero !"},
-    {"receptor/figuraDeRuido", figuraDeRuidoAceita, "A figura de ruído deve ser um número maior ou igual a zero !"},
-    {"receptor/temperaturaDaAntena", temperaturaDaAntenaAceita,
-     "A temperatura da antena deve ser um número maior ou igual a zero !"},
-    {"receptor/elevacaoMinima", [](long double v) { return v >= 0 && v <= 90; },
-     "A elevação mínima deve ser um número de 0 a 90 !"},
+    {"receptor/larguraDeBanda", larguraDeBandaPositiva},
+    {"receptor/figuraDeRuido", figuraDeRuidoNaoNegativa},
+    {"receptor/temperaturaDaAntena", temperaturaDaAntenaNaoNegativa},
+    {"receptor/elevacaoMinima", elevacaoMinimaDe0a90},
 };
 
 // Hz, in the order of the modes; 0 for "Outra", whose bandwidth is typed.
@@ -77,8 +74,8 @@ QStringList nomesDasEscalas()
 std::optional<long double> valorDoCampo(CampoDoReceptor campo, const QString &texto, char separador)
 {
     try {
-        const long double valor = converteTexto(texto.toStdString(), separador);
-        if (regra(campo).aceita(valor))
+        const std::optional<long double> valor = numeroDoTexto(texto, separador, Destino::Estendido);
+        if (valor && regra(campo).regra(*valor).aceito())
             return valor;
     } catch (const std::exception &) {
     }
@@ -87,7 +84,9 @@ std::optional<long double> valorDoCampo(CampoDoReceptor campo, const QString &te
 
 QString avisoDoCampo(CampoDoReceptor campo)
 {
-    return QString::fromUtf8(regra(campo).aviso);
+    // A text that is no number is refused in the words of a value the rule
+    // refuses, and every receiver rule refuses what is no number.
+    return QString::fromUtf8(regra(campo).regra(std::numeric_limits<long double>::quiet_NaN()).motivo);
 }
 
 AjustesDoReceptor ajustesPadrao()

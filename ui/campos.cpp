@@ -1,7 +1,6 @@
 #include "campos.h"
 
 #include "dialogos.h"
-#include "extendido.h"
 #include "texto_numerico.h"
 
 #include <QApplication>
@@ -34,11 +33,6 @@ bool teclaRecusada(const QKeyEvent &tecla)
         return false;
     QApplication::beep();
     return true;
-}
-
-LeituraCampo le(const QLineEdit &campo, char separador)
-{
-    return leCampo(campo.text().toStdString(), separador);
 }
 
 } // namespace
@@ -85,38 +79,39 @@ QString textoFixo(long double valor, int precisao, int decimais, char separador)
     return QString::fromStdString(formataFixo(valor, precisao, decimais, separador));
 }
 
-void guardaOuZero(const QLineEdit &campo, float &valor, char separador)
+std::optional<long double> numeroDoTexto(const QString &texto, char separador, Destino destino)
 {
-    const LeituraCampo leitura = le(campo, separador);
-    valor = leitura.vazioOuMenos() ? 0.0f : extendido::guarda(leitura.valor);
+    return leNumero(texto.toStdString(), separador, destino);
 }
 
-bool guardaObrigatorio(QLineEdit &campo, float &valor, const QString &aviso, const QString &substituto, char separador)
+bool aplica(const Veredito &veredito, QLineEdit &campo, float &valor, Aviso aviso, TextoDaRecusa texto, char separador)
 {
-    const LeituraCampo leitura = le(campo, separador);
-    if (!leitura.vazioOuMenos()) {
-        valor = extendido::guarda(leitura.valor);
+    if (veredito.aceito()) {
+        // A single already: leNumero rounded it, or a rule passed it on.
+        valor = static_cast<float>(veredito.valor);
         return true;
     }
-    mostraAviso(aviso);
-    valor = 1;
-    campo.setText(substituto);
+    if (aviso == Aviso::Mostra)
+        mostraAviso(QString::fromUtf8(veredito.motivo));
+    valor = static_cast<float>(veredito.valor);
+    campo.setText(texto == TextoDaRecusa::Vazio ? QString() : textoFixo(veredito.valor, 18, 0, separador));
     return false;
 }
 
-void limitaA100(QLineEdit &campo, float &valor)
+bool guardaDoCampo(QLineEdit &campo, TDadosEnlace &dados, float TDadosEnlace::*quantidade, TextoDaRecusa texto,
+                   char separador)
 {
-    if (valor > 100) {
-        valor = 100;
-        campo.setText(QStringLiteral("100"));
-    }
+    const std::optional<long double> numero = numeroDoTexto(campo.text(), separador, Destino::Single);
+    aplica(valorDoCampo(quantidade, numero), campo, dados.*quantidade, Aviso::Mostra, texto, separador);
+    return numero.has_value();
 }
 
-void recusaNegativa(QLineEdit &campo, float &perda)
+void limitaA100(QLineEdit &campo, float &valor, char separador)
 {
-    if (perda >= 0)
-        return;
-    mostraAviso(QStringLiteral("A perda não pode ser negativa !"));
-    perda = 0;
-    campo.setText(QStringLiteral("0"));
+    aplica(ateCem(valor), campo, valor, Aviso::Cala, TextoDaRecusa::Substituto, separador);
+}
+
+void recusaNegativa(QLineEdit &campo, float &perda, char separador)
+{
+    aplica(perdaNaoNegativa(perda), campo, perda, Aviso::Mostra, TextoDaRecusa::Substituto, separador);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "dados_enlace.h"
+#include "leitura_campo.h"
+#include "regras_entrada.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,18 +38,32 @@ void aoClicar(QWidget &widget, std::function<void()> handler);
 // formataFixo as a QString, for a label or a field.
 QString textoFixo(long double valor, int precisao, int decimais, char separador);
 
-// Reads a field whose empty text or lone minus counts as 0 without a word,
-// and stores it; throws the conversion and overflow errors.
-void guardaOuZero(const QLineEdit &campo, float &valor, char separador);
+// The number of a field's or a kept setting's text, by the model's reading
+// (leNumero); throws as it does.
+std::optional<long double> numeroDoTexto(const QString &texto, char separador, Destino destino);
 
-// Reads a field that must be given: empty or a lone minus shows `aviso`,
-// stores 1 and writes `substituto` into the field. Returns whether a number
-// was read; throws the conversion and overflow errors.
-bool guardaObrigatorio(QLineEdit &campo, float &valor, const QString &aviso, const QString &substituto, char separador);
+// How a window shows a rule's refusal: with the rule's warning or without a
+// word; the substitute written into the field, or the field emptied.
+enum class Aviso { Mostra, Cala };
+enum class TextoDaRecusa { Substituto, Vazio };
 
-// A value above 100 is cut to 100, in the state and the field.
-void limitaA100(QLineEdit &campo, float &valor);
+// Stores the verdict's value in `valor`. A refusal first shows its warning
+// (Aviso::Mostra), and after storing writes its text into the field, which
+// runs the field's handler again. Returns whether the value was accepted.
+bool aplica(const Veredito &veredito, QLineEdit &campo, float &valor, Aviso aviso, TextoDaRecusa texto, char separador);
 
-// A loss that is not >= 0 (negative, or no number at all) is refused with a
-// warning and reset to 0 in the state and the field.
-void recusaNegativa(QLineEdit &campo, float &perda);
+// Reads `campo` into `quantidade` of `dados` by the field rule
+// (valorDoCampo): a text that says no number gives 0, or, in a field that
+// must be given, the warning, 1 and `texto` in the field. Returns whether a
+// number was read; throws the conversion and overflow errors before storing
+// anything.
+bool guardaDoCampo(QLineEdit &campo, TDadosEnlace &dados, float TDadosEnlace::*quantidade, TextoDaRecusa texto,
+                   char separador);
+
+// The main window's gain, EIRP and losses: above 100 is cut to 100 in the
+// state and the field, without a word (ateCem).
+void limitaA100(QLineEdit &campo, float &valor, char separador);
+
+// A loss that is not >= 0 is refused with a warning and reset to 0 in the
+// state and the field (perdaNaoNegativa).
+void recusaNegativa(QLineEdit &campo, float &perda, char separador);

@@ -31,11 +31,7 @@ void DialogoTle::abre()
 void DialogoTle::accept()
 {
     try {
-        ElementosOrbitais lidos = leTle(texto_->toPlainText().toStdString());
-        // A decayed set: below the surface no height is a height.
-        if (!(lidos.perigeu > 0))
-            throw ErroTle("TLE: o perigeu calculado não fica acima da superfície da Terra");
-        elementos_ = std::move(lidos);
+        elementos_ = leTle(texto_->toPlainText().toStdString());
     } catch (const ErroTle &erro) {
         motivo_->setText(QString::fromUtf8(erro.what()));
         motivo_->show();

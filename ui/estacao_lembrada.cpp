@@ -1,8 +1,8 @@
 #include "estacao_lembrada.h"
 
+#include "campos.h"
 #include "configuracoes.h"
 #include "contexto.h"
-#include "texto_numerico.h"
 
 #include <QSettings>
 
@@ -18,10 +18,11 @@ const std::array<QString, 4> ChavesDosCampos = {
     QStringLiteral("estacao/ganhoAntena"), QStringLiteral("estacao/perdaCabo"),
     QStringLiteral("estacao/perdaConectores"), QStringLiteral("estacao/perdaAdicional")};
 
-bool lidoComoNumero(const QString &texto, char separador)
+// Whether `texto` reads as a field's text does: a number, or none.
+bool lidoSemErro(const QString &texto, char separador)
 {
     try {
-        leCampo(texto.toStdString(), separador);
+        numeroDoTexto(texto, separador, Destino::Estendido);
         return true;
     } catch (const std::exception &) {
         return false;
@@ -64,7 +65,7 @@ std::optional<QStringList> EstacaoLembrada::restaura() const
     QStringList textos;
     for (const QString &chave : ChavesDosCampos) {
         const auto texto = leTextoGuardado(configuracoes, chave, contexto_.separador);
-        if (!texto || !lidoComoNumero(*texto, contexto_.separador)) {
+        if (!texto || !lidoSemErro(*texto, contexto_.separador)) {
             ignoraValor(configuracoes, chave);
             return std::nullopt;
         }

@@ -95,6 +95,16 @@ std::string maisCurto(Numero valor)
     return std::string(texto, std::to_chars(texto, texto + sizeof texto, valor).ptr);
 }
 
+// A locale's name as a test's: "pt_BR.UTF-8" is "pt_BR_UTF_8".
+std::string nomeDoLocale(const char *locale)
+{
+    std::string nome = locale;
+    for (char &c : nome)
+        if (c == '.' || c == '-')
+            c = '_';
+    return nome;
+}
+
 std::string texto(const QJsonValue &valor)
 {
     return valor.toString().toStdString();
@@ -213,6 +223,26 @@ TEST(DownlinkCalcJson, ErroAritmeticoMostraOQueFoiCalculado)
     EXPECT_TRUE(objeto["barras"].toObject()["melhor"].isNull());
 }
 
+// ---------------------------------------------------------------------- help
+
+// Qt's own lines come in its Brazilian translation under any locale, and
+// the command's own in Portuguese.
+class DownlinkCalcAjuda : public testing::TestWithParam<const char *> {};
+
+TEST_P(DownlinkCalcAjuda, EmPortugues)
+{
+    const Saida saida = executa({"--help"}, QString::fromLatin1(GetParam()));
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    EXPECT_TRUE(saida.saida.startsWith(QStringLiteral("Uso: "))) << saida.saida.toStdString();
+    for (const char *linha : {"Orçamento do downlink de um satélite de radioamador, na pior e na melhor condição.",
+                              "Opções:", "Mostra a ajuda nas opções da linha de comando.",
+                              "Mostra informações sobre a versão.", "  --min-elevation <GRAUS>"})
+        EXPECT_TRUE(saida.saida.contains(QString::fromUtf8(linha))) << linha;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcAjuda, testing::Values("C", "en_US.UTF-8", "pt_BR.UTF-8"),
+                         [](const testing::TestParamInfo<const char *> &caso) { return nomeDoLocale(caso.param); });
+
 // ------------------------------------------------------------------ refusals
 
 struct CasoRecusa {
@@ -258,10 +288,25 @@ const CasoRecusa CasosDeRecusa[] = {
     {"separador_del", {"--separator", "\x7f"}, "--separator"},
     {"separador_E", {"--separator", "E"}, "--separator"},
     {"lote_com_outra_opcao", {"--batch", "--preset", "3"}, "--batch"},
-    {"preset_9", {"--preset", "9"}, nullptr},
+    {"preset_9",
+     {"--preset", "9"},
+     "downlink-calc: --preset deve ser um número inteiro de -1 a 8.\n"
+     "Tente 'downlink-calc --help' para mais informações.\n"},
     {"preset_menos2", {"--preset", "-2"}, nullptr},
     {"preset_texto", {"--preset", "um"}, nullptr},
-    {"opcao_desconhecida", {"--altitude", "500"}, nullptr},
+    {"opcao_desconhecida", {"--altitude", "500"}, "downlink-calc: opção desconhecida: --altitude.\n"},
+    {"argumento_solto", {"500"}, "argumento inesperado '500'"},
+    {"valor_faltando", {"--gain"}, "downlink-calc: Faltando valor após '--gain'.\n"},
+    // The windows' rules, in the windows' words.
+    {"cabo_menos5", {"--cable-loss", "-5"}, "downlink-calc: --cable-loss: A perda não pode ser negativa !\n"},
+    {"ganho_150", {"--gain", "150"}, "downlink-calc: --gain: O valor não pode ser maior que 100 !\n"},
+    {"perigeu_acima_do_apogeu",
+     {"--perigee", "900", "--apogee", "650"},
+     "downlink-calc: --perigee: O perigeu não pode ser maior que o apogeu !\n"},
+    {"perigeu_vazio", {"--perigee", ""}, "downlink-calc: --perigee: O perigeu não pode ser negativo e nem nulo !\n"},
+    {"elevacao_minima_91",
+     {"--min-elevation", "91"},
+     "--min-elevation: A elevação mínima deve ser um número de 0 a 90 !"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcRecusa, testing::ValuesIn(CasosDeRecusa),
                          [](const testing::TestParamInfo<CasoRecusa> &caso) { return std::string(caso.param.nome); });
@@ -288,11 +333,7 @@ const CasoLocale CasosDeLocale[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLocale, testing::ValuesIn(CasosDeLocale),
                          [](const testing::TestParamInfo<CasoLocale> &caso) {
-                             std::string nome = caso.param.locale;
-                             for (char &c : nome)
-                                 if (c == '.' || c == '-')
-                                     c = '_';
-                             return nome;
+                             return nomeDoLocale(caso.param.locale);
                          });
 
 TEST(DownlinkCalcTexto, NomeEOsDozeTextos)
@@ -455,17 +496,36 @@ const CasoTle CasosDeTle[] = {
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcTle, testing::ValuesIn(CasosDeTle),
                          [](const testing::TestParamInfo<CasoTle> &caso) { return std::string(caso.param.nome); });
 
-TEST(DownlinkCalcTleRuim, SaiCom2NomeandoLinhaEVerificacao)
+// A set that fails a check: the text of `Iss` with `de` replaced by `para`.
+struct CasoTleRuim {
+    const char *nome;
+    const char *de;
+    const char *para;
+    const char *mensagem;
+};
+
+class DownlinkCalcTleRuim : public testing::TestWithParam<CasoTleRuim> {};
+
+TEST_P(DownlinkCalcTleRuim, SaiCom2NomeandoLinhaEVerificacao)
 {
+    const CasoTleRuim &c = GetParam();
     QByteArray ruim = Iss;
-    ruim.replace("563537", "563538");
+    ruim.replace(c.de, c.para);
     const Saida saida = executa({"--tle", "-"}, QStringLiteral("C"), ruim);
     EXPECT_EQ(saida.status, 2);
     EXPECT_TRUE(saida.saida.isEmpty());
-    EXPECT_EQ(
-        saida.erro,
-        QStringLiteral("downlink-calc: --tle: TLE, linha 2: a soma de verificação dá 7, e a coluna 69 traz 8.\n"));
+    EXPECT_EQ(saida.erro, QString::fromUtf8(c.mensagem));
 }
+
+const CasoTleRuim CasosDeTleRuim[] = {
+    {"soma_de_verificacao", "563537", "563538",
+     "downlink-calc: --tle: TLE, linha 2: a soma de verificação dá 7, e a coluna 69 traz 8.\n"},
+    // 17.5 revolutions a day: the orbit lies under the surface.
+    {"decaido", "15.72125391563537", "17.50000000563534",
+     "downlink-calc: --tle: TLE: o perigeu calculado não fica acima da superfície da Terra.\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcTleRuim, testing::ValuesIn(CasosDeTleRuim),
+                         [](const testing::TestParamInfo<CasoTleRuim> &caso) { return std::string(caso.param.nome); });
 
 // ---------------------------------------------------------------- the batch
 
@@ -511,9 +571,15 @@ const CasoLote CasosDeLote[] = {
     {"valores_recusados",
      "{\"bandwidth\": 0}\n{\"cable-loss\": 1e39}\n{\"profile\": 1}\n[]\n{\n",
      2,
-     {"--bandwidth: a largura de banda deve ser maior que zero.", "--cable-loss: Floating point overflow.",
+     {"--bandwidth: A largura de banda deve ser um número maior que zero !", "--cable-loss: Floating point overflow.",
       "--profile: o valor deve ser true.", "a linha deve ser um objeto JSON.",
-      "JSON ilegível na posição 1: unterminated object."}},
+      "JSON ilegível na posição 1: objeto não terminado."}},
+    // A value a field's rule refuses is that line's error; the batch goes on.
+    {"regra_recusa_a_linha",
+     "{\"cable-loss\": -5}\n{\"perigee\": 900, \"apogee\": 650}\n{\"min-elevation\": 91}\n{\"preset\": 3}\n",
+     2,
+     {"--cable-loss: A perda não pode ser negativa !", "--perigee: O perigeu não pode ser maior que o apogeu !",
+      "--min-elevation: A elevação mínima deve ser um número de 0 a 90 !", "AO-51"}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLote, testing::ValuesIn(CasosDeLote),
                          [](const testing::TestParamInfo<CasoLote> &caso) { return std::string(caso.param.nome); });

@@ -6,6 +6,7 @@
 // the rest is the text.
 #include "erros.h"
 #include "extendido.h"
+#include "texto_escapado.h"
 #include "texto_numerico.h"
 
 #include <regex.h>
@@ -25,15 +26,9 @@ constexpr long double LimiteSingle = 0x1.ffffffp127L;
 
 [[noreturn]] void falha(const std::string &texto, char separador, const char *motivo)
 {
-    std::fprintf(stderr, "separator '%c', text \"", separador);
-    for (const char caractere : texto) {
-        const auto c = static_cast<unsigned char>(caractere);
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
-            std::fputc(c, stderr);
-        else
-            std::fprintf(stderr, "\\x%02x", c);
-    }
-    std::fprintf(stderr, "\": %s\n", motivo);
+    std::fprintf(stderr, "separator '%c', text ", separador);
+    escreveTextoEscapado(stderr, texto);
+    std::fprintf(stderr, ": %s\n", motivo);
     std::abort();
 }
 

@@ -1,5 +1,6 @@
 #include "apoio.h"
 #include "dados_enlace.h"
+#include "regras_entrada.h"
 
 #include <gtest/gtest.h>
 
@@ -37,49 +38,42 @@ void esperaIntocados(const TDadosEnlace &dados, const std::set<std::string> &esc
 
 // ------------------------------------------------------------------- presets
 
-struct CasoPreset {
-    int indice;
-    const char *nome;
-    float apogeu;
-    float perigeu;
-    float frequencia;
-    float potenciaPA;
-    float eirp;
-};
-
-class Preset : public testing::TestWithParam<CasoPreset> {};
+// Each entry loads its own row of the list, and only the fields a row has
+// (the satellite antenna gain of EME besides).
+class Preset : public testing::TestWithParam<int> {};
 
 TEST_P(Preset, EscreveSoOsCamposDaLinha)
 {
-    const CasoPreset &c = GetParam();
-    EXPECT_STREQ(Satelites.at(static_cast<std::size_t>(c.indice)).nome, c.nome);
-
+    const int indice = GetParam();
+    const SatelitePreset &linha = Satelites.at(static_cast<std::size_t>(indice));
     TDadosEnlace dados = marcado();
-    aplicaSatelite(dados, c.indice);
-    EXPECT_EQ(dados.apogeu, c.apogeu);
-    EXPECT_EQ(dados.perigeu, c.perigeu);
-    EXPECT_EQ(dados.frequencia, c.frequencia);
-    EXPECT_EQ(dados.potenciaPA, c.potenciaPA);
-    EXPECT_EQ(dados.eirp, c.eirp);
+    aplicaSatelite(dados, indice);
+    EXPECT_EQ(dados.apogeu, linha.apogeu);
+    EXPECT_EQ(dados.perigeu, linha.perigeu);
+    EXPECT_EQ(dados.frequencia, linha.frequencia);
+    EXPECT_EQ(dados.potenciaPA, linha.potenciaPA);
+    EXPECT_EQ(dados.eirp, linha.eirp);
 
     std::set<std::string> escritos = {"apogeu", "perigeu", "frequencia", "potenciaPA", "eirp"};
-    if (c.indice == 8) {
-        EXPECT_EQ(dados.ganhoAntenaSat, 30.0f);
+    if (indice == IndiceEME) {
+        EXPECT_EQ(dados.ganhoAntenaSat, GanhoAntenaSatEME);
         escritos.insert("ganhoAntenaSat");
     }
     esperaIntocados(dados, escritos);
 }
 
-const CasoPreset CasosDePreset[] = {
-    {0, "VO-52 Hamsat", 650, 600, 145.9f, 1, 27}, {1, "AO-7 modo B (U/V)", 1460, 1440, 145.95f, 2, 33},
-    {2, "FO-29", 1320, 800, 435.85f, 1, 27},      {3, "AO-51", 818, 696, 435.3f, 1, 32},
-    {4, "SO-50", 705, 610, 436.795f, 0.25f, 24},  {5, "ARISS", 360, 340, 145.8f, 1, 36},
-    {6, "OUTRO...", 35000, 3000, 145.9f, 1, 36},  {7, "Na LUA !", 406700, 356400, 146, 1000, 60},
-    {8, "EME", 406700, 356400, 146, 1000, 60},
-};
-INSTANTIATE_TEST_SUITE_P(Tabela, Preset, testing::ValuesIn(CasosDePreset),
-                         [](const testing::TestParamInfo<CasoPreset> &caso) {
-                             return apoio::nomeDoCaso(caso.param.nome);
+// A preset's heights pass both height rules, so the deferred apogee check
+// that loading one arms finds nothing to mend.
+TEST_P(Preset, AlturasPassamNasRegras)
+{
+    const SatelitePreset &linha = Satelites.at(static_cast<std::size_t>(GetParam()));
+    EXPECT_TRUE(perigeuAteOApogeu(linha.perigeu, linha.apogeu).aceito());
+    EXPECT_TRUE(apogeuDesdeOPerigeu(linha.apogeu, linha.perigeu).aceito());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, Preset, testing::Range(0, NumeroDeSatelites),
+                         [](const testing::TestParamInfo<int> &caso) {
+                             return apoio::nomeDoCaso(Satelites.at(static_cast<std::size_t>(caso.param)).nome);
                          });
 
 // Any index outside the list, such as -1 for no selected entry, loads nothing.

@@ -43,11 +43,17 @@ INSTANTIATE_TEST_SUITE_P(Tabela, DistanciaInclinada, testing::ValuesIn(CasosDeDi
                              return std::string(caso.param.nome);
                          });
 
-TEST(DistanciaInclinadaNasPontas, ExataNaVerticalEComoOHorizonte)
+// Overhead the slant range is the height; on the horizon the line of sight
+// touches the Earth, square to its radius there (Pythagoras).
+TEST(DistanciaInclinadaNasPontas, ExataNaVerticalETangenteNoHorizonte)
 {
+    constexpr long double Raio = RaioTerra;
     for (const long double altura : {340.0L, 600.0L, 35786.0L, 356400.0L}) {
         EXPECT_EQ(distanciaInclinada(altura, 90), altura);
-        EXPECT_EQ(distanciaInclinada(altura, 0), sqrtl(altura * altura + 12740 * altura));
+        const long double d = distanciaInclinada(altura, 0);
+        const long double hipotenusa = (Raio + altura) * (Raio + altura);
+        EXPECT_NEAR(static_cast<double>(d * d + Raio * Raio), static_cast<double>(hipotenusa),
+                    1e-15 * static_cast<double>(hipotenusa));
     }
 }
 

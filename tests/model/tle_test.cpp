@@ -71,6 +71,11 @@ TEST_P(LeTleRecusa, MensagemNomeiaLinhaEVerificacao)
 
 // Line 2 with another catalogue number and its checksum mended.
 const std::string OutroNumero2 = "2 25545  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563538";
+// The ISS lines with blanks for the catalogue number, their checksums mended.
+const std::string SemNumero1 = "1      U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+const std::string SemNumero2 = "2        51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+// Line 2 of a decayed ISS, its checksum mended.
+const std::string Decaido2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 17.50000000563534";
 
 const CasoTleRuim CasosDeTleRuim[] = {
     {"linha_1_curta", Iss1.substr(0, 68) + "\n" + Iss2, "TLE, linha 1: tem 68 caracteres, e não 69"},
@@ -81,6 +86,12 @@ const CasoTleRuim CasosDeTleRuim[] = {
      "TLE, linha 2: o número de catálogo 25545 difere do da linha 1, 25544"},
     {"uma_linha_so", Iss1,
      "TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: 1)"},
+    // Found by fuzz_tle: a set without a catalogue number, and no name.
+    {"numero_de_catalogo_em_branco", SemNumero1 + "\n" + SemNumero2,
+     "TLE, linha 1: o número de catálogo nas colunas 3–7 está em branco"},
+    // 17.5 revolutions a day: a semi-major axis shorter than the radius.
+    {"perigeu_abaixo_da_superficie", Iss1 + "\n" + Decaido2,
+     "TLE: o perigeu calculado não fica acima da superfície da Terra"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, LeTleRecusa, testing::ValuesIn(CasosDeTleRuim),
                          [](const testing::TestParamInfo<CasoTleRuim> &caso) { return std::string(caso.param.nome); });

@@ -8,7 +8,8 @@
 #include "apoio.h"
 #include "dados_enlace.h"
 #include "erros.h"
-#include "extendido.h"
+#include "leitura_campo.h"
+#include "regras_entrada.h"
 #include "texto_numerico.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -281,10 +282,10 @@ struct Leitura {
 Leitura le(const QString &texto, char separador)
 {
     try {
-        const LeituraCampo leitura = leCampo(texto.toStdString(), separador);
-        if (leitura.vazioOuMenos())
+        const std::optional<long double> numero = leNumero(texto.toStdString(), separador, Destino::Single);
+        if (!numero)
             return {Leitura::Tipo::VazioOuMenos, 0, {}};
-        return {Leitura::Tipo::Numero, extendido::guarda(leitura.valor), {}};
+        return {Leitura::Tipo::Numero, static_cast<float>(*numero), {}};
     } catch (const std::exception &erro) {
         return {Leitura::Tipo::Erro, 0, QString::fromStdString(mensagemDeErro(erro.what()))};
     }
@@ -294,6 +295,17 @@ bool leComo(const QString &texto, float valor, char separador)
 {
     const Leitura leitura = le(texto, separador);
     return leitura.tipo == Leitura::Tipo::Numero && leitura.valor == valor;
+}
+
+// Whether `agora` is what the cap at 100 leaves of the text `dado`: a number
+// the rule refuses, replaced by the rule's substitute.
+bool cortadoACem(const QString &dado, const QString &agora, char separador)
+{
+    const Leitura lida = le(dado, separador);
+    if (lida.tipo != Leitura::Tipo::Numero)
+        return false;
+    const Veredito corte = ateCem(lida.valor);
+    return !corte.aceito() && leComo(agora, static_cast<float>(corte.valor), separador);
 }
 
 bool mesmosBits(float a, float b)
@@ -375,8 +387,6 @@ struct Depois {
     CalculoDoEstado calculo;
     QStringList resultados;
 };
-
-const QString ApogeuMenor = QStringLiteral("O apogeu não pode ser menor que o perigeu !");
 
 // ------------------------------------------------------------ the session
 
@@ -537,13 +547,17 @@ private:
             {"perdaAcoplamento", d.perdaAcoplamento},
         };
         for (const auto &[nome, perda] : perdas)
-            if (!(perda >= 0))
+            if (!perdaNaoNegativa(perda).aceito())
                 return QStringLiteral("the loss %1 is %2").arg(QLatin1String(nome)).arg(double(perda));
 
         for (const QProgressBar *barra : barras_) {
             const int posicao = barra->value();
-            if (posicao < -130 || posicao > -3)
-                return QStringLiteral("%1 sits at %2, outside -130 to -3").arg(barra->objectName()).arg(posicao);
+            if (posicao < barra->minimum() || posicao > barra->maximum())
+                return QStringLiteral("%1 sits at %2, outside %3 to %4")
+                    .arg(barra->objectName())
+                    .arg(posicao)
+                    .arg(barra->minimum())
+                    .arg(barra->maximum());
         }
         return {};
     }
@@ -679,7 +693,8 @@ private:
             if (timer3_->isActive())
                 return QStringLiteral("Timer3 stays armed after its tick");
             const bool copiou = apogeu.edicao->text() == campo("Form1.Edit5").edicao->text();
-            if (!(antes.dados.apogeu >= antes.dados.perigeu) && (!avisosDoPasso().contains(ApogeuMenor) || !copiou))
+            const Veredito ordem = apogeuDesdeOPerigeu(antes.dados.apogeu, antes.dados.perigeu);
+            if (!ordem.aceito() && (!avisosDoPasso().contains(QString::fromUtf8(ordem.motivo)) || !copiou))
                 return QStringLiteral("the deferred check let the apogee %1 stay below the perigee %2")
                     .arg(double(antes.dados.apogeu), 0, 'g', 9)
                     .arg(double(antes.dados.perigeu), 0, 'g', 9);
@@ -692,7 +707,7 @@ private:
     }
 
     // "Aceita" hands the new EIRP over as the text of the EIRP field,
-    // which the field's handler may only cap at "100".
+    // which the field's handler may only cut by the cap at 100.
     QString confereAceita(Tipo tipo, const Antes &, const Depois &)
     {
         if (tipo != Tipo::Aceita)
@@ -700,15 +715,15 @@ private:
         const Campo &eirp = campo("Form1.Edit8");
         const QString entregue = programa_.fixo(dados().novaEirp, 4, 2);
         const QString texto = eirp.edicao->text();
-        if (texto != entregue && !(texto == QStringLiteral("100") && !eirp.anunciados.isEmpty()))
+        if (texto != entregue && !(cortadoACem(entregue, texto, separador_) && !eirp.anunciados.isEmpty()))
             return QStringLiteral("\"Aceita\" left %1 in the EIRP field for the new EIRP %2")
                 .arg(mostra(texto), mostra(entregue));
         return {};
     }
 
     // A field whose handler ran holds what its text reads as: the number;
-    // for an empty text or a lone minus, 0 without a word or 1 with a
-    // warning. A quantity of the EIRP dialog changes behind its field only
+    // for an empty text or a lone minus, what the field's rule keeps, with
+    // its warning when it refuses one. A quantity of the EIRP dialog changes behind its field only
     // by a preset.
     QString confereCampos(Tipo tipo, const Antes &antes, const Depois &)
     {
@@ -731,9 +746,14 @@ private:
             const Leitura leitura = le(texto, separador_);
             if (leitura.tipo == Leitura::Tipo::Numero && leitura.valor != quantidade)
                 return problema(QStringLiteral("it reads as %1").arg(double(leitura.valor), 0, 'g', 9));
-            if (leitura.tipo == Leitura::Tipo::VazioOuMenos && quantidade != 0
-                && !(quantidade == 1 && !avisosDoPasso().isEmpty()))
-                return problema(QStringLiteral("an empty text or a lone minus holds 0, or 1 with a warning"));
+            if (leitura.tipo != Leitura::Tipo::VazioOuMenos)
+                continue;
+            const Veredito semNumero = valorDoCampo(c.quantidade, std::nullopt);
+            if (quantidade != semNumero.valor)
+                return problema(
+                    QStringLiteral("an empty text or a lone minus holds %1").arg(double(semNumero.valor), 0, 'g', 9));
+            if (!semNumero.aceito() && !avisosDoPasso().contains(QString::fromUtf8(semNumero.motivo)))
+                return problema(QStringLiteral("an empty text or a lone minus came without its warning"));
         }
         return {};
     }
@@ -816,7 +836,7 @@ private:
     // One key in a field, with the checks that what was typed arrived: a key
     // the numeric key filter lets through always arrives, one it refuses may
     // be swallowed, leaving the text as it was; the handler saw the new text,
-    // which stays unless a rule replaced it (with a warning, or the cap "100").
+    // which stays unless a rule replaced it (with a warning, or the cap at 100).
     QString tecla(Campo &c, std::optional<QChar> caractere)
     {
         QLineEdit *e = c.edicao;
@@ -914,7 +934,7 @@ private:
                 .arg(c.nome, mostra(c.anunciados.last()), mostra(esperado));
         if (c.anunciados.size() == 1 && agora != esperado)
             return QStringLiteral("%1 shows %2 instead of %3").arg(c.nome, mostra(agora), mostra(esperado));
-        if (c.anunciados.size() > 1 && avisosDoPasso().isEmpty() && agora != QStringLiteral("100"))
+        if (c.anunciados.size() > 1 && avisosDoPasso().isEmpty() && !cortadoACem(esperado, agora, separador_))
             return QStringLiteral("%1 replaced the typed %2 by %3 without a warning")
                 .arg(c.nome, mostra(esperado), mostra(agora));
         return {};

@@ -1,0 +1,100 @@
+#include "regras_entrada.h"
+
+#include "ruido.h"
+
+#include <cmath>
+
+namespace {
+
+Veredito aceito(long double valor)
+{
+    return {valor, nullptr};
+}
+
+Veredito recusado(long double substituto, const char *motivo)
+{
+    return {substituto, motivo};
+}
+
+// The warning of a field that must be given; nullptr for one that counts a
+// missing number as 0.
+const char *avisoSeFaltar(float TDadosEnlace::*quantidade)
+{
+    if (quantidade == &TDadosEnlace::perigeu)
+        return "O perigeu não pode ser negativo e nem nulo !";
+    if (quantidade == &TDadosEnlace::apogeu)
+        return "O apogeu não pode ser negativo e nem nulo !";
+    if (quantidade == &TDadosEnlace::frequencia)
+        return "A freqüencia não pode ser negativa e nem nula !";
+    if (quantidade == &TDadosEnlace::potenciaPA)
+        return "A potência (em W) não pode ser negativa e nem nula !";
+    return nullptr;
+}
+
+} // namespace
+
+Veredito valorDoCampo(float TDadosEnlace::*quantidade, std::optional<long double> numero)
+{
+    if (numero)
+        return aceito(*numero);
+    if (const char *aviso = avisoSeFaltar(quantidade))
+        return recusado(1, aviso);
+    return aceito(0);
+}
+
+Veredito ateCem(long double valor)
+{
+    if (valor > 100)
+        return recusado(100, "O valor não pode ser maior que 100 !");
+    return aceito(valor);
+}
+
+Veredito perdaNaoNegativa(long double perda)
+{
+    if (!(perda >= 0))
+        return recusado(0, "A perda não pode ser negativa !");
+    return aceito(perda);
+}
+
+Veredito perigeuAteOApogeu(long double perigeu, long double apogeu)
+{
+    if (perigeu > apogeu)
+        return recusado(apogeu, "O perigeu não pode ser maior que o apogeu !");
+    return aceito(perigeu);
+}
+
+Veredito apogeuDesdeOPerigeu(long double apogeu, long double perigeu)
+{
+    if (!(apogeu >= perigeu))
+        return recusado(perigeu, "O apogeu não pode ser menor que o perigeu !");
+    return aceito(apogeu);
+}
+
+Veredito larguraDeBandaPositiva(long double hz)
+{
+    if (!(hz > 0 && std::isfinite(hz)))
+        return recusado(Receptor().larguraBanda, "A largura de banda deve ser um número maior que zero !");
+    return aceito(hz);
+}
+
+Veredito figuraDeRuidoNaoNegativa(long double db)
+{
+    if (!(db >= 0))
+        return recusado(Receptor().figuraRuido, "A figura de ruído deve ser um número maior ou igual a zero !");
+    return aceito(db);
+}
+
+Veredito temperaturaDaAntenaNaoNegativa(long double kelvin)
+{
+    if (!(kelvin >= 0))
+        return recusado(Receptor().temperaturaAntena,
+                        "A temperatura da antena deve ser um número maior ou igual a zero !");
+    return aceito(kelvin);
+}
+
+Veredito elevacaoMinimaDe0a90(long double graus)
+{
+    if (!(graus >= 0 && graus <= 90))
+        return recusado(0, "A elevação mínima deve ser um número de 0 a 90 !");
+    return aceito(graus);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dados_enlace.h"
+
+#include <optional>
+
+// Every rule an input value must keep, each with the words the user reads
+// when a value breaks it. The windows apply a refusal as they always have (a
+// warning, the substitute in the state, a text in the field); the command
+// refuses the value with the same words, naming its option.
+
+// What a rule makes of a value.
+struct Veredito {
+    long double valor;  // accepted: the value given; refused: the one kept in its place
+    const char *motivo; // nullptr when accepted; why not, in Portuguese (UTF-8)
+
+    bool aceito() const { return motivo == nullptr; }
+};
+
+// What a field of the link state keeps of its reading (leNumero): the
+// number, any number; for a text that says none (empty or a lone minus), 0,
+// except in the fields that must be given, the perigee, apogee, frequency
+// and PA power, which refuse it with their own warning and keep 1.
+Veredito valorDoCampo(float TDadosEnlace::*quantidade, std::optional<long double> numero);
+
+// Gain, EIRP and the station's losses: above 100 is refused, 100 in its
+// place. The main window cuts it without a word.
+Veredito ateCem(long double valor);
+
+// Losses: a value that is not >= 0 (negative, or no number) is refused, 0
+// in its place.
+Veredito perdaNaoNegativa(long double perda);
+
+// The perigee, as soon as it is given: above the apogee it is refused, the
+// apogee in its place.
+Veredito perigeuAteOApogeu(long double perigeu, long double apogeu);
+
+// The apogee, checked some time after it is given: one that is not >= the
+// perigee is refused, the perigee in its place.
+Veredito apogeuDesdeOPerigeu(long double apogeu, long double perigeu);
+
+// The receiver: a finite bandwidth above 0 Hz, a noise figure and an antenna
+// temperature of 0 or more, a minimum elevation from 0 to 90 degrees. Not a
+// number is refused; the default of each takes its place.
+Veredito larguraDeBandaPositiva(long double hz);
+Veredito figuraDeRuidoNaoNegativa(long double db);
+Veredito temperaturaDaAntenaNaoNegativa(long double kelvin);
+Veredito elevacaoMinimaDe0a90(long double graus);
