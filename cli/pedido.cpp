@@ -79,8 +79,7 @@ const OutraOpcao OutrasOpcoes[] = {
     {OpcaoTemperatura, "K", "Temperatura de ruído da antena, a partir de 0 (padrão 290)."},
     {OpcaoElevacaoMinima, "GRAUS",
      "Elevação mínima da estação, de 0 a 90 graus; o Doppler máximo conta dela para cima (padrão 0)."},
-    {OpcaoEscala, "hf|vhf",
-     "Escala do S meter dos novos resultados: hf (S 9 = -73 dBm, padrão) ou vhf (S 9 = -93 dBm)."},
+    {OpcaoEscala, "hf|vhf", nullptr}, // descricaoDaEscala: the levels come from the model
     {OpcaoTle, "ARQUIVO", "Órbita de um TLE (nome, apogeu, perigeu); '-' lê da entrada padrão."},
     {OpcaoPerfil, nullptr, "Tabela por elevação, de 10 em 10 graus de 0 a 90."},
     {OpcaoPasso, "GRAUS", "Passo da tabela por elevação, de 1 a 90 (implica --profile)."},
@@ -96,15 +95,22 @@ QString nomeDe(const char *nome)
     return QString::fromLatin1(nome);
 }
 
+QString descricaoDaEscala()
+{
+    return QStringLiteral("Escala do S meter dos novos resultados: hf (%1, padrão) ou vhf (%2).")
+        .arg(QString::fromStdString(textoDoNivelS9(EscalaS::HF)), QString::fromStdString(textoDoNivelS9(EscalaS::VHF)));
+}
+
 void defineOpcoes(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Orçamento do downlink de um satélite de radioamador, na pior e na melhor condição."));
     for (const OpcaoDeCampo &opcao : OpcoesDeCampo)
         parser.addOption({nomeDe(opcao.nome), QString::fromUtf8(opcao.descricao), nomeDe(opcao.unidade)});
-    for (const OutraOpcao &opcao : OutrasOpcoes)
-        parser.addOption(
-            {nomeDe(opcao.nome), QString::fromUtf8(opcao.descricao), opcao.valor ? nomeDe(opcao.valor) : QString()});
+    for (const OutraOpcao &opcao : OutrasOpcoes) {
+        const QString descricao = opcao.descricao ? QString::fromUtf8(opcao.descricao) : descricaoDaEscala();
+        parser.addOption({nomeDe(opcao.nome), descricao, opcao.valor ? nomeDe(opcao.valor) : QString()});
+    }
     parser.addHelpOption();
     parser.addVersionOption();
 }
