@@ -711,7 +711,8 @@ QString arquivoDasConfiguracoes()
 void escreveConfiguracoes(const QByteArray &conteudo)
 {
     QFile arquivo(arquivoDasConfiguracoes());
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(conteudo) != conteudo.size())
+    if (!QDir().mkpath(QFileInfo(arquivo).absolutePath()) || !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || arquivo.write(conteudo) != conteudo.size())
         qFatal("cannot write the settings");
 }
 
