@@ -3,13 +3,28 @@
 #include "ui/dialogos.h"
 #include "ui/estilo.h"
 
+#include <QDirIterator>
 #include <QIcon>
 
 #include <exception>
 
+namespace {
+
+// Every size rendered from the one drawing, so that each place the window
+// system shows the icon takes a sharp one.
+QIcon iconeDoPrograma()
+{
+    QIcon icone;
+    for (QDirIterator tamanhos(QStringLiteral(":/icones")); tamanhos.hasNext();)
+        icone.addFile(tamanhos.next());
+    return icone;
+}
+
+} // namespace
+
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
+    setWindowIcon(iconeDoPrograma());
     setStyle(new EstiloDoPrograma);
 }
 

@@ -43,16 +43,15 @@ Programa::Programa()
     // The settings live under the program's name, as ~/.config/downlink/.
     if (QCoreApplication::organizationName().isEmpty())
         QCoreApplication::setOrganizationName(QCoreApplication::applicationName());
-    estacao_ = std::make_unique<EstacaoLembrada>(contexto_);
+    TForm1 *principal = form1_.get();
+    estacao_ = std::make_unique<EstacaoLembrada>(contexto_, [principal] { return principal->textosDaEstacao(); });
     if (const auto textos = estacao_->restaura())
-        form1_->escreveEstacao(*textos);
+        principal->escreveEstacao(*textos);
+    QObject::connect(principal, &TForm1::estacaoMudou, principal, [this] { estacao_->camposMudaram(); });
     criaMenu();
 }
 
-Programa::~Programa()
-{
-    estacao_->guarda(form1_->textosDaEstacao());
-}
+Programa::~Programa() = default;
 
 void Programa::criaJanelas()
 {

@@ -32,8 +32,8 @@ struct JanelasDoEnlace {
 // exit. The main window's creation handler runs inside the construction,
 // before any other window exists; an error it raises is reported and
 // start-up goes on. Then the windows are wired to each other, the
-// remembered station, if any, is typed into the main window, and its context
-// menu is added; the station is kept again at exit. The pass window and the
+// remembered station, if any, is typed into the main window, kept again as
+// its fields change, and its context menu is added. The pass window and the
 // element-set dialog are made when first asked for, and kept.
 class Programa {
 public:

@@ -132,6 +132,10 @@ void TForm1::conecta()
     connect(ui->SpeedButton3, &QToolButton::clicked, this, relatando(this, &TForm1::SpeedButton3Click));
     connect(ui->SpeedButton4, &QToolButton::clicked, this, relatando(this, &TForm1::SpeedButton4Click));
     connect(Timer3, &QTimer::timeout, this, relatando(this, &TForm1::Timer3Timer));
+    // After the handlers, so that a text they cut or refuse is announced as
+    // they leave it.
+    for (QLineEdit *estacao : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})
+        connect(estacao, &QLineEdit::textChanged, this, &TForm1::estacaoMudou);
 }
 
 void TForm1::FormCreate()

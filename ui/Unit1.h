@@ -75,6 +75,9 @@ signals:
     // A preset was applied to the state and its fields, and computed.
     void presetAplicado();
 
+    // A ground-station field's text changed, after its handler ran.
+    void estacaoMudou();
+
     // The buttons, headings and keys that open another window ask for it:
     // the EIRP dialog, the orbit window, the help, the worst and the best
     // condition.

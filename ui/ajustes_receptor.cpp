@@ -38,16 +38,17 @@ const RegraDoCampo &regra(CampoDoReceptor campo)
 }
 
 // An index kept under `chave`, from 0 to `quantos` - 1; `padrao` when it is
-// missing, and when it is not one with a message on standard error.
-int indiceGuardado(const QSettings &configuracoes, const QString &chave, int quantos, int padrao)
+// missing, and when it is not one, reported.
+int indiceGuardado(const QSettings &configuracoes, AvisosDasConfiguracoes &avisos, const QString &chave, int quantos,
+                   int padrao)
 {
     const QVariant valor = configuracoes.value(chave);
     if (!valor.isValid())
         return padrao;
     bool numero = false;
-    const int indice = valor.toString().toInt(&numero);
+    const int indice = textoDeNumero(valor).value_or(QString()).toInt(&numero);
     if (!numero || indice < 0 || indice >= quantos) {
-        ignoraValor(configuracoes, chave);
+        avisos.ignora(configuracoes, chave);
         return padrao;
     }
     return indice;
@@ -98,36 +99,43 @@ AjustesDoReceptor ajustesPadrao()
     return ajustes;
 }
 
-AjustesDoReceptor leAjustesDoReceptor()
+AjustesDoReceptor leAjustesDoReceptor(AvisosDasConfiguracoes &avisos)
 {
     AjustesDoReceptor ajustes = ajustesPadrao();
     const QSettings configuracoes;
-    if (!configuracoesLegiveis(configuracoes))
+    if (!avisos.legiveis(configuracoes))
         return ajustes;
     ajustes.modo =
-        indiceGuardado(configuracoes, ChaveModo, static_cast<int>(std::size(LargurasDosModos)), ajustes.modo);
+        indiceGuardado(configuracoes, avisos, ChaveModo, static_cast<int>(std::size(LargurasDosModos)), ajustes.modo);
     ajustes.escala =
-        indiceGuardado(configuracoes, ChaveEscala, static_cast<int>(nomesDasEscalas().size()), ajustes.escala);
+        indiceGuardado(configuracoes, avisos, ChaveEscala, static_cast<int>(nomesDasEscalas().size()), ajustes.escala);
     for (std::size_t i = 0; i < NumeroDeCamposDoReceptor; ++i) {
         const QString chave = QString::fromLatin1(Regras[i].chave);
         const QVariant guardado = configuracoes.value(chave);
         if (!guardado.isValid())
             continue;
-        if (const auto valor = valorDoCampo(static_cast<CampoDoReceptor>(i), guardado.toString(), '.'))
+        const auto texto = textoDeNumero(guardado);
+        if (const auto valor = texto ? valorDoCampo(static_cast<CampoDoReceptor>(i), *texto, '.') : std::nullopt)
             ajustes.valores[i] = *valor;
         else
-            ignoraValor(configuracoes, chave);
+            avisos.ignora(configuracoes, chave);
     }
     return ajustes;
 }
 
-void guardaAjustesDoReceptor(const AjustesDoReceptor &ajustes)
+void guardaAjustesDoReceptor(const AjustesDoReceptor &ajustes, const AjustesDoReceptor &guardados,
+                             AvisosDasConfiguracoes &avisos)
 {
-    QSettings configuracoes;
-    configuracoes.setValue(ChaveModo, ajustes.modo);
-    configuracoes.setValue(ChaveEscala, ajustes.escala);
-    for (std::size_t i = 0; i < NumeroDeCamposDoReceptor; ++i)
-        configuracoes.setValue(QString::fromLatin1(Regras[i].chave), textoDoAjuste(ajustes.valores[i], '.'));
+    avisos.grava([&](QSettings &configuracoes) {
+        if (ajustes.modo != guardados.modo)
+            configuracoes.setValue(ChaveModo, ajustes.modo);
+        if (ajustes.escala != guardados.escala)
+            configuracoes.setValue(ChaveEscala, ajustes.escala);
+        for (std::size_t i = 0; i < NumeroDeCamposDoReceptor; ++i) {
+            if (ajustes.valores[i] != guardados.valores[i])
+                configuracoes.setValue(QString::fromLatin1(Regras[i].chave), textoDoAjuste(ajustes.valores[i], '.'));
+        }
+    });
 }
 
 ReceptorDaPassagem receptorDosAjustes(const AjustesDoReceptor &ajustes)

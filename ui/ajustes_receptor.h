@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+class AvisosDasConfiguracoes;
+
 // The receiver settings of the pass window: its reception modes, S-meter
 // scales, the rules of its four numeric fields, and how they are kept
 // between runs.
@@ -53,13 +55,15 @@ struct AjustesDoReceptor {
 AjustesDoReceptor ajustesPadrao();
 
 // The kept settings. Each value missing takes its default; each one that
-// the field's rule refuses too, with a message on standard error, as does
-// a settings file that cannot be read. Reads the numbers as kept since they
-// are kept as numbers, and as the texts kept before.
-AjustesDoReceptor leAjustesDoReceptor();
+// cannot be read or that the field's rule refuses too, and is reported to
+// `avisos`, as is a settings file that cannot be read. Reads the numbers as
+// kept since they are kept as numbers, and as the texts kept before.
+AjustesDoReceptor leAjustesDoReceptor(AvisosDasConfiguracoes &avisos);
 
-// Keeps `ajustes` in the settings, the fields as numbers.
-void guardaAjustesDoReceptor(const AjustesDoReceptor &ajustes);
+// Keeps, as numbers, the settings of `ajustes` that differ from
+// `guardados`, those last read or kept; a failed write goes to `avisos`.
+void guardaAjustesDoReceptor(const AjustesDoReceptor &ajustes, const AjustesDoReceptor &guardados,
+                             AvisosDasConfiguracoes &avisos);
 
 // The receiver the settings describe.
 ReceptorDaPassagem receptorDosAjustes(const AjustesDoReceptor &ajustes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configuracoes.h"
 #include "dados_enlace.h"
 
 #include <QHash>
@@ -30,9 +31,9 @@ enum class Colocacao {
 enum class Ativacao { NaOrdem, ForaDaOrdem };
 
 // What the windows share for the whole run: the link state, the decimal
-// separator of the locale, and the one way a window is shown and learns that
-// it was shown or activated. The windows know each other only through the
-// file that creates them.
+// separator of the locale, what went wrong with the kept settings, and the
+// one way a window is shown and learns that it was shown or activated. The
+// windows know each other only through the file that creates them.
 struct ContextoDoEnlace {
     ContextoDoEnlace();
     ContextoDoEnlace(const ContextoDoEnlace &) = delete;
@@ -40,6 +41,7 @@ struct ContextoDoEnlace {
 
     TDadosEnlace dados;
     char separador = '.';
+    AvisosDasConfiguracoes avisosDasConfiguracoes;
 
     // Takes the separator from the system locale again.
     void atualizaSeparador();

@@ -3,90 +3,128 @@
 #include "campos.h"
 #include "configuracoes.h"
 #include "contexto.h"
+#include "regras_entrada.h"
 
 #include <QSettings>
 
 #include <array>
 #include <exception>
+#include <utility>
 
 namespace {
 
 const QString ChaveLembrar = QStringLiteral("estacao/lembrar");
 
-// In the order of the texts restaura gives and guarda takes.
-const std::array<QString, 4> ChavesDosCampos = {
-    QStringLiteral("estacao/ganhoAntena"), QStringLiteral("estacao/perdaCabo"),
-    QStringLiteral("estacao/perdaConectores"), QStringLiteral("estacao/perdaAdicional")};
+// Where a field's text is kept, and what the field takes as typed without
+// changing it: gain and losses up to 100 (more is cut to 100), and a loss
+// from 0 (less is refused with a warning).
+struct CampoLembrado {
+    QString chave;
+    bool (*tomaSemMudar)(long double valor);
+};
 
-// Whether `texto` reads as a field's text does: a number, or none.
-bool lidoSemErro(const QString &texto, char separador)
+bool ganhoTomado(long double ganho)
+{
+    return ateCem(ganho).aceito();
+}
+
+bool perdaTomada(long double perda)
+{
+    return ateCem(perda).aceito() && perdaNaoNegativa(perda).aceito();
+}
+
+// In the order of the texts the fields give.
+const std::array<CampoLembrado, 4> Campos = {{{QStringLiteral("estacao/ganhoAntena"), ganhoTomado},
+                                              {QStringLiteral("estacao/perdaCabo"), perdaTomada},
+                                              {QStringLiteral("estacao/perdaConectores"), perdaTomada},
+                                              {QStringLiteral("estacao/perdaAdicional"), perdaTomada}}};
+
+// Whether typing `texto` into `campo` leaves it as typed and raises nothing:
+// no number at all (empty, a lone minus) counts as 0; a number must fit the
+// state's single precision and be taken as it is.
+bool tomadoComoDigitado(const CampoLembrado &campo, const QString &texto, char separador)
 {
     try {
-        numeroDoTexto(texto, separador, Destino::Estendido);
-        return true;
+        const std::optional<long double> numero = numeroDoTexto(texto, separador, Destino::Single);
+        return !numero || campo.tomaSemMudar(*numero);
     } catch (const std::exception &) {
         return false;
     }
 }
 
-// The flag as kept; anything but "true" and "false" is reported and off.
-bool lembraGuardado(const QSettings &configuracoes)
+// The text kept for `campo` as the field would show it, when there is one
+// and the field takes it as typed.
+std::optional<QString> textoRestaurado(const QSettings &configuracoes, const CampoLembrado &campo, char separador)
 {
-    const QVariant valor = configuracoes.value(ChaveLembrar);
-    if (!valor.isValid())
-        return false;
-    const QString texto = valor.toString();
-    if (texto != QLatin1String("true") && texto != QLatin1String("false")) {
-        ignoraValor(configuracoes, ChaveLembrar);
-        return false;
-    }
-    return texto == QLatin1String("true");
+    const auto guardado = textoDeNumero(configuracoes.value(campo.chave));
+    if (!guardado)
+        return std::nullopt;
+    QString texto = textoParaMostrar(*guardado, separador);
+    if (!tomadoComoDigitado(campo, texto, separador))
+        return std::nullopt;
+    return texto;
+}
+
+// A field's text is kept only when the field takes it as typed: one it
+// refused with a warning or an error report is not worth a later start.
+void guardaSeTomado(QSettings &configuracoes, const CampoLembrado &campo, const QString &texto, char separador)
+{
+    if (tomadoComoDigitado(campo, texto, separador))
+        configuracoes.setValue(campo.chave, textoParaGuardar(texto, separador));
 }
 
 } // namespace
 
-EstacaoLembrada::EstacaoLembrada(ContextoDoEnlace &contexto) : contexto_(contexto)
+EstacaoLembrada::EstacaoLembrada(ContextoDoEnlace &contexto, std::function<QStringList()> textosDosCampos)
+    : contexto_(contexto), textosDosCampos_(std::move(textosDosCampos)), vistos_(textosDosCampos_())
 {
     const QSettings configuracoes;
-    lembra_ = configuracoesLegiveis(configuracoes) && lembraGuardado(configuracoes);
+    lembra_ = contexto_.avisosDasConfiguracoes.legiveis(configuracoes) && configuracoes.value(ChaveLembrar).toBool();
 }
 
 void EstacaoLembrada::defineLembrar(bool lembrar)
 {
     lembra_ = lembrar;
-    QSettings().setValue(ChaveLembrar, lembrar);
+    vistos_ = textosDosCampos_();
+    contexto_.avisosDasConfiguracoes.grava([this](QSettings &configuracoes) {
+        configuracoes.setValue(ChaveLembrar, lembra_);
+        for (std::size_t i = 0; i < Campos.size(); ++i) {
+            if (lembra_)
+                guardaSeTomado(configuracoes, Campos[i], vistos_[static_cast<qsizetype>(i)], contexto_.separador);
+            else
+                configuracoes.remove(Campos[i].chave);
+        }
+    });
 }
 
-std::optional<QStringList> EstacaoLembrada::restaura() const
+std::optional<QStringList> EstacaoLembrada::restaura()
 {
     if (!lembra_)
         return std::nullopt;
     const QSettings configuracoes;
-    QStringList textos;
-    for (const QString &chave : ChavesDosCampos) {
-        const auto texto = leTextoGuardado(configuracoes, chave, contexto_.separador);
-        if (!texto || !lidoSemErro(*texto, contexto_.separador)) {
-            ignoraValor(configuracoes, chave);
-            return std::nullopt;
-        }
-        textos << *texto;
+    for (std::size_t i = 0; i < Campos.size(); ++i) {
+        const CampoLembrado &campo = Campos[i];
+        if (!configuracoes.contains(campo.chave))
+            continue;
+        if (const auto texto = textoRestaurado(configuracoes, campo, contexto_.separador))
+            vistos_[static_cast<qsizetype>(i)] = *texto;
+        else
+            contexto_.avisosDasConfiguracoes.ignora(configuracoes, campo.chave);
     }
-    return textos;
+    return vistos_;
 }
 
-void EstacaoLembrada::guarda(const QStringList &textos)
+void EstacaoLembrada::camposMudaram()
 {
-    QSettings configuracoes;
-    if (!lembra_) {
-        // Only what is there is removed, so that a run that kept nothing
-        // writes nothing.
-        for (const QString &chave : ChavesDosCampos) {
-            if (configuracoes.contains(chave))
-                configuracoes.remove(chave);
-        }
+    const QStringList textos = textosDosCampos_();
+    if (!lembra_ || textos == vistos_)
         return;
-    }
-    for (std::size_t i = 0; i < ChavesDosCampos.size(); ++i)
-        configuracoes.setValue(ChavesDosCampos[i],
-                               textoParaGuardar(textos[static_cast<qsizetype>(i)], contexto_.separador));
+    const QStringList antes = std::exchange(vistos_, textos);
+    contexto_.avisosDasConfiguracoes.grava([&](QSettings &configuracoes) {
+        for (std::size_t i = 0; i < Campos.size(); ++i) {
+            const auto indice = static_cast<qsizetype>(i);
+            if (textos[indice] != antes[indice])
+                guardaSeTomado(configuracoes, Campos[i], textos[indice], contexto_.separador);
+        }
+    });
 }

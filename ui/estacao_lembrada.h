@@ -2,34 +2,44 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct ContextoDoEnlace;
 
 // "Lembrar esta estação": the texts of the main window's four ground-station
 // fields (antenna gain, cable loss, connector loss, additional loss) kept
-// between runs when the user asks for it. The flag is kept at once; the
-// texts when the program ends.
+// between runs when the user asks for it. Everything is kept as it changes,
+// so that a run ended by a signal loses nothing, and only what changed, so
+// that a kept value this run could not use stays as it was.
 class EstacaoLembrada {
 public:
-    explicit EstacaoLembrada(ContextoDoEnlace &contexto);
+    // `textosDosCampos` gives the four fields' texts, in that order. Reads
+    // the flag from the settings as Qt reads a boolean (off when missing or
+    // unreadable).
+    EstacaoLembrada(ContextoDoEnlace &contexto, std::function<QStringList()> textosDosCampos);
 
-    // Reads the flag from the settings (off when missing or unreadable).
     bool lembra() const { return lembra_; }
 
-    // Sets the flag and keeps it in the settings.
+    // Sets the flag and keeps it: on, with the fields' texts as they are
+    // now; off, forgetting the texts kept before. A text is kept only when
+    // its field takes it as typed (see restaura).
     void defineLembrar(bool lembrar);
 
-    // With the flag on, the kept texts, to be typed into the four fields.
-    // Kept texts that are missing or do not read as numbers are ignored, all
-    // four, with a message on standard error. With the flag off, nothing.
-    std::optional<QStringList> restaura() const;
+    // With the flag on, the texts to type into the four fields: each kept
+    // one that the field takes as typed (no cut to 100, no refused loss, no
+    // overflow), the field's own text for any other, which is reported as
+    // not used. With the flag off, nothing. From then on, a field whose text
+    // differs from what it shows after this is one the user changed.
+    std::optional<QStringList> restaura();
 
-    // At the end of the run: with the flag on, keeps the fields' `textos`;
-    // with it off, forgets any kept before.
-    void guarda(const QStringList &textos);
+    // A field changed: with the flag on, keeps the texts that differ from
+    // those last seen and that their fields take as typed.
+    void camposMudaram();
 
 private:
     ContextoDoEnlace &contexto_;
+    std::function<QStringList()> textosDosCampos_;
+    QStringList vistos_;
     bool lembra_ = false;
 };

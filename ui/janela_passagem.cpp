@@ -80,7 +80,8 @@ void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 } // namespace
 
 JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista)
-    : contexto_(contexto), presetDaLista_(std::move(presetDaLista)), ajustes_(leAjustesDoReceptor()),
+    : contexto_(contexto), presetDaLista_(std::move(presetDaLista)),
+      ajustes_(leAjustesDoReceptor(contexto.avisosDasConfiguracoes)), guardados_(ajustes_),
       ui(std::make_unique<Ui::JanelaDaPassagem>())
 {
     ui->setupUi(this);
@@ -204,7 +205,8 @@ void JanelaDaPassagem::atualizaDaPrincipal()
 // window's own computation goes to the error report.
 void JanelaDaPassagem::ajustesMudaram()
 {
-    guardaAjustesDoReceptor(ajustes_);
+    guardaAjustesDoReceptor(ajustes_, guardados_, contexto_.avisosDasConfiguracoes);
+    guardados_ = ajustes_;
     if (const auto falha = atualiza())
         mostraErro(QString::fromStdString(*falha));
 }
@@ -292,6 +294,9 @@ void JanelaDaPassagem::mostraSituacao(const std::optional<std::string> &falha)
         falha_->setText(QStringLiteral("Cálculo incompleto (%1): mostra-se o que pôde ser calculado.")
                             .arg(QString::fromStdString(*falha)));
     falha_->setVisible(falha.has_value());
+    const QString avisos = contexto_.avisosDasConfiguracoes.resumo();
+    ui->avisoConfiguracoes->setText(avisos);
+    ui->avisoConfiguracoes->setVisible(!avisos.isEmpty());
 }
 
 // A text refused keeps the previous one in the field, restored before the

@@ -82,7 +82,8 @@ private:
     ContextoDoEnlace &contexto_;
     std::function<int()> presetDaLista_;
     AjustesDoReceptor ajustes_;
-    PassagemCalculada passagem_; // the curve's rows, then the table's
+    AjustesDoReceptor guardados_; // as last read or kept
+    PassagemCalculada passagem_;  // the curve's rows, then the table's
     std::array<QString, 2> titulos_;
     std::unique_ptr<Ui::JanelaDaPassagem> ui;
     std::optional<ElementosOrbitais> elementos_;

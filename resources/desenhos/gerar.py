@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
-"""Gera icone.png, icone.ico, pior_condicao.png, melhor_condicao.png e o
-conjunto de ícones do menu (icones/icone-N.png).
+"""Gera pior_condicao.png, melhor_condicao.png, os ícones do programa
+(icones/icone-N.png) e icone.ico.
 
 Os dois diagramas são descritos em MVG (linguagem de desenho do
 ImageMagick); o texto MVG é gravado ao lado deste arquivo
 (pior_condicao.mvg e melhor_condicao.mvg) e passado ao "convert" com
 +antialias, e o resultado é gravado como PNG indexado de 4 bits com a
-paleta padrão de 16 cores (qualquer pixel fora dela é erro). O ícone é
-desenhado pixel a pixel aqui mesmo e gravado como PNG RGB de 24 bits e
-como .ico de 24 bits. Os ícones do menu, de 16 a 256 px, são rasterizados
-do desenho vetorial icone.svg pelo rsvg-convert (librsvg2-bin). Só usa a
-biblioteca padrão do Python 3, o ImageMagick 6, com as fontes DejaVu Sans,
-e o rsvg-convert.
+paleta padrão de 16 cores (qualquer pixel fora dela é erro). Os ícones,
+de 16 a 256 px (os da janela, do menu do sistema e do .ico do Windows),
+são rasterizados de um só desenho vetorial, icone.svg, pelo rsvg-convert
+(librsvg2-bin). Só usa a biblioteca padrão do Python 3, o ImageMagick 6,
+com as fontes DejaVu Sans, e o rsvg-convert.
 
 Uso (a partir da raiz do repositório): python3 resources/desenhos/gerar.py
 """
@@ -95,39 +94,6 @@ def grava_png_16_cores(caminho, largura, altura, rgb):
             linhas.append((pares[0] << 4) | pares[1])
     plte = b"".join(bytes(c) for _, c in PALETA)
     grava_png(caminho, largura, altura, 4, 3, linhas, plte)
-
-
-def grava_png_rgb(caminho, largura, altura, pixels):
-    """PNG de 24 bits (RGB, sem canal alfa). pixels[y][x] = (r, g, b)."""
-    linhas = bytearray()
-    for y in range(altura):
-        linhas.append(0)
-        for x in range(largura):
-            linhas.extend(pixels[y][x])
-    grava_png(caminho, largura, altura, 8, 2, linhas)
-
-
-def grava_ico_24_bits(caminho, largura, altura, pixels):
-    """ICO clássico (DIB de 24 bits + máscara AND toda opaca)."""
-    xor = bytearray()
-    for y in range(altura - 1, -1, -1):  # DIB: de baixo para cima
-        linha = bytearray()
-        for x in range(largura):
-            r, g, b = pixels[y][x]
-            linha.extend((b, g, r))
-        while len(linha) % 4:
-            linha.append(0)
-        xor.extend(linha)
-    bytes_mascara = ((largura + 31) // 32) * 4
-    mascara = bytes(bytes_mascara * altura)
-    cabecalho_dib = struct.pack("<IiiHHIIiiII", 40, largura, altura * 2, 1, 24,
-                                0, len(xor) + len(mascara), 0, 0, 0, 0)
-    imagem = cabecalho_dib + bytes(xor) + mascara
-    diretorio = struct.pack("<HHH", 0, 1, 1)
-    entrada = struct.pack("<BBBBHHII", largura % 256, altura % 256, 0, 0, 1, 24,
-                          len(imagem), 6 + 16)
-    with open(caminho, "wb") as f:
-        f.write(diretorio + entrada + imagem)
 
 
 # ---------------------------------------------------------------- MVG
@@ -366,71 +332,24 @@ def melhor_condicao():
     return m
 
 
-# ---------------------------------------------------------------- ícone
-
-def icone():
-    n = 32
-    ciano, preto, azul = (0, 255, 255), (0, 0, 0), (0, 0, 255)
-    vermelho, verde = (255, 0, 0), (0, 128, 0)
-    px = [[ciano] * n for _ in range(n)]
-
-    def ponto(x, y, cor):
-        if 0 <= x < n and 0 <= y < n:
-            px[y][x] = cor
-
-    def linha(x1, y1, x2, y2, cor):
-        passos = max(abs(x2 - x1), abs(y2 - y1))
-        for i in range(passos + 1):
-            ponto(round(x1 + (x2 - x1) * i / passos),
-                  round(y1 + (y2 - y1) * i / passos), cor)
-
-    def retangulo(x1, y1, x2, y2, cor):
-        for y in range(y1, y2 + 1):
-            for x in range(x1, x2 + 1):
-                ponto(x, y, cor)
-
-    # Terra: borda no canto inferior direito, verde com contorno azul
-    tcx, tcy, tr = 37.0, 37.0, 15.0
-    for y in range(n):
-        for x in range(n):
-            d = math.hypot(x - tcx, y - tcy)
-            if d <= tr - 1.6:
-                px[y][x] = verde
-            elif d <= tr:
-                px[y][x] = azul
-
-    # satélite: corpo preto com painel azul e quatro antenas finas
-    linha(4, 4, 0, 0, preto)
-    linha(11, 4, 15, 0, preto)
-    linha(4, 11, 0, 15, preto)
-    linha(11, 11, 14, 14, preto)
-    retangulo(4, 4, 11, 11, preto)
-    retangulo(6, 6, 9, 9, azul)
-
-    # seta vermelha apontando para baixo e à direita, ponta em (25, 25)
-    for y in range(n):
-        for x in range(n):
-            s, t = x + y, x - y
-            haste = 32 <= s <= 42 and abs(t) <= 1
-            ponta = x <= 25 and y <= 25 and s >= 42
-            if haste or ponta:
-                px[y][x] = vermelho
-    return px
-
-
-# ---------------------------------------------------------------- ícones do menu
+# ---------------------------------------------------------------- ícones
 
 TAMANHOS_ICONE = (16, 24, 32, 48, 64, 128, 256)
+# Os tamanhos que o .ico do Windows leva.
+TAMANHOS_ICO = (16, 24, 32, 48, 256)
 
 
-def icones_do_menu():
-    """Rasteriza icone.svg em icones/icone-N.png, um arquivo por tamanho."""
+def icones():
+    """Rasteriza icone.svg em icones/icone-N.png, um arquivo por tamanho, e
+    junta alguns deles em icone.ico; todos com fundo transparente."""
     pasta = os.path.join(SAIDA, "icones")
     os.makedirs(pasta, exist_ok=True)
+    png = lambda n: os.path.join(pasta, "icone-%d.png" % n)
     for n in TAMANHOS_ICONE:
         subprocess.run(["rsvg-convert", "-w", str(n), "-h", str(n),
-                        "-o", os.path.join(pasta, "icone-%d.png" % n),
-                        os.path.join(SAIDA, "icone.svg")], check=True)
+                        "-o", png(n), os.path.join(SAIDA, "icone.svg")], check=True)
+    subprocess.run(["convert"] + [png(n) for n in TAMANHOS_ICO]
+                   + ["-strip", os.path.join(SAIDA, "icone.ico")], check=True)
 
 
 # ---------------------------------------------------------------- principal
@@ -452,10 +371,7 @@ def desenha(nome, m):
 def main():
     desenha("pior_condicao", pior_condicao())
     desenha("melhor_condicao", melhor_condicao())
-    px = icone()
-    grava_png_rgb(os.path.join(SAIDA, "icone.png"), 32, 32, px)
-    grava_ico_24_bits(os.path.join(SAIDA, "icone.ico"), 32, 32, px)
-    icones_do_menu()
+    icones()
 
 
 if __name__ == "__main__":

@@ -58,9 +58,16 @@ for pagina in downlink downlink-calc; do
         || falha "the manual page $pagina(1) is not of $versao"
 done
 
-# Built with fortified calls and bind-now; no compiler signatures left.
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-translations-l10n" ] \
+    || falha "the package does not recommend Qt's translations"
+
+# Built with fortified calls and bind-now; no compiler signatures left; no
+# RUNPATH, installed or packaged: Qt is where the system keeps it.
 for programa in downlink downlink-calc; do
+    ! grep -qE 'R(UN)?PATH' <<<"$(readelf -d "$scratch/usr/bin/$programa")" \
+        || falha "the installed $programa carries a RUNPATH"
     binario=$raiz/usr/bin/$programa
+    ! grep -qE 'R(UN)?PATH' <<<"$(readelf -d "$binario")" || falha "the packaged $programa carries a RUNPATH"
     grep -q 'BIND_NOW' <<<"$(readelf -d "$binario")" || falha "$programa is not linked with bind-now"
     grep -q '_chk@' <<<"$(readelf --dyn-syms -W "$binario")" || falha "$programa calls no fortified function"
     ! grep -qF '.comment' <<<"$(readelf -S -W "$binario")" || falha "$programa keeps its .comment section"

@@ -22,7 +22,9 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QXYSeries>
@@ -30,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QTableWidget>
@@ -226,8 +229,10 @@ private slots:
 
     void estacaoLembrada_data();
     void estacaoLembrada();
-    void configuracoesIlegiveis_data();
-    void configuracoesIlegiveis();
+    void configuracoesHostis_data();
+    void configuracoesHostis();
+    void soOQueMudouGravadoAoMudar();
+    void gravacaoQueFalhaDitaUmaVez();
 };
 
 // The settings file is named as the program names it, so that a case can
@@ -695,41 +700,192 @@ void TestaPassagem::estacaoLembrada()
     QCOMPARE(mostrados, iniciais);
 }
 
-void TestaPassagem::configuracoesIlegiveis_data()
+namespace {
+
+// The settings file as the program names it.
+QString arquivoDasConfiguracoes()
 {
-    QTest::addColumn<QByteArray>("conteudo");
-    QTest::addColumn<QString>("mensagem");
-    QTest::newRow("not a settings file") << QByteArray("[estacao\nlembrar=true\n") << "não puderam ser lidas";
-    QTest::newRow("flag garbage") << QByteArray("[estacao]\nlembrar=talvez\n") << "estacao/lembrar";
-    QTest::newRow("station field garbage")
-        << QByteArray("[estacao]\nlembrar=true\nganhoAntena=abc\nperdaCabo=1\nperdaConectores=1\nperdaAdicional=1\n")
-        << "estacao/ganhoAntena";
-    QTest::newRow("receiver field garbage") << QByteArray("[receptor]\nfiguraDeRuido=-5\nmodo=9\n") << "receptor/modo";
+    return QSettings().fileName();
 }
 
-// A settings file that cannot be read or holds garbage: a message on
-// standard error, and the program starts with its usual values.
-void TestaPassagem::configuracoesIlegiveis()
+void escreveConfiguracoes(const QByteArray &conteudo)
+{
+    QFile arquivo(arquivoDasConfiguracoes());
+    if (!QDir().mkpath(QFileInfo(arquivo).absolutePath()) || !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || arquivo.write(conteudo) != conteudo.size())
+        qFatal("cannot write the settings");
+}
+
+QByteArray conteudoDasConfiguracoes()
+{
+    QFile arquivo(arquivoDasConfiguracoes());
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    return arquivo.readAll();
+}
+
+QStringList textosDaEstacao(ProgramaDeTeste &s)
+{
+    return {texto(s.principal(), "Edit1"), texto(s.principal(), "Edit2"), texto(s.principal(), "Edit4"),
+            texto(s.principal(), "Edit3")};
+}
+
+// The receiver's fields and choices as the pass window shows them.
+QStringList receptorMostrado(JanelaDaPassagem *janela)
+{
+    return {texto(janela, "modo"),
+            texto(janela, "escala"),
+            texto(janela, "largura"),
+            texto(janela, "figuraRuido"),
+            texto(janela, "temperaturaAntena"),
+            texto(janela, "elevacaoMinima")};
+}
+
+} // namespace
+
+void TestaPassagem::configuracoesHostis_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QStringList>("estacao");   // Edit1, Edit2, Edit4, Edit3 as shown
+    QTest::addColumn<QStringList>("ignorados"); // what standard error and the pass window name
+    const QStringList padrao = {"0", "0", "0", "3"};
+    const QByteArray quatro = "ganhoAntena=12.5\nperdaCabo=1.5\nperdaConectores=0.5\nperdaAdicional=1\n";
+    const QStringList lembrados = {"12,5", "1,5", "0,5", "1"};
+    const QByteArray dezMega(10'000'000, '1');
+
+    QTest::newRow("not a settings file") << QByteArray("[estacao\nlembrar=true\n") << padrao
+                                         << QStringList{"não puderam ser lidas"};
+    QTest::newRow("flag 1") << "[estacao]\nlembrar=1\n" + quatro << lembrados << QStringList();
+    QTest::newRow("flag True") << "[estacao]\nlembrar=True\n" + quatro << lembrados << QStringList();
+    QTest::newRow("flag talvez, true as Qt reads it")
+        << "[estacao]\nlembrar=talvez\n" + quatro << lembrados << QStringList();
+    QTest::newRow("flag 0, the values stay unused") << "[estacao]\nlembrar=0\n" + quatro << padrao << QStringList();
+    QTest::newRow("cable loss abc") << QByteArray(
+        "[estacao]\nlembrar=true\nganhoAntena=12.5\nperdaCabo=abc\nperdaConectores=0.5\nperdaAdicional=1\n")
+                                    << QStringList{"12,5", "0", "0,5", "1"} << QStringList{"estacao/perdaCabo"};
+    QTest::newRow("gain 1e400, beyond single")
+        << QByteArray("[estacao]\nlembrar=true\nganhoAntena=1e400\nperdaCabo=1.5\nperdaConectores=0.5\n")
+        << QStringList{"0", "1,5", "0,5", "3"} << QStringList{"estacao/ganhoAntena"};
+    QTest::newRow("losses 1e39, beyond single")
+        << QByteArray("[estacao]\nlembrar=true\nperdaCabo=1e39\nperdaConectores=-1e39\nperdaAdicional=1e39\n") << padrao
+        << QStringList{"estacao/perdaAdicional", "estacao/perdaCabo", "estacao/perdaConectores"};
+    QTest::newRow("negative losses") << QByteArray(
+        "[estacao]\nlembrar=true\nganhoAntena=-3\nperdaCabo=-1\nperdaConectores=-0.5\nperdaAdicional=-3\n")
+                                     << QStringList{"-3", "0", "0", "3"}
+                                     << QStringList{"estacao/perdaAdicional", "estacao/perdaCabo",
+                                                    "estacao/perdaConectores"};
+    QTest::newRow("gain above 100, which the field would cut")
+        << QByteArray("[estacao]\nlembrar=true\nganhoAntena=150\nperdaAdicional=100\n")
+        << QStringList{"0", "0", "0", "100"} << QStringList{"estacao/ganhoAntena"};
+    QTest::newRow("a list for a number") << QByteArray("[estacao]\nlembrar=true\nperdaCabo=1,5\n") << padrao
+                                         << QStringList{"estacao/perdaCabo"};
+    QTest::newRow("10 MB values") << "[estacao]\nlembrar=true\nperdaCabo=" + dezMega
+            + "\n[receptor]\nfiguraDeRuido=" + dezMega
+            + "\n" << padrao << QStringList{"estacao/perdaCabo", "receptor/figuraDeRuido"};
+    QTest::newRow("receiver garbage") << QByteArray(
+        "[receptor]\nfiguraDeRuido=-5\nmodo=9\nescalaS=x\nlarguraDeBanda=0\nelevacaoMinima=91\n"
+        "temperaturaDaAntena=1e5000\n")
+                                      << padrao
+                                      << QStringList{"receptor/escalaS",        "receptor/figuraDeRuido",
+                                                     "receptor/larguraDeBanda", "receptor/elevacaoMinima",
+                                                     "receptor/modo",           "receptor/temperaturaDaAntena"};
+}
+
+// A hostile settings file: each value that cannot be used is said once on
+// standard error and in the pass window's line, never in a box; the fields
+// show the values that can be used and the defaults for the others; and a
+// run in which the user changes nothing leaves the file as it was.
+void TestaPassagem::configuracoesHostis()
 {
     QFETCH(QByteArray, conteudo);
-    QFETCH(QString, mensagem);
-    QFile arquivo(QSettings().fileName());
-    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    arquivo.write(conteudo);
-    arquivo.close();
-
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(mensagem));
-    ProgramaDeTeste s;
-    QCOMPARE((QStringList{texto(s.principal(), "Edit1"), texto(s.principal(), "Edit2"), texto(s.principal(), "Edit4"),
-                          texto(s.principal(), "Edit3")}),
-             (QStringList{"0", "0", "0", "3"}));
-    if (conteudo.contains("receptor")) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receptor/figuraDeRuido"));
-        JanelaDaPassagem *janela = abrePassagem(s);
-        QCOMPARE(texto(janela, "figuraRuido"), QStringLiteral("2"));
-        QCOMPARE(controle<QComboBox>(janela, "modo")->currentText(), QStringLiteral("SSB 2,4 kHz"));
+    QFETCH(QStringList, estacao);
+    QFETCH(QStringList, ignorados);
+    QStringList receptorPadrao;
+    {
+        ProgramaDeTeste padrao;
+        receptorPadrao = receptorMostrado(abrePassagem(padrao));
     }
-    QVERIFY(s.erros.isEmpty());
+    escreveConfiguracoes(conteudo);
+
+    QTest::failOnWarning(QRegularExpression("^downlink:"));
+    for (const QString &ignorado : ignorados)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(ignorado));
+    {
+        ProgramaDeTeste s;
+        QCOMPARE(textosDaEstacao(s), estacao);
+        JanelaDaPassagem *janela = abrePassagem(s);
+        QCOMPARE(receptorMostrado(janela), receptorPadrao);
+        const QString linha = texto(janela, "avisoConfiguracoes");
+        for (const QString &ignorado : ignorados)
+            QVERIFY2(linha.contains(ignorado), qPrintable(linha));
+        QCOMPARE(controle<QLabel>(janela, "avisoConfiguracoes")->isVisibleTo(janela), !ignorados.isEmpty());
+        QCOMPARE(s.avisos, QStringList());
+        QCOMPARE(s.erros, QStringList());
+    }
+    QVERIFY(conteudoDasConfiguracoes() == conteudo);
+}
+
+// What the user changes is in the file as soon as it changes, so that a run
+// ended by a signal loses nothing; and only that: a kept value that could
+// not be used stays as it was, the flag as it was written.
+void TestaPassagem::soOQueMudouGravadoAoMudar()
+{
+    escreveConfiguracoes("[estacao]\nlembrar=True\nganhoAntena=12.5\nperdaCabo=abc\nperdaConectores=0.5\n"
+                         "perdaAdicional=1\n\n[receptor]\nfiguraDeRuido=abc\ntemperaturaDaAntena=100\n");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("estacao/perdaCabo"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("receptor/figuraDeRuido"));
+    ProgramaDeTeste s;
+    digita(controle<QLineEdit>(s.principal(), "Edit1"), QStringLiteral("20,5"));
+    // A text the field reports as an error is not kept.
+    auto *conectores = controle<QLineEdit>(s.principal(), "Edit4");
+    conectores->setFocus();
+    conectores->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1e39"));
+    QTest::keyClick(conectores, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.erros.size(), 1);
+    s.erros.clear();
+    JanelaDaPassagem *janela = abrePassagem(s);
+    auto *temperatura = controle<QLineEdit>(janela, "temperaturaAntena");
+    digita(temperatura, QStringLiteral("150,5"));
+    QTest::keyClick(temperatura, Qt::Key_Return);
+    escolhe(controle<QComboBox>(janela, "escala"), 1);
+
+    QStringList linhas = QString::fromUtf8(conteudoDasConfiguracoes()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    linhas.sort();
+    QCOMPARE(
+        linhas,
+        (QStringList{"[estacao]", "[receptor]", "escalaS=1", "figuraDeRuido=abc", "ganhoAntena=20.5", "lembrar=True",
+                     "perdaAdicional=1", "perdaCabo=abc", "perdaConectores=0.5", "temperaturaDaAntena=150.5"}));
+    QCOMPARE(s.avisos, QStringList());
+    QCOMPARE(s.erros, QStringList());
+}
+
+// Where the settings folder cannot be made, the first write that fails says
+// so once in Portuguese, and the pass window's line keeps saying it.
+void TestaPassagem::gravacaoQueFalhaDitaUmaVez()
+{
+    const QString pasta = QFileInfo(arquivoDasConfiguracoes()).absolutePath();
+    QVERIFY(QDir(pasta).removeRecursively());
+    {
+        QFile bloqueio(pasta);
+        QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+    }
+    const auto desbloqueia = qScopeGuard([pasta] {
+        QFile::remove(pasta);
+        QDir().mkpath(pasta);
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Não foi possível gravar as configurações"));
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    escolhe(controle<QComboBox>(janela, "escala"), 1);
+    QVERIFY(ativa(s.principal()));
+    cliqueDireito(s.principal(), Lembrar);
+    digita(controle<QLineEdit>(s.principal(), "Edit2"), QStringLiteral("2"));
+
+    QCOMPARE(s.avisos.size(), 1);
+    QVERIFY(s.avisos[0].startsWith(QStringLiteral("Não foi possível gravar as configurações em ")));
+    QVERIFY(texto(janela, "avisoConfiguracoes").contains(QStringLiteral("não puderam ser gravadas")));
+    QCOMPARE(s.erros, QStringList());
 }
 
 int main(int argc, char *argv[])
