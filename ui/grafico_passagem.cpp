@@ -42,6 +42,8 @@ QLineSeries *novaSerie(QChart &grafico, const QString &nome, QList<QAbstractAxis
 GraficoDaPassagem::GraficoDaPassagem(QWidget *pai) : QChartView(new QChart, pai)
 {
     setRenderHint(QPainter::Antialiasing);
+    // Nothing in it answers a key.
+    setFocusPolicy(Qt::NoFocus);
     QChart &grafico = *chart();
     elevacao_ = new QValueAxis;
     elevacao_->setRange(0, 90);

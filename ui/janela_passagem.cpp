@@ -142,15 +142,8 @@ void JanelaDaPassagem::conecta()
         QLineEdit *edicao = campos_[i];
         const auto qual = static_cast<CampoDoReceptor>(i);
         connect(edicao, &QLineEdit::editingFinished, this, [this, qual] { campoEditado(qual); });
-        // Ctrl+C copies the tables unless there is text selected to copy.
-        observaEventos(*edicao, [edicao](QEvent &evento) {
-            if (evento.type() != QEvent::ShortcutOverride || edicao->hasSelectedText()
-                || !static_cast<QKeyEvent &>(evento).matches(QKeySequence::Copy))
-                return false;
-            evento.ignore();
-            return true;
-        });
     }
+    // Ctrl+C copies the tables unless a field has text selected to copy.
     auto *copia = new QShortcut(QKeySequence::Copy, this);
     connect(copia, &QShortcut::activated, this, &JanelaDaPassagem::copiaTabela);
 }
