@@ -17,6 +17,8 @@ test_packages=(
     libgtest-dev
     clang-14 clang-format-14 libclang-rt-14-dev libbenchmark-dev
     desktop-file-utils appstream lintian
+    # The window suites run a second time on X11, on a virtual screen.
+    xvfb
 )
 
 case "${1:-}" in
