@@ -30,10 +30,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -206,6 +208,7 @@ private slots:
 
     void menuDeContexto_data();
     void menuDeContexto();
+    void atalhoAbreAoLadoEEscFecha_data();
     void atalhoAbreAoLadoEEscFecha();
     void segueAJanelaPrincipal_data();
     void segueAJanelaPrincipal();
@@ -274,17 +277,38 @@ void TestaPassagem::menuDeContexto()
     QVERIFY(s.erros.isEmpty());
 }
 
-// Ctrl+P opens it beside the main window (on a screen with room for both,
-// as the suite's is) with its curves drawn; Esc closes it; it opens again
-// where the user left it, and it is not kept above.
+void TestaPassagem::atalhoAbreAoLadoEEscFecha_data()
+{
+    QTest::addColumn<QScreen *>("tela");
+    QTest::addColumn<bool>("principalFica");
+    // A 1920 px screen has room beside a centred main window; 1280 has not.
+    for (QScreen *tela : QGuiApplication::screens()) {
+        const int largura = tela->availableGeometry().width();
+        QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(largura))) << tela << (largura >= 1920);
+    }
+}
+
+// Ctrl+P opens it beside the main window centred on each screen, over no part
+// of it (at 1280 px the main window slides aside to make room) and within the
+// screen, with its curves drawn; Esc closes it; it opens again where the user
+// left it, and it is not kept above.
 void TestaPassagem::atalhoAbreAoLadoEEscFecha()
 {
+    QFETCH(QScreen *, tela);
+    QFETCH(bool, principalFica);
     ProgramaDeTeste s;
+    const QRect area = tela->availableGeometry();
+    QRect centrada = s.principal()->frameGeometry();
+    centrada.moveCenter(area.center());
+    s.principal()->windowHandle()->setScreen(tela);
+    s.principal()->move(centrada.topLeft());
     JanelaDaPassagem *janela = abrePassagem(s);
     const QRect principal = s.principal()->frameGeometry();
     const QRect aoLado = janela->frameGeometry();
     QVERIFY2(!aoLado.intersects(principal), "it covers the main window");
+    QVERIFY2(area.contains(aoLado) && area.contains(principal), "off the screen");
     QCOMPARE(aoLado.top(), principal.top());
+    QCOMPARE(principal == centrada, principalFica);
     QVERIFY(!(janela->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(janela->parent(), nullptr);
     QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{46, 46, 2, 2}));
