@@ -59,10 +59,27 @@ bool focoPorTab(const QEvent &evento)
     return motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason;
 }
 
+bool soModificador(const QKeyEvent &tecla)
+{
+    switch (tecla.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key, a click or the focus leaving; Ctrl held down for a shortcut is not
+// yet an act.
 bool usuarioAgiu(const QEvent &evento)
 {
     switch (evento.type()) {
     case QEvent::KeyPress:
+        return !soModificador(static_cast<const QKeyEvent &>(evento));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::FocusOut:
