@@ -50,16 +50,18 @@ QString dataDaEpoca(const ElementosOrbitais &e)
     return QDate(e.anoEpoca, 1, 1).addDays(static_cast<qint64>(std::floor(e.diaEpoca)) - 1).toString(Qt::ISODate);
 }
 
-// The unit under its quantity, so that narrow columns show both; rows as
-// high as the text.
-void preparaTabela(QTableWidget &tabela)
+// Columns as wide as their widest text, rows as high as the text; the table
+// asks for room for all its rows, which the window's default size gives.
+void preparaTabela(QTableWidget &tabela, int linhas)
 {
-    QStringList cabecalho = cabecalhoDaTabela();
-    cabecalho.replaceInStrings(QStringLiteral(" ("), QStringLiteral("\n("));
+    const QStringList cabecalho = cabecalhoDaTabela();
     tabela.setColumnCount(static_cast<int>(cabecalho.size()));
     tabela.setHorizontalHeaderLabels(cabecalho);
+    tabela.setRowCount(linhas);
     tabela.verticalHeader()->setDefaultSectionSize(tabela.fontMetrics().height() + 6);
-    tabela.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabela.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabela.horizontalHeader()->setStretchLastSection(true);
+    tabela.setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 }
 
 void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
@@ -127,8 +129,9 @@ void JanelaDaPassagem::montaControles()
     for (int altura : {Apogeu, Perigeu}) {
         // A fixed size: a new text then lays nothing out again.
         resumos_[altura]->setFixedSize(LarguraDoResumo, resumos_[altura]->fontMetrics().height());
-        preparaTabela(*tabelasNaTela_[altura]);
+        preparaTabela(*tabelasNaTela_[altura], static_cast<int>(elevacoesDaTabela(0).size()));
     }
+    resize(size().expandedTo(sizeHint()));
     connect(ui->copiar, &QPushButton::clicked, this, &JanelaDaPassagem::copiaTabela);
     connect(ui->salvar, &QPushButton::clicked, this, &JanelaDaPassagem::salvaImagemEscolhida);
 }

@@ -22,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +228,7 @@ private slots:
     void menuPeloTeclado_data();
     void menuPeloTeclado();
     void umaParadaDeTabPorTabela();
+    void tabelaInteiraNoTamanhoPadrao();
     void ctrlCCopiaSoSemSelecao_data();
     void ctrlCCopiaSoSemSelecao();
     void imagemSalvaEmPng();
@@ -321,7 +323,8 @@ void TestaPassagem::atalhoAbreAoLadoEEscFecha()
     const QRect aoLado = janela->frameGeometry();
     QVERIFY2(!aoLado.intersects(principal), "it covers the main window");
     QVERIFY2(area.contains(aoLado) && area.contains(principal), "off the screen");
-    QCOMPARE(aoLado.top(), principal.top());
+    // Level with the main window, unless the screen's bottom lifts it.
+    QCOMPARE(aoLado.top(), std::min(principal.top(), area.bottom() + 1 - aoLado.height()));
     QCOMPARE(principal == centrada, principalFica);
     QVERIFY(!(janela->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(janela->parent(), nullptr);
@@ -503,6 +506,29 @@ void TestaPassagem::umaParadaDeTabPorTabela()
     QCOMPARE(tabela->currentRow(), 1);
     QCOMPARE(tabela->currentColumn(), 1);
     QCOMPARE(QApplication::focusWidget(), tabela);
+}
+
+// At the default size every row of the table shows, and every column is as
+// wide as its widest text, its title included.
+void TestaPassagem::tabelaInteiraNoTamanhoPadrao()
+{
+    ProgramaDeTeste s;
+    escolhe(s.lista(), AO7);
+    auto *tabela = controle<QTableWidget>(abrePassagem(s), "tabelaApogeu");
+    const int ultima = tabela->rowCount() - 1;
+    QCOMPARE(tabela->rowCount(), 10);
+    QVERIFY(tabela->rowViewportPosition(0) >= 0);
+    QVERIFY(tabela->rowViewportPosition(ultima) + tabela->rowHeight(ultima) <= tabela->viewport()->height());
+    for (int coluna = 0; coluna < tabela->columnCount(); ++coluna) {
+        const QString titulo = tabela->horizontalHeaderItem(coluna)->text();
+        QVERIFY(!titulo.contains(QLatin1Char('\n')));
+        QVERIFY2(tabela->columnWidth(coluna) >= tabela->horizontalHeader()->sectionSizeHint(coluna),
+                 qPrintable(titulo));
+        for (int linha = 0; linha <= ultima; ++linha) {
+            const int largura = tabela->fontMetrics().horizontalAdvance(tabela->item(linha, coluna)->text());
+            QVERIFY2(tabela->columnWidth(coluna) > largura, qPrintable(titulo));
+        }
+    }
 }
 
 void TestaPassagem::ctrlCCopiaSoSemSelecao_data()
