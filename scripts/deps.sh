@@ -19,6 +19,8 @@ test_packages=(
     desktop-file-utils appstream lintian
     # SGP4's verification set (SGP4-VER.TLE, tcppver.out) ships with it.
     python3-sgp4
+    # The window suites run a second time on X11, on a virtual screen.
+    xvfb
 )
 
 case "${1:-}" in

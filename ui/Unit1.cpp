@@ -12,6 +12,7 @@
 #include "medidor.h"
 #include "oscilacao_medidor.h"
 #include "relatando.h"
+#include "teclado.h"
 #include "texto_numerico.h"
 #include "ui_Unit1.h"
 
@@ -86,6 +87,7 @@ void TForm1::instalaAtalhos()
         auto *atalho = new QShortcut(tecla, this);
         connect(atalho, &QShortcut::activated, this, relatando(this, handler));
     }
+    daPrioridadeAosAtalhos(*this);
 }
 
 void TForm1::nomeiaParaLeitoresDeTela()

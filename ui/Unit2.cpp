@@ -11,6 +11,7 @@
 #include "ui_Unit2.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <utility>
@@ -57,6 +58,9 @@ TForm2::TForm2(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
     connect(ui->Edit3, &QLineEdit::textChanged, this, relatando(this, &TForm2::Edit3Change));
     connect(ui->SpeedButton1, &QToolButton::clicked, this, relatando(this, &TForm2::SpeedButton1Click));
     connect(ui->SpeedButton2, &QToolButton::clicked, this, relatando(this, &TForm2::SpeedButton2Click));
+    // The buttons take no focus: Enter, wherever the focus is, accepts.
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(enter), this), &QShortcut::activated, ui->SpeedButton2, &QToolButton::click);
     contexto_.aoMostrar(this, [this] { FormShow(); });
     contexto_.aoAtivar(this, [this] { FormActivate(); });
 }

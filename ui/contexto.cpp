@@ -20,23 +20,42 @@ constexpr int Folga = 8; // px between the main window and a window beside it
 QPoint centroSobre(const QWidget &principal, const QWidget &janela)
 {
     const QRect fora = principal.frameGeometry();
-    const QSize tamanho = janela.frameGeometry().size();
+    // A window never shown has no frame yet: it will have the main window's.
+    const QSize tamanho = janela.size() + principal.frameGeometry().size() - principal.size();
     return {std::max(0, (fora.width() - tamanho.width()) / 2 + fora.left()),
             std::max(0, (fora.height() - tamanho.height()) / 2 + fora.top())};
 }
 
-QPoint aoLadoDe(const QWidget &principal, const QWidget &janela)
+// The main window's frame slid along the screen by `deslocamento`, kept in it.
+QRect deslizada(const QRect &fora, const QRect &tela, int deslocamento)
 {
-    const QRect fora = principal.frameGeometry();
+    QRect movida = fora.translated(deslocamento, 0);
+    movida.moveLeft(std::clamp(movida.left(), tela.left(), std::max(tela.left(), tela.right() + 1 - fora.width())));
+    return movida;
+}
+
+void colocaAoLado(QWidget &principal, QWidget &janela)
+{
     const QRect tela = principal.screen()->availableGeometry();
-    const int largura = janela.width();
-    const int altura = janela.height();
-    QPoint canto(fora.right() + 1 + Folga, fora.top());
-    if (canto.x() + largura > tela.right() + 1 && fora.left() - tela.left() > tela.right() - fora.right())
-        canto.setX(fora.left() - Folga - largura);
-    canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() + 1 - largura)));
-    canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() + 1 - altura)));
-    return canto;
+    QRect fora = principal.frameGeometry();
+    const int minima = std::max(janela.minimumWidth(), janela.minimumSizeHint().width());
+    janela.resize(std::min(janela.width(), std::max(minima, tela.width() - fora.width() - Folga)),
+                  std::min(janela.height(), tela.height()));
+    // A window never shown has no frame yet: it will have the main window's.
+    const QSize tamanho = janela.size() + principal.frameGeometry().size() - principal.size();
+    const int precisa = tamanho.width() + Folga;
+    const int aDireita = tela.right() - fora.right();
+    const int aEsquerda = fora.left() - tela.left();
+    const bool direita = aDireita >= precisa || (aEsquerda < precisa && aDireita >= aEsquerda);
+    const int falta = precisa - (direita ? aDireita : aEsquerda);
+    if (falta > 0) {
+        fora = deslizada(fora, tela, direita ? -falta : falta);
+        principal.move(fora.topLeft());
+    }
+    QPoint canto(direita ? fora.right() + 1 + Folga : fora.left() - precisa, fora.top());
+    canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() + 1 - tamanho.width())));
+    canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() + 1 - tamanho.height())));
+    janela.move(canto);
 }
 
 } // namespace
@@ -130,7 +149,7 @@ void ContextoDoEnlace::posicionaNaPrimeiraVez(QWidget *janela)
         janela->move(PosicaoDaJanelaDaOrbita);
         break;
     case Colocacao::AoLadoDaPrincipal:
-        janela->move(aoLadoDe(*principal_, *janela));
+        colocaAoLado(*principal_, *janela);
         break;
     }
 }

@@ -20,8 +20,11 @@ enum class Colocacao {
     SobreAPrincipal,
     // The orbit window's outer top-left corner at the screen position 156, 142.
     PosicaoDaOrbita,
-    // To the right of the main window, or to its left when the right has no
-    // room and the left has more; moved into the screen where it does not fit.
+    // To the right of the main window, or to its left when only the left has
+    // room. Where neither side has room, the main window slides along the
+    // screen to make it, and on a screen too narrow for both the window
+    // narrows to what is left, down to its minimum: it never covers the main
+    // window where the screen can hold both. No taller than the screen.
     AoLadoDaPrincipal,
 };
 

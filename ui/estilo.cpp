@@ -1,5 +1,7 @@
 #include "estilo.h"
 
+#include "teclado.h"
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QShortcut>
@@ -53,6 +55,7 @@ void preparaJanelaAuxiliarRedimensionavel(QWidget &janela)
     // Esc closes it, as the EIRP dialog's "Cancela" does.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), &janela);
     QObject::connect(esc, &QShortcut::activated, &janela, &QWidget::close);
+    daPrioridadeAosAtalhos(janela);
 }
 
 int EstiloDoPrograma::styleHint(StyleHint dica, const QStyleOption *opcao, const QWidget *widget,

@@ -12,8 +12,8 @@ class QWidget;
 QFont fonteDoPrograma();
 
 // A top-level window with a fixed size at its .ui size, a title bar with the
-// close button only, no task-bar button of its own, the program's face, and
-// Esc to close it.
+// close button only, no task-bar button of its own, the program's face, Esc
+// to close it, and its shortcuts before its fields' own keys.
 void preparaJanelaAuxiliar(QWidget &janela);
 
 // The same for a window the user may resize: no fixed size.

@@ -13,8 +13,10 @@
 
 namespace {
 
-constexpr double Margem = 10;       // dB around the lowest and highest level
-constexpr double FolgaDaFaixa = 20; // dB a kept range may exceed a new one
+constexpr double Margem = 10;             // dB around the lowest and highest level
+constexpr double FolgaDaFaixa = 20;       // dB a kept range may exceed a new one
+const QSize TamanhoPreferido(560, 360);   // px
+constexpr double MaiorFaixaDe10Em10 = 80; // dB: wider ranges mark every 20 dB
 
 bool paletaEscura(const QPalette &paleta)
 {
@@ -42,6 +44,8 @@ QLineSeries *novaSerie(QChart &grafico, const QString &nome, QList<QAbstractAxis
 GraficoDaPassagem::GraficoDaPassagem(QWidget *pai) : QChartView(new QChart, pai)
 {
     setRenderHint(QPainter::Antialiasing);
+    // Nothing in it answers a key.
+    setFocusPolicy(Qt::NoFocus);
     QChart &grafico = *chart();
     elevacao_ = new QValueAxis;
     elevacao_->setRange(0, 90);
@@ -50,6 +54,8 @@ GraficoDaPassagem::GraficoDaPassagem(QWidget *pai) : QChartView(new QChart, pai)
     elevacao_->setTitleText(QStringLiteral("Elevação (°)"));
     potencia_ = new QValueAxis;
     potencia_->setLabelFormat(QStringLiteral("%.0f"));
+    potencia_->setTickType(QValueAxis::TicksDynamic);
+    potencia_->setTickAnchor(0);
     potencia_->setTitleText(QStringLiteral("Sinal recebido (dBm)"));
     unidadesS_ = new QCategoryAxis;
     unidadesS_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -66,6 +72,11 @@ GraficoDaPassagem::GraficoDaPassagem(QWidget *pai) : QChartView(new QChart, pai)
     mascara_ = novaSerie(grafico, QStringLiteral("Elevação mínima"), {elevacao_, potencia_});
     grafico.legend()->setAlignment(Qt::AlignBottom);
     seguePaleta();
+}
+
+QSize GraficoDaPassagem::sizeHint() const
+{
+    return TamanhoPreferido;
 }
 
 // Only what changed is handed to the chart: a new name, range or line lays
@@ -117,6 +128,8 @@ void GraficoDaPassagem::ajustaFaixa(double baixo, double alto, EscalaS escala)
     if (cabe && escala == escala_)
         return;
     potencia_->setRange(minimo, maximo);
+    // Round levels: every 10 dB, or every 20 dB over a wide range.
+    potencia_->setTickInterval(maximo - minimo > MaiorFaixaDe10Em10 ? 20 : 10);
     mostraEscalaS(escala, minimo, maximo);
 }
 

@@ -32,6 +32,9 @@ public:
     // Replaces what the plot shows by `curvas`.
     void mostra(const Curvas &curvas);
 
+    // Room for the curves, the three axes' marks and the legend.
+    QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent *evento) override;
 

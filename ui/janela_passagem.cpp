@@ -49,16 +49,18 @@ QString dataDaEpoca(const ElementosOrbitais &e)
     return QDate(e.anoEpoca, 1, 1).addDays(static_cast<qint64>(std::floor(e.diaEpoca)) - 1).toString(Qt::ISODate);
 }
 
-// The unit under its quantity, so that narrow columns show both; rows as
-// high as the text.
-void preparaTabela(QTableWidget &tabela)
+// Columns as wide as their widest text, rows as high as the text; the table
+// asks for room for all its rows, which the window's default size gives.
+void preparaTabela(QTableWidget &tabela, int linhas)
 {
-    QStringList cabecalho = cabecalhoDaTabela();
-    cabecalho.replaceInStrings(QStringLiteral(" ("), QStringLiteral("\n("));
+    const QStringList cabecalho = cabecalhoDaTabela();
     tabela.setColumnCount(static_cast<int>(cabecalho.size()));
     tabela.setHorizontalHeaderLabels(cabecalho);
+    tabela.setRowCount(linhas);
     tabela.verticalHeader()->setDefaultSectionSize(tabela.fontMetrics().height() + 6);
-    tabela.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tabela.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabela.horizontalHeader()->setStretchLastSection(true);
+    tabela.setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 }
 
 void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
@@ -127,8 +129,9 @@ void JanelaDaPassagem::montaControles()
     for (std::size_t altura = 0; altura < resumos_.size(); ++altura) {
         // A fixed size: a new text then lays nothing out again.
         resumos_[altura]->setFixedSize(LarguraDoResumo, resumos_[altura]->fontMetrics().height());
-        preparaTabela(*tabelasNaTela_[altura]);
+        preparaTabela(*tabelasNaTela_[altura], static_cast<int>(elevacoesDaTabela(0).size()));
     }
+    resize(size().expandedTo(sizeHint()));
     connect(ui->copiar, &QPushButton::clicked, this, &JanelaDaPassagem::copiaTabela);
     connect(ui->salvar, &QPushButton::clicked, this, &JanelaDaPassagem::salvaImagemEscolhida);
 }
@@ -142,15 +145,8 @@ void JanelaDaPassagem::conecta()
         QLineEdit *edicao = campos_[i];
         const auto qual = static_cast<CampoDoReceptor>(i);
         connect(edicao, &QLineEdit::editingFinished, this, [this, qual] { campoEditado(qual); });
-        // Ctrl+C copies the tables unless there is text selected to copy.
-        observaEventos(*edicao, [edicao](QEvent &evento) {
-            if (evento.type() != QEvent::ShortcutOverride || edicao->hasSelectedText()
-                || !static_cast<QKeyEvent &>(evento).matches(QKeySequence::Copy))
-                return false;
-            evento.ignore();
-            return true;
-        });
     }
+    // Ctrl+C copies the tables unless a field has text selected to copy.
     auto *copia = new QShortcut(QKeySequence::Copy, this);
     connect(copia, &QShortcut::activated, this, &JanelaDaPassagem::copiaTabela);
 }

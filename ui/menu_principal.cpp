@@ -1,6 +1,7 @@
 #include "menu_principal.h"
 
 #include "estacao_lembrada.h"
+#include "teclado.h"
 
 #include <QAction>
 #include <QWidget>
@@ -22,6 +23,7 @@ MenuPrincipal::MenuPrincipal(QWidget &principal, EstacaoLembrada &estacao)
     lembrar->setCheckable(true);
     lembrar->setChecked(estacao_.lembra());
     connect(lembrar, &QAction::toggled, this, [this](bool marcado) { estacao_.defineLembrar(marcado); });
+    juntaAcoesAoMenuDoTeclado(principal_);
 }
 
 QAction *MenuPrincipal::acrescenta(const QString &nome, const QString &texto, const QKeySequence &tecla)

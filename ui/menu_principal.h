@@ -11,7 +11,8 @@ class QWidget;
 // without changing what it shows: "Sinal ao longo da passagem…" (Ctrl+P),
 // "Colar elementos orbitais (TLE)…" (Ctrl+T) and "Lembrar esta estação".
 // A right click on the window's background, group boxes or labels opens it;
-// the fields keep their own edit menu. The first two ask for their window;
+// the fields keep their own edit menu, which from the keyboard (the Menu key,
+// Shift+F10) carries these entries too. The first two ask for their window;
 // the third sets the station's flag.
 class MenuPrincipal : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QtTest>
 
@@ -43,6 +44,8 @@ private slots:
     void cabecalhosSaoBotoes();
     void atalhosAbremAsJanelas_data();
     void atalhosAbremAsJanelas();
+    void enterAceitaOEirp_data();
+    void enterAceitaOEirp();
     void escFechaAsJanelasAuxiliares_data();
     void escFechaAsJanelasAuxiliares();
     void linkNaCorDeLinkDaPaleta();
@@ -163,22 +166,56 @@ void TestaAcesso::cabecalhosSaoBotoes()
 
 void TestaAcesso::atalhosAbremAsJanelas_data()
 {
+    QTest::addColumn<QString>("foco");
     QTest::addColumn<QKeyCombination>("tecla");
     QTest::addColumn<int>("abre");
-    QTest::newRow("F1, ajuda") << QKeyCombination(Qt::Key_F1) << 3;
-    QTest::newRow("Ctrl+E, EIRP") << QKeyCombination(Qt::ControlModifier, Qt::Key_E) << 2;
-    QTest::newRow("Ctrl+O, órbita") << QKeyCombination(Qt::ControlModifier, Qt::Key_O) << 6;
+    QTest::newRow("F1, ajuda") << "ComboBox1" << QKeyCombination(Qt::Key_F1) << 3;
+    QTest::newRow("Ctrl+E, EIRP") << "ComboBox1" << QKeyCombination(Qt::ControlModifier, Qt::Key_E) << 2;
+    QTest::newRow("Ctrl+O, órbita") << "ComboBox1" << QKeyCombination(Qt::ControlModifier, Qt::Key_O) << 6;
+    // X11's line edits take Ctrl+E as "end of line".
+    QTest::newRow("Ctrl+E in a field, EIRP") << "Edit7" << QKeyCombination(Qt::ControlModifier, Qt::Key_E) << 2;
+    QTest::newRow("F1 in a field, ajuda") << "Edit2" << QKeyCombination(Qt::Key_F1) << 3;
 }
 
 void TestaAcesso::atalhosAbremAsJanelas()
 {
+    QFETCH(QString, foco);
     QFETCH(QKeyCombination, tecla);
     QFETCH(int, abre);
+    QWidget *focado = controle(programa_->principal(), foco);
+    focado->setFocus();
     const QString antes = texto(programa_->principal(), QStringLiteral("Edit7"));
-    QTest::keyClick(QApplication::focusWidget(), tecla.key(), tecla.keyboardModifiers());
+    QTest::keyClick(focado, tecla.key(), tecla.keyboardModifiers());
     QVERIFY(esperaAtiva(janela(abre)));
     // A shortcut types nothing into the field that had the focus.
     QCOMPARE(texto(programa_->principal(), QStringLiteral("Edit7")), antes);
+}
+
+void TestaAcesso::enterAceitaOEirp_data()
+{
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<QKeyCombination>("tecla");
+    QTest::newRow("Return in the power") << "Edit1" << QKeyCombination(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the loss") << "Edit2" << QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter);
+    QTest::newRow("Return in the gain") << "Edit3" << QKeyCombination(Qt::Key_Return);
+}
+
+// The dialog's buttons take no focus: Enter does what "Aceita" does from
+// any field.
+void TestaAcesso::enterAceitaOEirp()
+{
+    QFETCH(QString, foco);
+    QFETCH(QKeyCombination, tecla);
+    QWidget *dialogo = janela(2);
+    QVERIFY(programa_->abre(dialogo, QStringLiteral("SpeedButton1")));
+    digita(controle<QLineEdit>(dialogo, QStringLiteral("Edit1")), QStringLiteral("10"));
+    QWidget *focado = controle(dialogo, foco);
+    focado->setFocus();
+    QTest::keyClick(focado, tecla.key(), tecla.keyboardModifiers());
+    QTRY_VERIFY(!dialogo->isVisible());
+    QCOMPARE(texto(programa_->principal(), QStringLiteral("Edit8")), QStringLiteral("40,00"));
+    QCOMPARE(programa_->dados().eirp, 40.0f);
+    QCOMPARE(programa_->resultadosDiferentes(), QStringList());
 }
 
 void TestaAcesso::escFechaAsJanelasAuxiliares_data()

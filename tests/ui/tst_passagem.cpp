@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,10 +34,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -67,16 +70,16 @@ std::string issCom(const std::string &linha1, const std::string &linha2)
     return "ISS (ZARYA)\n" + linha1 + "\n" + linha2 + "\n";
 }
 
-// Right click on `alvo`: the entries of the menu that opens, and `escolha`
-// chosen in it (with none, the menu is closed). The main window's menu
-// blocks in its own loop, a field's does not: the choice runs in either.
-QStringList cliqueDireito(QWidget *alvo, const QString &escolha = {})
+// The entries of the context menu that `pede` opens, and `escolha` chosen in
+// it (with none, the menu is closed). The main window's menu blocks in its
+// own loop, a field's does not: the choice runs in either.
+QStringList menuAberto(const std::function<void()> &pede, const QString &escolha = {})
 {
     QStringList entradas;
     // A timer of this call's own: it cannot fire once the call has returned.
     QTimer escolhe;
     escolhe.setSingleShot(true);
-    QObject::connect(&escolhe, &QTimer::timeout, alvo, [&entradas, escolha] {
+    QObject::connect(&escolhe, &QTimer::timeout, &escolhe, [&entradas, escolha] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -94,11 +97,21 @@ QStringList cliqueDireito(QWidget *alvo, const QString &escolha = {})
         QTest::keyClick(menu, Qt::Key_Return);
     });
     escolhe.start(0);
-    const QPoint ponto(2, 2);
-    QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
-    QApplication::sendEvent(alvo, &evento);
+    pede();
     QCoreApplication::processEvents();
     return entradas;
+}
+
+// Right click on `alvo`, and `escolha` chosen in the menu that opens.
+QStringList cliqueDireito(QWidget *alvo, const QString &escolha = {})
+{
+    return menuAberto(
+        [alvo] {
+            const QPoint ponto(2, 2);
+            QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
+            QApplication::sendEvent(alvo, &evento);
+        },
+        escolha);
 }
 
 QAction *acao(ProgramaDeTeste &s, const QString &nome)
@@ -209,11 +222,17 @@ private slots:
 
     void menuDeContexto_data();
     void menuDeContexto();
+    void atalhoAbreAoLadoEEscFecha_data();
     void atalhoAbreAoLadoEEscFecha();
     void segueAJanelaPrincipal_data();
     void segueAJanelaPrincipal();
     void tabelaCopiadaIgualAoModelo_data();
     void tabelaCopiadaIgualAoModelo();
+    void menuPeloTeclado_data();
+    void menuPeloTeclado();
+    void umaParadaDeTabPorTabela();
+    void tabelaInteiraNoTamanhoPadrao();
+    void ctrlCCopiaSoSemSelecao_data();
     void ctrlCCopiaSoSemSelecao();
     void imagemSalvaEmPng();
     void paletaEscuraGraficoEscuro();
@@ -279,17 +298,39 @@ void TestaPassagem::menuDeContexto()
     QVERIFY(s.erros.isEmpty());
 }
 
-// Ctrl+P opens it beside the main window (on a screen with room for both,
-// as the suite's is) with its curves drawn; Esc closes it; it opens again
-// where the user left it, and it is not kept above.
+void TestaPassagem::atalhoAbreAoLadoEEscFecha_data()
+{
+    QTest::addColumn<QScreen *>("tela");
+    QTest::addColumn<bool>("principalFica");
+    // A 1920 px screen has room beside a centred main window; 1280 has not.
+    for (QScreen *tela : QGuiApplication::screens()) {
+        const int largura = tela->availableGeometry().width();
+        QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(largura))) << tela << (largura >= 1920);
+    }
+}
+
+// Ctrl+P opens it beside the main window centred on each screen, over no part
+// of it (at 1280 px the main window slides aside to make room) and within the
+// screen, with its curves drawn; Esc closes it; it opens again where the user
+// left it, and it is not kept above.
 void TestaPassagem::atalhoAbreAoLadoEEscFecha()
 {
+    QFETCH(QScreen *, tela);
+    QFETCH(bool, principalFica);
     ProgramaDeTeste s;
+    const QRect area = tela->availableGeometry();
+    QRect centrada = s.principal()->frameGeometry();
+    centrada.moveCenter(area.center());
+    s.principal()->windowHandle()->setScreen(tela);
+    s.principal()->move(centrada.topLeft());
     JanelaDaPassagem *janela = abrePassagem(s);
     const QRect principal = s.principal()->frameGeometry();
     const QRect aoLado = janela->frameGeometry();
     QVERIFY2(!aoLado.intersects(principal), "it covers the main window");
-    QCOMPARE(aoLado.top(), principal.top());
+    QVERIFY2(area.contains(aoLado) && area.contains(principal), "off the screen");
+    // Level with the main window, unless the screen's bottom lifts it.
+    QCOMPARE(aoLado.top(), std::min(principal.top(), area.bottom() + 1 - aoLado.height()));
+    QCOMPARE(principal == centrada, principalFica);
     QVERIFY(!(janela->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(janela->parent(), nullptr);
     QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{46, 46, 2, 2}));
@@ -412,22 +453,130 @@ void TestaPassagem::tabelaCopiadaIgualAoModelo()
     QVERIFY(s.avisos.isEmpty());
 }
 
-// Ctrl+C in the window copies the tables, but a field with text selected
-// copies that text.
-void TestaPassagem::ctrlCCopiaSoSemSelecao()
+void TestaPassagem::menuPeloTeclado_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<bool>("teclaMenu");
+    QTest::newRow("Shift+F10 in a field") << "Edit1" << false;
+    QTest::newRow("Menu key in the list") << "ComboBox1" << true;
+}
+
+// From the keyboard the focus is always in a field: its menu carries the
+// window's entries after its own, and "Lembrar esta estação" is reached.
+void TestaPassagem::menuPeloTeclado()
+{
+    QFETCH(QString, campo);
+    QFETCH(bool, teclaMenu);
+    ProgramaDeTeste s;
+    QWidget *focado = controle(s.principal(), campo);
+    focado->setFocus();
+    const QStringList entradas = menuAberto(
+        [focado, teclaMenu] {
+            if (!teclaMenu) {
+                QTest::keyClick(focado, Qt::Key_F10, Qt::ShiftModifier);
+                return;
+            }
+            // What X11 sends the focused control for the Menu key.
+            QContextMenuEvent evento(QContextMenuEvent::Keyboard, QPoint(2, 2), focado->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(focado, &evento);
+        },
+        Lembrar);
+    QVERIFY(entradas.size() > 4);
+    QCOMPARE(entradas.mid(entradas.size() - 4), (QStringList{AbrePassagem, ColaTle, QString(), Lembrar}));
+    QVERIFY(acao(s, "acaoLembrar")->isChecked());
+}
+
+// Tab stops once in the table in view, arrows move inside it, and the plot
+// takes no stop.
+void TestaPassagem::umaParadaDeTabPorTabela()
 {
     ProgramaDeTeste s;
     JanelaDaPassagem *janela = abrePassagem(s);
-    auto *figura = controle<QLineEdit>(janela, "figuraRuido");
-    figura->setFocus();
-    figura->deselect();
-    QApplication::clipboard()->clear();
-    QTest::keyClick(figura, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), janela->textoDaTabela());
+    QWidget *primeiro = controle(janela, "modo");
+    primeiro->setFocus();
+    QStringList paradas;
+    for (int i = 0; i < 30 && (paradas.isEmpty() || QApplication::focusWidget() != primeiro); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        paradas << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(paradas.count(QStringLiteral("tabelaApogeu")), 1);
+    QVERIFY2(!paradas.contains(QStringLiteral("grafico")), qPrintable(paradas.join(' ')));
+    QCOMPARE(paradas.last(), QStringLiteral("modo"));
 
-    figura->selectAll();
-    QTest::keyClick(figura, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), figura->text());
+    auto *tabela = controle<QTableWidget>(janela, "tabelaApogeu");
+    tabela->setFocus();
+    tabela->setCurrentCell(0, 0);
+    QTest::keyClick(tabela, Qt::Key_Down);
+    QTest::keyClick(tabela, Qt::Key_Right);
+    QCOMPARE(tabela->currentRow(), 1);
+    QCOMPARE(tabela->currentColumn(), 1);
+    QCOMPARE(QApplication::focusWidget(), tabela);
+}
+
+// At the default size every row of the table shows, and every column is as
+// wide as its widest text, its title included.
+void TestaPassagem::tabelaInteiraNoTamanhoPadrao()
+{
+    ProgramaDeTeste s;
+    escolhe(s.lista(), AO7);
+    auto *tabela = controle<QTableWidget>(abrePassagem(s), "tabelaApogeu");
+    const int ultima = tabela->rowCount() - 1;
+    QCOMPARE(tabela->rowCount(), 10);
+    QVERIFY(tabela->rowViewportPosition(0) >= 0);
+    QVERIFY(tabela->rowViewportPosition(ultima) + tabela->rowHeight(ultima) <= tabela->viewport()->height());
+    for (int coluna = 0; coluna < tabela->columnCount(); ++coluna) {
+        const QString titulo = tabela->horizontalHeaderItem(coluna)->text();
+        QVERIFY(!titulo.contains(QLatin1Char('\n')));
+        QVERIFY2(tabela->columnWidth(coluna) >= tabela->horizontalHeader()->sectionSizeHint(coluna),
+                 qPrintable(titulo));
+        for (int linha = 0; linha <= ultima; ++linha) {
+            const int largura = tabela->fontMetrics().horizontalAdvance(tabela->item(linha, coluna)->text());
+            QVERIFY2(tabela->columnWidth(coluna) > largura, qPrintable(titulo));
+        }
+    }
+}
+
+void TestaPassagem::ctrlCCopiaSoSemSelecao_data()
+{
+    QTest::addColumn<QString>("foco");
+    QTest::addColumn<bool>("porTab");
+    QTest::addColumn<bool>("selecionado");
+    QTest::newRow("field, nothing selected") << "figuraRuido" << false << false;
+    QTest::newRow("field, text selected") << "figuraRuido" << false << true;
+    QTest::newRow("field just reached by Tab") << "figuraRuido" << true << false;
+    QTest::newRow("table") << "tabelaApogeu" << false << false;
+}
+
+// Ctrl+C in the window copies the tables, but a field with text the user
+// selected copies that text; what Tab selects as it enters a field is not
+// the user's.
+void TestaPassagem::ctrlCCopiaSoSemSelecao()
+{
+    QFETCH(QString, foco);
+    QFETCH(bool, porTab);
+    QFETCH(bool, selecionado);
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    QWidget *focado = controle(janela, foco);
+    if (porTab) {
+        controle(janela, "modo")->setFocus();
+        for (int i = 0; i < 10 && QApplication::focusWidget() != focado; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), focado);
+        QVERIFY(qobject_cast<QLineEdit *>(focado)->hasSelectedText());
+    } else {
+        focado->setFocus();
+    }
+    if (auto *campo = qobject_cast<QLineEdit *>(focado)) {
+        if (selecionado)
+            campo->selectAll();
+        else if (!porTab)
+            campo->deselect();
+    }
+    QApplication::clipboard()->clear();
+    QTest::keyClick(focado, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             selecionado ? qobject_cast<QLineEdit *>(focado)->text() : janela->textoDaTabela());
 }
 
 // "Salvar imagem…" writes the plot as the window shows it.
