@@ -105,6 +105,27 @@ TEST(Copia, AbaixoDoLimiarNaoCopiavelEAcimaDeAosALos)
     }
 }
 
+// The verdict needs no track: asking for one changes nothing else.
+TEST(Copia, OPercursoNaoMudaOVeredito)
+{
+    const Satelite400 s;
+    const OrcamentoDaPassagem orcamento(enlaceComEirp(30), Receptor{}, EscalaS::VHF);
+    PedidoDePassagens pedido{Inicio, Inicio + std::chrono::hours(24), 0, 39};
+    const PrevisaoDoSatelite sem = prevePassagens(s.satelite, s.observador, orcamento, pedido);
+    pedido.comPercurso = true;
+    const PrevisaoDoSatelite com = prevePassagens(s.satelite, s.observador, orcamento, pedido);
+    ASSERT_EQ(sem.passagens.size(), com.passagens.size());
+    for (std::size_t n = 0; n < sem.passagens.size(); ++n) {
+        EXPECT_TRUE(sem.passagens[n].percurso.empty());
+        EXPECT_FALSE(com.passagens[n].percurso.empty());
+        EXPECT_EQ(sem.passagens[n].copia.margemMaxima, com.passagens[n].copia.margemMaxima);
+        EXPECT_EQ(sem.passagens[n].copia.intervalo.has_value(), com.passagens[n].copia.intervalo.has_value());
+        if (sem.passagens[n].copia.intervalo) {
+            EXPECT_EQ(sem.passagens[n].copia.intervalo->de.instante, com.passagens[n].copia.intervalo->de.instante);
+        }
+    }
+}
+
 // A stronger satellite is copied from no later, and to no earlier, in every
 // pass of the day.
 TEST(Copia, EirpMaiorNuncaAtrasaOInicio)
