@@ -5,6 +5,7 @@
 #include "passagens.h"
 #include "recalculo_eirp.h"
 #include "texto_numerico.h"
+#include "tle.h"
 
 #include <benchmark/benchmark.h>
 

@@ -87,20 +87,33 @@ std::vector<MarcaS> marcasDaEscalaS(EscalaS escala)
     return marcas;
 }
 
-std::string classificaS(long double potencia, const std::string &ultimoTexto, char separador, EscalaS escala)
+LeituraS leituraS(long double potencia, EscalaS escala)
 {
     const long double s9 = nivelS9(escala);
-    if (potencia > s9) {
-        const Precisao excesso = precisao(Grandeza::ExcessoSobreS9);
-        return formataFixo(potencia - s9, excesso.digitos, excesso.decimais, separador, "S 9 + ", excesso.sufixo);
-    }
-    static const char *const degraus[] = {"S 1", "S 2", "S 3", "S 4", "S 5", "S 6", "S 7", "S 8", "S 9"};
-    // Each rung reaches 3 dB below its unit's level, up to the next one.
+    if (potencia > s9)
+        return {9, potencia - s9};
     for (int unidade = 9; unidade >= 1; --unidade) {
         if (potencia > nivelDaUnidadeS(escala, unidade) - 3)
-            return degraus[unidade - 1];
+            return {unidade, 0};
     }
-    return ultimoTexto;
+    return {0, 0};
+}
+
+std::string textoDaLeituraS(const LeituraS &leitura, const std::string &ultimoTexto, char separador)
+{
+    if (leitura.acimaDeS9 > 0) {
+        const Precisao excesso = precisao(Grandeza::ExcessoSobreS9);
+        return formataFixo(leitura.acimaDeS9, excesso.digitos, excesso.decimais, separador, "S 9 + ", excesso.sufixo);
+    }
+    static const char *const degraus[] = {"S 1", "S 2", "S 3", "S 4", "S 5", "S 6", "S 7", "S 8", "S 9"};
+    if (leitura.unidade < 1)
+        return ultimoTexto;
+    return degraus[leitura.unidade - 1];
+}
+
+std::string classificaS(long double potencia, const std::string &ultimoTexto, char separador, EscalaS escala)
+{
+    return textoDaLeituraS(leituraS(potencia, escala), ultimoTexto, separador);
 }
 
 std::string textoTensao(long double milivolts, char separador)

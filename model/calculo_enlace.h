@@ -75,9 +75,22 @@ struct MarcaS {
 // and 60 dB, as meters print them.
 std::vector<MarcaS> marcasDaEscalaS(EscalaS escala);
 
-// The S-meter text of a received power in dBm on `escala`; `ultimoTexto` is
-// the text of the lowest rung. S 9 covers its level and the 3 dB below; above
-// it the excess is written as "S 9 + x dB".
+// An S-meter reading as a value: S `unidade` (0 below S 1), and above S 9
+// the excess in dB.
+struct LeituraS {
+    int unidade;
+    long double acimaDeS9;
+};
+
+// The reading of a received power in dBm on `escala`. S 9 covers its level
+// and the 3 dB below; each lower rung reaches 3 dB below its unit's level.
+LeituraS leituraS(long double potencia, EscalaS escala);
+
+// The text of `leitura`: "S 5", "S 9 + 12,4 dB", or `ultimoTexto` below S 1.
+std::string textoDaLeituraS(const LeituraS &leitura, const std::string &ultimoTexto, char separador);
+
+// The S-meter text of a received power in dBm on `escala`: the text of its
+// reading.
 std::string classificaS(long double potencia, const std::string &ultimoTexto, char separador,
                         EscalaS escala = EscalaS::HF);
 

@@ -25,3 +25,8 @@ RuidoNaEntrada ruidoNaEntrada(const Receptor &receptor, long double perdaLinha)
     const long double watts = Boltzmann * temperaturaSistema * receptor.larguraBanda;
     return {temperaturaSistema, 10 * extendido::log10(watts) + 30};
 }
+
+long double densidadeDeRuido(long double temperaturaSistema)
+{
+    return 10 * extendido::log10(Boltzmann * temperaturaSistema) + 30;
+}

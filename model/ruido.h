@@ -22,3 +22,8 @@ struct RuidoNaEntrada {
 // rules of regras_entrada.h; throws the arithmetic errors of
 // extendido.h (an overflowing noise figure or loss, a zero bandwidth).
 RuidoNaEntrada ruidoNaEntrada(const Receptor &receptor, long double perdaLinha);
+
+// The noise density in dBm/Hz at `temperaturaSistema` K, 10 log10(k T) + 30:
+// a signal in dBm less it is its C/N0 in dB-Hz, whatever the bandwidth.
+// Throws the arithmetic errors of extendido.h (a zero temperature).
+long double densidadeDeRuido(long double temperaturaSistema);

@@ -2,7 +2,6 @@
 
 #include "sgp4_profundo.h"
 
-#include <charconv>
 #include <cmath>
 
 // The near-Earth part of SGP4 and the step common to both branches: the
@@ -19,87 +18,9 @@ constexpr double J2 = 0.001082616;
 constexpr double J3 = -0.00000253881;
 constexpr double J4 = -0.00000165597;
 constexpr double J3SobreJ2 = J3 / J2;
-constexpr double GrausParaRadianos = Pi / 180;
 constexpr double MinutosPorDia = 1440;
 
-[[noreturn]] void falha(int linha, std::size_t primeira, std::size_t ultima, const char *oQue)
-{
-    throw ErroElementosSgp4("TLE, linha " + std::to_string(linha) + ": " + oQue + " ilegível nas colunas "
-                            + std::to_string(primeira) + "–" + std::to_string(ultima));
-}
-
-std::string_view semBrancos(std::string_view texto)
-{
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string_view::npos)
-        return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
-
-double numero(const std::string &texto, int linha, std::size_t primeira, std::size_t ultima, const char *oQue)
-{
-    double valor = 0;
-    const char *inicio = texto.data() + (texto.size() > 0 && texto[0] == '+' ? 1 : 0);
-    const auto [fim, erro] = std::from_chars(inicio, texto.data() + texto.size(), valor);
-    if (erro != std::errc() || fim != texto.data() + texto.size())
-        falha(linha, primeira, ultima, oQue);
-    return valor;
-}
-
-// Columns `primeira` to `ultima` (from 1) as a number; `prefixo` goes before
-// the digits, for the eccentricity's implied "0.".
-double colunas(std::string_view linha, int numeroDaLinha, std::size_t primeira, std::size_t ultima, const char *oQue,
-               const char *prefixo = "")
-{
-    if (linha.size() < ultima)
-        falha(numeroDaLinha, primeira, ultima, oQue);
-    const std::string_view campo = semBrancos(linha.substr(primeira - 1, ultima - primeira + 1));
-    if (campo.empty())
-        falha(numeroDaLinha, primeira, ultima, oQue);
-    return numero(prefixo + std::string(campo), numeroDaLinha, primeira, ultima, oQue);
-}
-
-// A field written as a signed mantissa with an implied "0." and a signed
-// one-digit exponent: " 28098-4" is 0.28098e-4.
-double comExpoente(std::string_view linha, int numeroDaLinha, std::size_t primeira, std::size_t ultima,
-                   const char *oQue)
-{
-    if (linha.size() < ultima)
-        falha(numeroDaLinha, primeira, ultima, oQue);
-    const std::string_view campo = semBrancos(linha.substr(primeira - 1, ultima - primeira + 1));
-    if (campo.size() < 3)
-        falha(numeroDaLinha, primeira, ultima, oQue);
-    std::string_view mantissa = campo.substr(0, campo.size() - 2);
-    std::string texto;
-    if (mantissa[0] == '-' || mantissa[0] == '+') {
-        texto += mantissa[0];
-        mantissa.remove_prefix(1);
-    }
-    texto += "0." + std::string(mantissa) + "e" + std::string(campo.substr(campo.size() - 2));
-    return numero(texto, numeroDaLinha, primeira, ultima, oQue);
-}
-
 } // namespace
-
-ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2)
-{
-    ElementosSgp4 e;
-    const double ano = colunas(linha1, 1, 19, 20, "o ano da época");
-    const double dia = colunas(linha1, 1, 21, 32, "o dia da época");
-    // Two-digit years: 57 to 99 are 1957 to 1999, the others this century.
-    const int anoCompleto = static_cast<int>(ano) + (ano < 57 ? 2000 : 1900);
-    const double diaInteiro = std::floor(dia);
-    e.diaDaEpoca = diaCivil(anoCompleto, 1, static_cast<int>(diaInteiro));
-    e.fracaoDaEpoca = dia - diaInteiro;
-    e.bstar = comExpoente(linha1, 1, 54, 61, "o B*");
-    e.inclinacao = colunas(linha2, 2, 9, 16, "a inclinação") * GrausParaRadianos;
-    e.nodo = colunas(linha2, 2, 18, 25, "a ascensão reta do nodo") * GrausParaRadianos;
-    e.excentricidade = colunas(linha2, 2, 27, 33, "a excentricidade", "0.");
-    e.argumentoDoPerigeu = colunas(linha2, 2, 35, 42, "o argumento do perigeu") * GrausParaRadianos;
-    e.anomaliaMedia = colunas(linha2, 2, 44, 51, "a anomalia média") * GrausParaRadianos;
-    e.movimentoMedio = colunas(linha2, 2, 53, 63, "o movimento médio") * DoisPi / MinutosPorDia;
-    return e;
-}
 
 std::string mensagemDoErro(ErroSgp4 erro)
 {

@@ -5,16 +5,15 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 // The SGP4 propagator with its deep-space branch (SDP4), as the revised
 // Spacetrack Report #3 (Vallado, Crawford, Hujsak, Kelso, AIAA 2006-6753)
 // publishes it, in its improved mode: WGS-72 constants, sidereal time by the
 // IAU-82 formula. States are in TEME, the frame of the element sets.
 
-// The mean elements of a two-line element set as SGP4 reads them.
+// The mean elements of a two-line element set as SGP4 reads them
+// (leElementosSgp4 in tle.h).
 struct ElementosSgp4 {
     Dia diaDaEpoca;           // the UTC day the epoch falls in
     double fracaoDaEpoca = 0; // fraction of that day, 0 to 1
@@ -26,17 +25,6 @@ struct ElementosSgp4 {
     double anomaliaMedia = 0;      // rad
     double movimentoMedio = 0;     // rad/min, as the set gives it
 };
-
-// A field of the element set that does not read as a number; the message,
-// in Portuguese, names the line and the columns.
-class ErroElementosSgp4 : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Reads the numeric fields SGP4 needs from lines 1 and 2 of a set, by their
-// columns; what follows column 69 is ignored, checksums are not checked.
-// Throws ErroElementosSgp4 on a field that does not read.
-ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2);
 
 // Why a state could not be computed, in the report's numbering.
 enum class ErroSgp4 {

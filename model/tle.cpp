@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -62,18 +63,77 @@ void confereLinha(std::string_view linha, int numero)
                   + linha[68]);
 }
 
-// A number of columns `primeira` to `ultima`, blanks around it allowed;
-// `prefixo` goes before the columns' digits ("0." for the eccentricity).
-long double numeroDasColunas(std::string_view linha, int numero, std::size_t primeira, std::size_t ultima,
-                             const char *oQue, const std::string &prefixo = {})
+[[noreturn]] void ilegivel(int numero, std::size_t primeira, std::size_t ultima, const char *oQue)
 {
-    const std::string texto = prefixo + std::string(semBrancosNaPonta(colunas(linha, primeira, ultima)));
+    falha(numero,
+          std::string(oQue) + " ilegível nas colunas " + std::to_string(primeira) + "–" + std::to_string(ultima));
+}
+
+// Columns `primeira` to `ultima` without the blanks around them; empty when
+// the line is too short to hold them.
+std::string_view campo(std::string_view linha, std::size_t primeira, std::size_t ultima)
+{
+    return linha.size() < ultima ? std::string_view() : semBrancosNaPonta(colunas(linha, primeira, ultima));
+}
+
+std::optional<long double> numeroDe(const std::string &texto)
+{
     long double valor = 0;
     const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (erro != std::errc() || fim != texto.data() + texto.size() || texto.size() == prefixo.size())
-        falha(numero,
-              std::string(oQue) + " ilegível nas colunas " + std::to_string(primeira) + "–" + std::to_string(ultima));
+    if (erro != std::errc() || fim != texto.data() + texto.size())
+        return {};
     return valor;
+}
+
+// A number of columns `primeira` to `ultima`, blanks and a plus sign before
+// it allowed; `prefixo` goes before the columns' digits ("0." for the
+// eccentricity).
+long double numeroDasColunas(std::string_view linha, int numero, std::size_t primeira, std::size_t ultima,
+                             const char *oQue, const char *prefixo = "")
+{
+    std::string_view digitos = campo(linha, primeira, ultima);
+    if (!digitos.empty() && digitos[0] == '+')
+        digitos.remove_prefix(1);
+    const std::optional<long double> valor = digitos.empty() ? std::nullopt : numeroDe(prefixo + std::string(digitos));
+    if (!valor)
+        ilegivel(numero, primeira, ultima, oQue);
+    return *valor;
+}
+
+// A field written as a signed mantissa with an implied "0." and a signed
+// one-digit exponent: " 28098-4" is 0.28098e-4.
+long double comExpoente(std::string_view linha, int numero, std::size_t primeira, std::size_t ultima, const char *oQue)
+{
+    std::string_view digitos = campo(linha, primeira, ultima);
+    std::optional<long double> valor;
+    if (digitos.size() >= 3) {
+        std::string_view mantissa = digitos.substr(0, digitos.size() - 2);
+        std::string texto;
+        if (mantissa[0] == '-' || mantissa[0] == '+') {
+            texto += mantissa[0] == '-' ? "-" : "";
+            mantissa.remove_prefix(1);
+        }
+        texto += "0." + std::string(mantissa) + "e" + std::string(digitos.substr(digitos.size() - 2));
+        valor = numeroDe(texto);
+    }
+    if (!valor)
+        ilegivel(numero, primeira, ultima, oQue);
+    return *valor;
+}
+
+// Two-digit years: 57 to 99 are 1957 to 1999, the others this century.
+int anoCompleto(long double ano)
+{
+    return static_cast<int>(ano) + (ano < 57 ? 2000 : 1900);
+}
+
+// SGP4 takes its angles in double.
+constexpr double PiDuplo = 3.14159265358979323846;
+constexpr double MinutosPorDia = 1440;
+
+double radianos(long double graus)
+{
+    return static_cast<double>(graus) * (PiDuplo / 180);
 }
 
 // Height above the equatorial radius at the ends of the major axis.
@@ -128,7 +188,7 @@ ElementosOrbitais leTle(std::string_view texto)
                   + " difere do da linha 1, " + e.numeroCatalogo);
 
     const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época");
-    e.anoEpoca = static_cast<int>(ano) + (ano < 57 ? 2000 : 1900);
+    e.anoEpoca = anoCompleto(ano);
     e.diaEpoca = numeroDasColunas(linha1, 1, 21, 32, "o dia da época");
     e.excentricidade = numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", "0.");
     e.movimentoMedio = numeroDasColunas(linha2, 2, 53, 63, "o movimento médio");
@@ -136,10 +196,30 @@ ElementosOrbitais leTle(std::string_view texto)
         falha(2, "o movimento médio nas colunas 53–63 não é positivo");
     alturasDoMovimento(e);
     confereSuperficie(e);
+    e.sgp4 = leElementosSgp4(linha1, linha2);
 
     std::string_view nome = temNome ? semBrancosNaPonta(linhas[0]) : std::string_view(e.numeroCatalogo);
     if (temNome && nome.substr(0, 2) == "0 ")
         nome = semBrancosNaPonta(nome.substr(2));
     e.nome = std::string(nome);
+    return e;
+}
+
+ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2)
+{
+    ElementosSgp4 e;
+    const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época");
+    const long double dia = numeroDasColunas(linha1, 1, 21, 32, "o dia da época");
+    const long double diaInteiro = std::floor(dia);
+    e.diaDaEpoca = diaCivil(anoCompleto(ano), 1, static_cast<int>(diaInteiro));
+    e.fracaoDaEpoca = static_cast<double>(dia - diaInteiro);
+    e.bstar = static_cast<double>(comExpoente(linha1, 1, 54, 61, "o B*"));
+    e.inclinacao = radianos(numeroDasColunas(linha2, 2, 9, 16, "a inclinação"));
+    e.nodo = radianos(numeroDasColunas(linha2, 2, 18, 25, "a ascensão reta do nodo"));
+    e.excentricidade = static_cast<double>(numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", "0."));
+    e.argumentoDoPerigeu = radianos(numeroDasColunas(linha2, 2, 35, 42, "o argumento do perigeu"));
+    e.anomaliaMedia = radianos(numeroDasColunas(linha2, 2, 44, 51, "a anomalia média"));
+    e.movimentoMedio =
+        static_cast<double>(numeroDasColunas(linha2, 2, 53, 63, "o movimento médio")) * (2 * PiDuplo) / MinutosPorDia;
     return e;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sgp4.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@ struct ElementosOrbitais {
     long double movimentoMedio; // revolutions per day
     long double apogeu;         // km above the set's equatorial radius
     long double perigeu;        // km above the set's equatorial radius
+    ElementosSgp4 sgp4;         // what the propagator reads
 };
 
 // A set that fails a check; the message, in Portuguese, names the line and
@@ -28,8 +31,16 @@ class ErroTle : public std::runtime_error {
 // Checks each line's length, its line number, its modulo-10 checksum and
 // that both lines carry the same catalogue number, not blank, reads the epoch,
 // eccentricity and mean motion, and checks that the perigee they give lies
-// above the surface. Throws ErroTle at the first failed check.
+// above the surface, then reads what SGP4 needs (leElementosSgp4). Throws
+// ErroTle at the first failed check.
 ElementosOrbitais leTle(std::string_view texto);
+
+// Reads the numeric fields SGP4 needs from lines 1 and 2 of a set, by their
+// columns, with none of leTle's checks: what follows column 69 is ignored,
+// checksums are not checked, so that the verification set reads as it is.
+// Throws ErroTle naming the line and the columns of a field that does not
+// read.
+ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2);
 
 // The modulo-10 checksum of the first 68 characters of a line: digits count
 // their value, "-" counts 1, everything else 0.

@@ -2,6 +2,7 @@
 
 #include "apoio.h"
 #include "orbitas.h"
+#include "tle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "referenciais.h"
 
 #include "orbitas.h"
+#include "tle.h"
 
 #include <gtest/gtest.h>
 

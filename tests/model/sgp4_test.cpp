@@ -1,4 +1,5 @@
 #include "sgp4.h"
+#include "tle.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST_P(LeElementosSgp4Recusa, NomeiaLinhaEColunas)
     try {
         leElementosSgp4(c.linha1, c.linha2);
         FAIL() << "aceitou";
-    } catch (const ErroElementosSgp4 &erro) {
+    } catch (const ErroTle &erro) {
         EXPECT_STREQ(erro.what(), c.mensagem);
     }
 }

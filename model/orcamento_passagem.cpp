@@ -1,0 +1,82 @@
+#include "orcamento_passagem.h"
+
+#include "extendido.h"
+
+namespace {
+
+constexpr long double VelocidadeDaLuz = 299792.458L; // km/s
+constexpr long double HertzPorMegahertz = 1E6L;
+
+} // namespace
+
+OrcamentoDaPassagem::OrcamentoDaPassagem(const TDadosEnlace &dados, const Receptor &receptor, EscalaS escala)
+    : dados_(dados), escala_(escala),
+      ruido_(ruidoNaEntrada(receptor, static_cast<long double>(dados.perdaCabo) + dados.perdaConectores)),
+      densidadeDeRuido_(densidadeDeRuido(ruido_.temperaturaSistema))
+{
+}
+
+// Path loss and signal as the main window stores them, at the range rounded
+// to single as it stores the range.
+float OrcamentoDaPassagem::sinal(double distancia, float &atenuacao) const
+{
+    atenuacao = extendido::guarda(atenuacaoDoPercurso(dados_.frequencia, static_cast<float>(distancia), false));
+    return extendido::guarda(sinalRecebido(dados_, atenuacao));
+}
+
+long double OrcamentoDaPassagem::cn0(double distancia) const
+{
+    float atenuacao = 0;
+    return sinal(distancia, atenuacao) - densidadeDeRuido_;
+}
+
+PontoDoOrcamento OrcamentoDaPassagem::ponto(Instante instante, const Visada &visada) const
+{
+    PontoDoOrcamento p;
+    p.instante = instante;
+    p.visada = visada;
+    p.sinal = sinal(visada.distancia, p.atenuacao);
+    const float milivolts = extendido::guarda(tensaoEmMilivolts(extendido::guarda(potenciaEmWatts(p.sinal))));
+    p.microvolts = milivolts * 1000.0L;
+    p.sMeter = leituraS(p.sinal, escala_);
+    p.relacaoSinalRuido = p.sinal - ruido_.ruido;
+    p.cn0 = p.sinal - densidadeDeRuido_;
+    p.doppler =
+        -dados_.frequencia * HertzPorMegahertz * static_cast<long double>(visada.taxaDistancia) / VelocidadeDaLuz;
+    p.frequencia = dados_.frequencia + p.doppler / HertzPorMegahertz;
+    return p;
+}
+
+Visada EnlaceAoLongo::visada(Instante instante) const
+{
+    const ResultadoVisada r = observador_.visada(satelite_, instante);
+    if (r.erro)
+        throw ErroDePropagacao(*r.erro);
+    return r.visada;
+}
+
+PontoDoOrcamento EnlaceAoLongo::ponto(Instante instante) const
+{
+    return orcamento_.ponto(instante, visada(instante));
+}
+
+std::vector<PontoDoOrcamento> EnlaceAoLongo::percurso(const Passagem &passagem, std::chrono::milliseconds passo) const
+{
+    if (passo.count() <= 0)
+        throw std::invalid_argument("passo do percurso não positivo");
+    std::vector<PontoDoOrcamento> pontos;
+    pontos.reserve(static_cast<std::size_t>((passagem.los.instante - passagem.aos.instante) / passo) + 3);
+    bool tcaIncluido = false;
+    for (Instante t = passagem.aos.instante; t < passagem.los.instante; t += passo) {
+        if (!tcaIncluido && passagem.tca.instante <= t) {
+            if (passagem.tca.instante < t)
+                pontos.push_back(ponto(passagem.tca.instante));
+            tcaIncluido = true;
+        }
+        pontos.push_back(ponto(t));
+    }
+    if (!tcaIncluido && passagem.tca.instante < passagem.los.instante)
+        pontos.push_back(ponto(passagem.tca.instante));
+    pontos.push_back(ponto(passagem.los.instante));
+    return pontos;
+}
