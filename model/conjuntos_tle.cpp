@@ -28,12 +28,6 @@ bool comeca(const std::vector<LinhaDoArquivo> &linhas, std::size_t i, std::strin
     return i < linhas.size() && linhas[i].texto.substr(0, inicio.size()) == inicio;
 }
 
-std::string semBrancosNaPonta(std::string_view texto)
-{
-    const auto inicio = texto.find_first_not_of(" \t\r");
-    return std::string(texto.substr(inicio, texto.find_last_not_of(" \t\r") - inicio + 1));
-}
-
 // The lines of one set: its name line, if any, and its lines 1 and 2 if
 // they are there.
 struct LinhasDoConjunto {
@@ -60,7 +54,8 @@ LinhasDoConjunto linhasDoConjunto(const std::vector<LinhaDoArquivo> &linhas, std
 
 ConjuntoLido conjunto(const std::vector<LinhaDoArquivo> &linhas, const LinhasDoConjunto &c)
 {
-    ConjuntoLido lido{linhas[c.primeira].numero, c.temNome ? semBrancosNaPonta(linhas[c.primeira].texto) : "", {}, {}};
+    ConjuntoLido lido{
+        linhas[c.primeira].numero, c.temNome ? std::string(semBrancosNaPonta(linhas[c.primeira].texto)) : "", {}, {}};
     if (!c.temLinha1 || !c.temLinha2) {
         lido.erro = c.temLinha1 ? "TLE: falta a linha 2" : "TLE: falta a linha 1";
         return lido;

@@ -13,15 +13,6 @@ constexpr long double RaioEquatorial = 6378.135L; // km, of the element sets
 constexpr long double Pi = 3.141592653589793238462643383279502884L;
 constexpr long double SegundosPorDia = 86400;
 
-std::string_view semBrancosNaPonta(std::string_view texto)
-{
-    const auto inicio = texto.find_first_not_of(" \t\r");
-    if (inicio == std::string_view::npos)
-        return {};
-    const auto fim = texto.find_last_not_of(" \t\r");
-    return texto.substr(inicio, fim - inicio + 1);
-}
-
 // The lines that are not blank, without their trailing blanks.
 std::vector<std::string_view> linhasComTexto(std::string_view texto)
 {
@@ -153,6 +144,15 @@ void confereSuperficie(const ElementosOrbitais &e)
 }
 
 } // namespace
+
+std::string_view semBrancosNaPonta(std::string_view texto)
+{
+    const auto inicio = texto.find_first_not_of(" \t\r");
+    if (inicio == std::string_view::npos)
+        return {};
+    const auto fim = texto.find_last_not_of(" \t\r");
+    return texto.substr(inicio, fim - inicio + 1);
+}
 
 int somaDeVerificacao(std::string_view linha)
 {

@@ -45,3 +45,6 @@ ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2);
 // The modulo-10 checksum of the first 68 characters of a line: digits count
 // their value, "-" counts 1, everything else 0.
 int somaDeVerificacao(std::string_view linha);
+
+// `texto` without the blanks, tabs and carriage returns at either end.
+std::string_view semBrancosNaPonta(std::string_view texto);
