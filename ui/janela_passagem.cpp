@@ -6,6 +6,7 @@
 #include "dialogos.h"
 #include "estilo.h"
 #include "grafico_passagem.h"
+#include "imagem_da_passagem.h"
 #include "precisoes.h"
 #include "ui_janela_passagem.h"
 
@@ -81,8 +82,9 @@ void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 
 } // namespace
 
-JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista)
-    : contexto_(contexto), presetDaLista_(std::move(presetDaLista)),
+JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista,
+                                   std::function<QString()> nomeDaLista)
+    : contexto_(contexto), presetDaLista_(std::move(presetDaLista)), nomeDaLista_(std::move(nomeDaLista)),
       ajustes_(leAjustesDoReceptor(contexto.avisosDasConfiguracoes)), guardados_(ajustes_),
       ui(std::make_unique<Ui::JanelaDaPassagem>())
 {
@@ -167,9 +169,14 @@ QString JanelaDaPassagem::textoDaTabela() const
     return textoParaCopiar({tabelaDaAltura(AlturaDaPassagem::Apogeu), tabelaDaAltura(AlturaDaPassagem::Perigeu)});
 }
 
-bool JanelaDaPassagem::salvaImagem(const QString &arquivo) const
+std::optional<QString> JanelaDaPassagem::salvaImagem(const QString &arquivo) const
 {
-    return grafico_->grab().save(arquivo, "PNG");
+    const AssuntoDaImagem assunto{nomeDaLista_(), contexto_.dados.frequencia, ajustes_, QDateTime::currentDateTime(),
+                                  contexto_.separador};
+    const auto causa = gravaPng(imagemComLegenda(*grafico_, legendaDaImagem(assunto)), arquivo);
+    if (!causa)
+        return std::nullopt;
+    return QStringLiteral("Não foi possível salvar a imagem em %1: %2.").arg(QDir::toNativeSeparators(arquivo), *causa);
 }
 
 void JanelaDaPassagem::showEvent(QShowEvent *evento)
@@ -344,15 +351,18 @@ void JanelaDaPassagem::copiaTabela()
     QGuiApplication::clipboard()->setText(textoDaTabela());
 }
 
+// Qt's own dialog adds the suffix to a name typed without one before it
+// asks whether to replace an existing file; a native one may ask first.
 void JanelaDaPassagem::salvaImagemEscolhida()
 {
-    QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar imagem"),
-                                                   QDir::home().filePath(QStringLiteral("passagem.png")),
-                                                   QStringLiteral("Imagem PNG (*.png)"));
-    if (arquivo.isEmpty())
+    QFileDialog dialogo(this, QStringLiteral("Salvar imagem"), QDir::homePath(), QStringLiteral("Imagem PNG (*.png)"));
+    dialogo.setObjectName(QStringLiteral("dialogoSalvarImagem"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QStringLiteral("png"));
+    dialogo.selectFile(QStringLiteral("passagem.png"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
-    if (!arquivo.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        arquivo += QLatin1String(".png");
-    if (!salvaImagem(arquivo))
-        mostraAvisoSelecionavel(QStringLiteral("Não foi possível salvar a imagem em %1.").arg(arquivo));
+    if (const auto falha = salvaImagem(dialogo.selectedFiles().constFirst()))
+        mostraAvisoSelecionavel(*falha);
 }
