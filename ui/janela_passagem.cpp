@@ -1,6 +1,7 @@
 #include "janela_passagem.h"
 
 #include "aceleracoes.h"
+#include "acessibilidade.h"
 #include "campos.h"
 #include "contexto.h"
 #include "dialogos.h"
@@ -58,6 +59,9 @@ void preparaTabela(QTableWidget &tabela, int linhas)
     tabela.setColumnCount(static_cast<int>(cabecalho.size()));
     tabela.setHorizontalHeaderLabels(cabecalho);
     tabela.setRowCount(linhas);
+    // Row numbers tell nothing: each row is named by its elevation, which
+    // its first cell shows.
+    tabela.verticalHeader()->hide();
     tabela.verticalHeader()->setDefaultSectionSize(tabela.fontMetrics().height() + 6);
     tabela.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabela.horizontalHeader()->setStretchLastSection(true);
@@ -67,6 +71,10 @@ void preparaTabela(QTableWidget &tabela, int linhas)
 void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 {
     tabela.setRowCount(static_cast<int>(linhas.size()));
+    QStringList nomes;
+    for (const QStringList &linha : linhas)
+        nomes << nomeDaLinha(linha);
+    tabela.setVerticalHeaderLabels(nomes);
     for (int l = 0; l < tabela.rowCount(); ++l) {
         for (int c = 0; c < tabela.columnCount(); ++c) {
             QTableWidgetItem *celula = tabela.item(l, c);
@@ -133,9 +141,21 @@ void JanelaDaPassagem::montaControles()
         resumos_[altura]->setFixedSize(LarguraDoResumo, resumos_[altura]->fontMetrics().height());
         preparaTabela(*tabelasNaTela_[altura], static_cast<int>(elevacoesDaTabela(0).size()));
     }
+    nomeiaParaLeitoresDeTela();
     resize(size().expandedTo(sizeHint()));
     connect(ui->copiar, &QPushButton::clicked, this, &JanelaDaPassagem::copiaTabela);
     connect(ui->salvar, &QPushButton::clicked, this, &JanelaDaPassagem::salvaImagemEscolhida);
+}
+
+void JanelaDaPassagem::nomeiaParaLeitoresDeTela()
+{
+    nomeiaPelaLegenda(*grafico_, QStringLiteral("Gráfico do sinal ao longo da passagem"));
+    descrevePelaLegenda(*grafico_,
+                        QStringLiteral("Sinal recebido (dBm) pela elevação (°), no apogeu e no perigeu, com o "
+                                       "ruído do receptor e a escala do S meter"));
+    for (int altura = 0; altura < abas_->count(); ++altura)
+        nomeiaPelaLegenda(*tabelasNaTela_[static_cast<std::size_t>(altura)],
+                          QStringLiteral("Tabela do %1").arg(abas_->tabText(altura).toLower()));
 }
 
 void JanelaDaPassagem::conecta()

@@ -63,6 +63,7 @@ protected:
 
 private:
     void montaControles();
+    void nomeiaParaLeitoresDeTela();
     void conecta();
     QLineEdit &campo(CampoDoReceptor qual) const;
 
