@@ -98,7 +98,9 @@ void Programa::abrePassagem()
 {
     if (!passagem_) {
         TForm1 *principal = form1_.get();
-        passagem_ = std::make_unique<JanelaDaPassagem>(contexto_, [principal] { return principal->indiceDaLista(); });
+        passagem_ = std::make_unique<JanelaDaPassagem>(
+            contexto_, [principal] { return principal->indiceDaLista(); },
+            [principal] { return principal->textoDaLista(); });
         contexto_.registra(*passagem_, Colocacao::AoLadoDaPrincipal, Ativacao::ForaDaOrdem);
         QObject::connect(principal, &TForm1::calculou, passagem_.get(), &JanelaDaPassagem::agendaAtualizacao);
         if (elementos_)

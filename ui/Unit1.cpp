@@ -92,15 +92,27 @@ void TForm1::instalaAtalhos()
 
 void TForm1::nomeiaParaLeitoresDeTela()
 {
-    const std::pair<QWidget *, QString> campos[] = {
-        {ui->Edit6, ui->StaticText3->text()},        {ui->Edit5, ui->StaticText2->text()},
-        {ui->Edit7, ui->StaticText4->text()},        {ui->Edit8, ui->SpeedButton1->text()},
-        {ui->Edit1, ui->StaticText14->text()},       {ui->Edit2, ui->StaticText15->text()},
-        {ui->Edit4, ui->StaticText20->text()},       {ui->Edit3, ui->StaticText18->text()},
-        {ui->ComboBox1, QStringLiteral("Satélite")},
+    struct Campo {
+        QWidget *campo;
+        QString legenda, unidade;
     };
-    for (const auto &[campo, legenda] : campos)
-        nomeiaPelaLegenda(*campo, legenda);
+    const Campo campos[] = {
+        {ui->Edit6, ui->StaticText3->text(), ui->StaticText5->text()},
+        {ui->Edit5, ui->StaticText2->text(), ui->StaticText28->text()},
+        {ui->Edit7, ui->StaticText4->text(), ui->StaticText29->text()},
+        {ui->Edit8, ui->SpeedButton1->text(), ui->StaticText30->text()},
+        {ui->Edit1, ui->StaticText14->text(), ui->StaticText16->text()},
+        {ui->Edit2, ui->StaticText15->text(), ui->StaticText17->text()},
+        {ui->Edit4, ui->StaticText20->text(), ui->StaticText21->text()},
+        {ui->Edit3, ui->StaticText18->text(), ui->StaticText19->text()},
+        {ui->ComboBox1, QStringLiteral("Satélite"), {}},
+        {ui->ComboBox1->lineEdit(), QStringLiteral("Satélite"), {}},
+    };
+    for (const auto &[campo, legenda, unidade] : campos)
+        nomeiaPelaLegenda(*campo, legenda, unidade);
+    // Under AT-SPI Qt names a list by its value: its description says what
+    // it is.
+    descrevePelaLegenda(*ui->ComboBox1, QStringLiteral("Satélite"));
     // The voltage and the S reading are captioned "ou :"; their hints say
     // what they are.
     const std::pair<QWidget *, QString> resultados[] = {
@@ -116,6 +128,7 @@ void TForm1::nomeiaParaLeitoresDeTela()
         descrevePelaLegenda(*valor, legenda);
     anunciaComoBotao(*ui->StaticText9);
     anunciaComoBotao(*ui->StaticText10);
+    anunciaComoJanela(*this, PapelDaJanela::Janela);
 }
 
 void TForm1::conecta()

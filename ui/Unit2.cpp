@@ -49,9 +49,11 @@ TForm2::TForm2(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
     filtraTeclasNumericas(*ui->Edit1);
     for (QLineEdit *campo : {ui->Edit1, ui->Edit2, ui->Edit3})
         pintaOProprioFundo(*campo);
-    nomeiaPelaLegenda(*ui->Edit1, ui->StaticText1->text());
-    nomeiaPelaLegenda(*ui->Edit2, ui->StaticText2->text());
-    nomeiaPelaLegenda(*ui->Edit3, ui->StaticText3->text());
+    nomeiaPelaLegenda(*ui->Edit1, ui->StaticText1->text(), ui->StaticText6->text());
+    nomeiaPelaLegenda(*ui->Edit2, ui->StaticText2->text(), ui->StaticText7->text());
+    // Its caption is the station's gain's; its hint says whose it is.
+    nomeiaPelaLegenda(*ui->Edit3, ui->StaticText3->toolTip(), ui->StaticText8->text());
+    anunciaComoJanela(*this, PapelDaJanela::Dialogo);
     descrevePelaLegenda(*ui->Label1, ui->StaticText4->text());
     connect(ui->Edit1, &QLineEdit::textChanged, this, relatando(this, &TForm2::Edit1Change));
     connect(ui->Edit2, &QLineEdit::textChanged, this, relatando(this, &TForm2::Edit2Change));

@@ -46,6 +46,8 @@ TForm6::TForm6(ContextoDoEnlace &contexto) : contexto_(contexto), ui(std::make_u
     ui->Label1->setFont(nome);
     nomeiaPelaLegenda(*ui->TrackBar1, ui->StaticText2->text());
     nomeiaPelaLegenda(*ui->TrackBar2, ui->StaticText4->text());
+    nomeiaPelaLegenda(*ui->Image1, QStringLiteral("Desenho da órbita"));
+    descrevePelaLegenda(*ui->Image1, windowTitle());
     imagem_ = QImage(ui->Image1->size(), QImage::Format_RGB32);
     connect(ui->TrackBar1, &Deslizador::mudou, this, [this] { moveu(&TForm6::TrackBar1Change); });
     connect(ui->TrackBar2, &Deslizador::mudou, this, [this] { moveu(&TForm6::TrackBar2Change); });

@@ -9,6 +9,7 @@
 namespace {
 
 const char *const PropriedadeBotao = "downlinkAnunciadoComoBotao";
+const char *const PropriedadePapel = "downlinkPapelDaJanela";
 
 // A label announced as a push button.
 class RotuloComoBotao : public QAccessibleWidget {
@@ -40,12 +41,37 @@ public:
     }
 };
 
-QAccessibleInterface *fabricaDeBotoes(const QString &, QObject *objeto)
+// AT-SPI says "frame" for a window, "dialog" for a dialog.
+QAccessible::Role papelAcessivel(PapelDaJanela papel)
+{
+    return papel == PapelDaJanela::Dialogo ? QAccessible::Dialog : QAccessible::Window;
+}
+
+QAccessibleInterface *fabricaDoPrograma(const QString &, QObject *objeto)
 {
     auto *rotulo = qobject_cast<QLabel *>(objeto);
     if (rotulo && rotulo->property(PropriedadeBotao).toBool())
         return new RotuloComoBotao(rotulo);
+    auto *janela = qobject_cast<QWidget *>(objeto);
+    const QVariant papel = janela ? janela->property(PropriedadePapel) : QVariant();
+    if (papel.isValid())
+        return new QAccessibleWidget(janela, papelAcessivel(static_cast<PapelDaJanela>(papel.toInt())));
     return nullptr;
+}
+
+// `widget`, marked with `propriedade`, is announced through the program's
+// factory from now on, even if its plain interface was made before.
+void anunciaPelaFabrica(QWidget &widget, const char *propriedade, const QVariant &valor, QAccessible::Role papel)
+{
+    static const bool instalada = [] {
+        QAccessible::installFactory(fabricaDoPrograma);
+        return true;
+    }();
+    Q_UNUSED(instalada);
+    widget.setProperty(propriedade, valor);
+    if (QAccessibleInterface *anterior = QAccessible::queryAccessibleInterface(&widget);
+        anterior && anterior->role() != papel)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(anterior));
 }
 
 } // namespace
@@ -58,9 +84,10 @@ QString nomeDaLegenda(const QString &legenda)
     return nome;
 }
 
-void nomeiaPelaLegenda(QWidget &controle, const QString &legenda)
+void nomeiaPelaLegenda(QWidget &controle, const QString &legenda, const QString &unidade)
 {
-    controle.setAccessibleName(nomeDaLegenda(legenda));
+    const QString nome = nomeDaLegenda(legenda);
+    controle.setAccessibleName(unidade.isEmpty() ? nome : nome + QStringLiteral(", ") + unidade.trimmed());
 }
 
 void descrevePelaLegenda(QWidget &valor, const QString &legenda)
@@ -70,14 +97,11 @@ void descrevePelaLegenda(QWidget &valor, const QString &legenda)
 
 void anunciaComoBotao(QLabel &rotulo)
 {
-    static const bool instalada = [] {
-        QAccessible::installFactory(fabricaDeBotoes);
-        return true;
-    }();
-    Q_UNUSED(instalada);
-    rotulo.setProperty(PropriedadeBotao, true);
     // Setting the label's text may already have made its plain interface.
-    if (QAccessibleInterface *anterior = QAccessible::queryAccessibleInterface(&rotulo);
-        anterior && anterior->role() != QAccessible::Button)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(anterior));
+    anunciaPelaFabrica(rotulo, PropriedadeBotao, true, QAccessible::Button);
+}
+
+void anunciaComoJanela(QWidget &janela, PapelDaJanela papel)
+{
+    anunciaPelaFabrica(janela, PropriedadePapel, static_cast<int>(papel), papelAcessivel(papel));
 }

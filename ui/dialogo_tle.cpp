@@ -1,5 +1,6 @@
 #include "dialogo_tle.h"
 
+#include "acessibilidade.h"
 #include "ui_dialogo_tle.h"
 
 #include <QFontDatabase>
@@ -13,6 +14,8 @@ DialogoTle::DialogoTle(QWidget *pai) : QDialog(pai), ui(std::make_unique<Ui::Dia
     // The columns of the format line up only in a fixed-width face.
     texto_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     texto_->setMinimumWidth(texto_->fontMetrics().horizontalAdvance(QString(72, QLatin1Char('0'))));
+    nomeiaPelaLegenda(*texto_, QStringLiteral("Elementos orbitais (TLE)"));
+    descrevePelaLegenda(*texto_, ui->explicacao->text());
     ui->botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
     connect(ui->botoes, &QDialogButtonBox::accepted, this, &DialogoTle::accept);
     connect(ui->botoes, &QDialogButtonBox::rejected, this, &DialogoTle::reject);

@@ -1,5 +1,7 @@
 #include "estilo.h"
 
+#include "acessibilidade.h"
+
 #include "teclado.h"
 
 #include <QEvent>
@@ -52,6 +54,7 @@ void preparaJanelaAuxiliarRedimensionavel(QWidget &janela)
     // above the main window.
     janela.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     janela.setFont(fonteDoPrograma());
+    anunciaComoJanela(janela, PapelDaJanela::Janela);
     // Esc closes it, as the EIRP dialog's "Cancela" does.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), &janela);
     QObject::connect(esc, &QShortcut::activated, &janela, &QWidget::close);

@@ -1,11 +1,13 @@
 #include "janela_passagem.h"
 
 #include "aceleracoes.h"
+#include "acessibilidade.h"
 #include "campos.h"
 #include "contexto.h"
 #include "dialogos.h"
 #include "estilo.h"
 #include "grafico_passagem.h"
+#include "imagem_da_passagem.h"
 #include "precisoes.h"
 #include "ui_janela_passagem.h"
 
@@ -57,6 +59,9 @@ void preparaTabela(QTableWidget &tabela, int linhas)
     tabela.setColumnCount(static_cast<int>(cabecalho.size()));
     tabela.setHorizontalHeaderLabels(cabecalho);
     tabela.setRowCount(linhas);
+    // Row numbers tell nothing: each row is named by its elevation, which
+    // its first cell shows.
+    tabela.verticalHeader()->hide();
     tabela.verticalHeader()->setDefaultSectionSize(tabela.fontMetrics().height() + 6);
     tabela.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabela.horizontalHeader()->setStretchLastSection(true);
@@ -66,6 +71,10 @@ void preparaTabela(QTableWidget &tabela, int linhas)
 void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 {
     tabela.setRowCount(static_cast<int>(linhas.size()));
+    QStringList nomes;
+    for (const QStringList &linha : linhas)
+        nomes << nomeDaLinha(linha);
+    tabela.setVerticalHeaderLabels(nomes);
     for (int l = 0; l < tabela.rowCount(); ++l) {
         for (int c = 0; c < tabela.columnCount(); ++c) {
             QTableWidgetItem *celula = tabela.item(l, c);
@@ -81,8 +90,9 @@ void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 
 } // namespace
 
-JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista)
-    : contexto_(contexto), presetDaLista_(std::move(presetDaLista)),
+JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista,
+                                   std::function<QString()> nomeDaLista)
+    : contexto_(contexto), presetDaLista_(std::move(presetDaLista)), nomeDaLista_(std::move(nomeDaLista)),
       ajustes_(leAjustesDoReceptor(contexto.avisosDasConfiguracoes)), guardados_(ajustes_),
       ui(std::make_unique<Ui::JanelaDaPassagem>())
 {
@@ -131,9 +141,21 @@ void JanelaDaPassagem::montaControles()
         resumos_[altura]->setFixedSize(LarguraDoResumo, resumos_[altura]->fontMetrics().height());
         preparaTabela(*tabelasNaTela_[altura], static_cast<int>(elevacoesDaTabela(0).size()));
     }
+    nomeiaParaLeitoresDeTela();
     resize(size().expandedTo(sizeHint()));
     connect(ui->copiar, &QPushButton::clicked, this, &JanelaDaPassagem::copiaTabela);
     connect(ui->salvar, &QPushButton::clicked, this, &JanelaDaPassagem::salvaImagemEscolhida);
+}
+
+void JanelaDaPassagem::nomeiaParaLeitoresDeTela()
+{
+    nomeiaPelaLegenda(*grafico_, QStringLiteral("Gráfico do sinal ao longo da passagem"));
+    descrevePelaLegenda(*grafico_,
+                        QStringLiteral("Sinal recebido (dBm) pela elevação (°), no apogeu e no perigeu, com o "
+                                       "ruído do receptor e a escala do S meter"));
+    for (int altura = 0; altura < abas_->count(); ++altura)
+        nomeiaPelaLegenda(*tabelasNaTela_[static_cast<std::size_t>(altura)],
+                          QStringLiteral("Tabela do %1").arg(abas_->tabText(altura).toLower()));
 }
 
 void JanelaDaPassagem::conecta()
@@ -167,9 +189,14 @@ QString JanelaDaPassagem::textoDaTabela() const
     return textoParaCopiar({tabelaDaAltura(AlturaDaPassagem::Apogeu), tabelaDaAltura(AlturaDaPassagem::Perigeu)});
 }
 
-bool JanelaDaPassagem::salvaImagem(const QString &arquivo) const
+std::optional<QString> JanelaDaPassagem::salvaImagem(const QString &arquivo) const
 {
-    return grafico_->grab().save(arquivo, "PNG");
+    const AssuntoDaImagem assunto{nomeDaLista_(), contexto_.dados.frequencia, ajustes_, QDateTime::currentDateTime(),
+                                  contexto_.separador};
+    const auto causa = gravaPng(imagemComLegenda(*grafico_, legendaDaImagem(assunto)), arquivo);
+    if (!causa)
+        return std::nullopt;
+    return QStringLiteral("Não foi possível salvar a imagem em %1: %2.").arg(QDir::toNativeSeparators(arquivo), *causa);
 }
 
 void JanelaDaPassagem::showEvent(QShowEvent *evento)
@@ -344,15 +371,18 @@ void JanelaDaPassagem::copiaTabela()
     QGuiApplication::clipboard()->setText(textoDaTabela());
 }
 
+// Qt's own dialog adds the suffix to a name typed without one before it
+// asks whether to replace an existing file; a native one may ask first.
 void JanelaDaPassagem::salvaImagemEscolhida()
 {
-    QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar imagem"),
-                                                   QDir::home().filePath(QStringLiteral("passagem.png")),
-                                                   QStringLiteral("Imagem PNG (*.png)"));
-    if (arquivo.isEmpty())
+    QFileDialog dialogo(this, QStringLiteral("Salvar imagem"), QDir::homePath(), QStringLiteral("Imagem PNG (*.png)"));
+    dialogo.setObjectName(QStringLiteral("dialogoSalvarImagem"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QStringLiteral("png"));
+    dialogo.selectFile(QStringLiteral("passagem.png"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
-    if (!arquivo.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        arquivo += QLatin1String(".png");
-    if (!salvaImagem(arquivo))
-        mostraAvisoSelecionavel(QStringLiteral("Não foi possível salvar a imagem em %1.").arg(arquivo));
+    if (const auto falha = salvaImagem(dialogo.selectedFiles().constFirst()))
+        mostraAvisoSelecionavel(*falha);
 }

@@ -35,8 +35,10 @@ class JanelaDaPassagem : public QWidget {
 
 public:
     // `presetDaLista` gives the main window list's current index, -1 when no
-    // entry is selected, as the link budget takes it.
-    JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista);
+    // entry is selected, as the link budget takes it; `nomeDaLista` the
+    // list's text, which names the satellite in a saved image.
+    JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista,
+                     std::function<QString()> nomeDaLista);
     ~JanelaDaPassagem() override;
 
     // The main window calculated: a shown window follows once the events
@@ -52,14 +54,16 @@ public:
     // apogee first.
     QString textoDaTabela() const;
 
-    // Writes the plot to `arquivo` as PNG; false when it cannot.
-    bool salvaImagem(const QString &arquivo) const;
+    // Writes the plot, captioned with what it shows, to `arquivo` as PNG.
+    // Nothing on success; otherwise the message that says why it failed.
+    std::optional<QString> salvaImagem(const QString &arquivo) const;
 
 protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
     void montaControles();
+    void nomeiaParaLeitoresDeTela();
     void conecta();
     QLineEdit &campo(CampoDoReceptor qual) const;
 
@@ -81,6 +85,7 @@ private:
 
     ContextoDoEnlace &contexto_;
     std::function<int()> presetDaLista_;
+    std::function<QString()> nomeDaLista_;
     AjustesDoReceptor ajustes_;
     AjustesDoReceptor guardados_; // as last read or kept
     PassagemCalculada passagem_;  // the curve's rows, then the table's

@@ -23,6 +23,11 @@ QStringList celulasDaLinha(const LinhaDoPerfil &linha, AlturaDaPassagem altura, 
     return lista(celulasDoPerfil(linha, altura, escala, separador, false));
 }
 
+QString nomeDaLinha(const QStringList &celulas)
+{
+    return cabecalhoDaTabela().constFirst() + QStringLiteral(": ") + celulas.value(0);
+}
+
 QString textoParaCopiar(const QList<TabelaDaAltura> &tabelas)
 {
     QString texto;

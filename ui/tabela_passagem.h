@@ -18,6 +18,9 @@ QStringList cabecalhoDaTabela();
 // The cells of one height of one row.
 QStringList celulasDaLinha(const LinhaDoPerfil &linha, AlturaDaPassagem altura, EscalaS escala, char separador);
 
+// What a screen reader calls a row of cells: its elevation, "Elevação (°): 10".
+QString nomeDaLinha(const QStringList &celulas);
+
 // One height's table: a line naming it, then its rows.
 struct TabelaDaAltura {
     QString titulo;

@@ -13,7 +13,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QPalette>
 #include <QtTest>
 
@@ -38,6 +40,9 @@ private slots:
 
     void nomesDosControles_data();
     void nomesDosControles();
+    void papeisDasJanelas_data();
+    void papeisDasJanelas();
+    void linhasECabecalhosDasTabelas();
     void resultadosDescritosPeloQueMedem_data();
     void resultadosDescritosPeloQueMedem();
     void cabecalhosSaoBotoes_data();
@@ -52,6 +57,7 @@ private slots:
 
 private:
     QWidget *janela(int numero);
+    QWidget *janela(const QString &nome);
 
     std::unique_ptr<ProgramaDeTeste> programa_;
 };
@@ -74,51 +80,177 @@ QWidget *TestaAcesso::janela(int numero)
     return janelas.at(static_cast<std::size_t>(numero - 1));
 }
 
+// A window by its number, or "passagem" and "tle" for the pass window and
+// the element-set dialog, opened by their shortcuts.
+QWidget *TestaAcesso::janela(const QString &nome)
+{
+    bool numero = false;
+    const int indice = nome.toInt(&numero);
+    if (numero)
+        return janela(indice);
+    QTest::keyClick(programa_->principal(), nome == QLatin1String("tle") ? Qt::Key_T : Qt::Key_P, Qt::ControlModifier);
+    const QString classe =
+        nome == QLatin1String("tle") ? QStringLiteral("DialogoTle") : QStringLiteral("JanelaDaPassagem");
+    for (QWidget *aberta : QApplication::topLevelWidgets()) {
+        if (aberta->objectName() == classe && esperaAtiva(aberta))
+            return aberta;
+    }
+    qFatal("no window %s", qPrintable(nome));
+}
+
 void TestaAcesso::nomesDosControles_data()
 {
-    QTest::addColumn<int>("janela");
-    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QString>("controle"); // "nome/editor": the line edit inside it
     QTest::addColumn<QString>("nome");
-    QTest::newRow("apogeu") << 1 << "Edit6"
-                            << "Apogeu";
-    QTest::newRow("perigeu") << 1 << "Edit5"
-                             << "Perigeu";
-    QTest::newRow("frequência") << 1 << "Edit7"
-                                << "Freqüência";
-    QTest::newRow("EIRP") << 1 << "Edit8"
-                          << "EIRP";
-    QTest::newRow("ganho") << 1 << "Edit1"
-                           << "Ganho da antena";
-    QTest::newRow("cabo") << 1 << "Edit2"
-                          << "Perda no cabo";
-    QTest::newRow("conectores") << 1 << "Edit4"
-                                << "Perda nos conectores";
-    QTest::newRow("adicional") << 1 << "Edit3"
-                               << "Perda adicional";
-    QTest::newRow("potência do PA") << 2 << "Edit1"
-                                    << "Potência do PA";
-    QTest::newRow("acoplamento") << 2 << "Edit2"
-                                 << "Perda de acoplamento";
-    QTest::newRow("ganho do satélite") << 2 << "Edit3"
-                                       << "Ganho da antena";
-    QTest::newRow("excentricidade") << 6 << "TrackBar1"
-                                    << "Excentricidade";
-    QTest::newRow("perigeu na órbita") << 6 << "TrackBar2"
-                                       << "Perigeu";
+    QTest::addColumn<QString>("descricao");
+    QTest::newRow("lista, editor") << "1"
+                                   << "ComboBox1/editor"
+                                   << "Satélite"
+                                   << "";
+    QTest::newRow("apogeu") << "1"
+                            << "Edit6"
+                            << "Apogeu, km"
+                            << "Mínimo de 1 km !";
+    QTest::newRow("perigeu") << "1"
+                             << "Edit5"
+                             << "Perigeu, km"
+                             << "Mínimo de 1 km !";
+    QTest::newRow("frequência") << "1"
+                                << "Edit7"
+                                << "Freqüência, MHz"
+                                << "Mínimo de 1 MHz !";
+    QTest::newRow("EIRP") << "1"
+                          << "Edit8"
+                          << "EIRP, dBm"
+                          << "";
+    QTest::newRow("ganho") << "1"
+                           << "Edit1"
+                           << "Ganho da antena, dBi"
+                           << "";
+    QTest::newRow("cabo") << "1"
+                          << "Edit2"
+                          << "Perda no cabo, dB"
+                          << "";
+    QTest::newRow("conectores") << "1"
+                                << "Edit4"
+                                << "Perda nos conectores, dB"
+                                << "";
+    QTest::newRow("adicional") << "1"
+                               << "Edit3"
+                               << "Perda adicional, dB"
+                               << "";
+    QTest::newRow("potência do PA") << "2"
+                                    << "Edit1"
+                                    << "Potência do PA, W"
+                                    << "";
+    QTest::newRow("acoplamento") << "2"
+                                 << "Edit2"
+                                 << "Perda de acoplamento, dB"
+                                 << "";
+    QTest::newRow("ganho do satélite") << "2"
+                                       << "Edit3"
+                                       << "Ganho da antena do satélite, dBi"
+                                       << "";
+    QTest::newRow("excentricidade") << "6"
+                                    << "TrackBar1"
+                                    << "Excentricidade"
+                                    << "";
+    QTest::newRow("perigeu na órbita") << "6"
+                                       << "TrackBar2"
+                                       << "Perigeu"
+                                       << "";
+    QTest::newRow("desenho da órbita") << "6"
+                                       << "Image1"
+                                       << "Desenho da órbita"
+                                       << "Orbita do satélite em relação a terra na escala exata";
+    QTest::newRow("elementos colados") << "tle"
+                                       << "texto"
+                                       << "Elementos orbitais (TLE)"
+                                       << "Cole as duas linhas do conjunto de elementos, com ou sem a linha do "
+                                          "nome antes delas";
+    QTest::newRow("gráfico") << "passagem"
+                             << "grafico"
+                             << "Gráfico do sinal ao longo da passagem"
+                             << "Sinal recebido (dBm) pela elevação (°), no apogeu e no perigeu, com o ruído do "
+                                "receptor e a escala do S meter";
+    QTest::newRow("tabela do apogeu") << "passagem"
+                                      << "tabelaApogeu"
+                                      << "Tabela do apogeu"
+                                      << "";
+    QTest::newRow("tabela do perigeu") << "passagem"
+                                       << "tabelaPerigeu"
+                                       << "Tabela do perigeu"
+                                       << "";
 }
 
 void TestaAcesso::nomesDosControles()
 {
-    QFETCH(int, janela);
+    QFETCH(QString, janela);
     QFETCH(QString, controle);
     QFETCH(QString, nome);
-    QCOMPARE(acessivel(::controle(this->janela(janela), controle))->text(QAccessible::Name), nome);
+    QFETCH(QString, descricao);
+    const QStringList caminho = controle.split(QLatin1Char('/'));
+    QWidget *alvo = ::controle(this->janela(janela), caminho.constFirst());
+    if (caminho.size() > 1)
+        alvo = ::controle<QLineEdit>(alvo, QString());
+    QAccessibleInterface *interface = acessivel(alvo);
+    QCOMPARE(interface->text(QAccessible::Name), nome);
+    QCOMPARE(interface->text(QAccessible::Description), descricao);
+}
+
+// AT-SPI announces a Window as a frame and a Dialog as a dialog; a plain
+// widget would be a filler.
+void TestaAcesso::papeisDasJanelas_data()
+{
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QAccessible::Role>("papel");
+    QTest::newRow("principal") << "1" << QAccessible::Window;
+    QTest::newRow("EIRP") << "2" << QAccessible::Dialog;
+    QTest::newRow("ajuda") << "3" << QAccessible::Window;
+    QTest::newRow("pior condição") << "4" << QAccessible::Window;
+    QTest::newRow("melhor condição") << "5" << QAccessible::Window;
+    QTest::newRow("órbita") << "6" << QAccessible::Window;
+    QTest::newRow("passagem") << "passagem" << QAccessible::Window;
+    QTest::newRow("elementos") << "tle" << QAccessible::Dialog;
+}
+
+void TestaAcesso::papeisDasJanelas()
+{
+    QFETCH(QString, janela);
+    QFETCH(QAccessible::Role, papel);
+    QCOMPARE(acessivel(this->janela(janela))->role(), papel);
+}
+
+// Each row of the pass tables is named by its elevation, each column by its
+// title on one line.
+void TestaAcesso::linhasECabecalhosDasTabelas()
+{
+    auto *tabela = controle<QTableWidget>(janela(QStringLiteral("passagem")), QStringLiteral("tabelaApogeu"));
+    QAccessibleTableInterface *celulas = acessivel(tabela)->tableInterface();
+    QVERIFY(celulas);
+    QCOMPARE(celulas->rowCount(), tabela->rowCount());
+    for (int linha = 0; linha < celulas->rowCount(); ++linha) {
+        const QString elevacao = tabela->item(linha, 0)->text();
+        QCOMPARE(celulas->rowDescription(linha), QStringLiteral("Elevação (°): ") + elevacao);
+        const QList<QAccessibleInterface *> cabecalhos =
+            celulas->cellAt(linha, 1)->tableCellInterface()->rowHeaderCells();
+        QCOMPARE(cabecalhos.size(), 1);
+        QCOMPARE(cabecalhos.constFirst()->text(QAccessible::Name), QStringLiteral("Elevação (°): ") + elevacao);
+    }
+    for (int coluna = 0; coluna < celulas->columnCount(); ++coluna)
+        QVERIFY2(!celulas->columnDescription(coluna).contains(QLatin1Char('\n')),
+                 qPrintable(celulas->columnDescription(coluna)));
 }
 
 void TestaAcesso::resultadosDescritosPeloQueMedem_data()
 {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("descricao");
+    // Under AT-SPI Qt names a list by its value, leaving its caption to
+    // relations.
+    QTest::newRow("lista") << "ComboBox1"
+                           << "Satélite";
     QTest::newRow("raio, pior") << "Label6"
                                 << "Raio da área de cobertura";
     QTest::newRow("sinal, melhor") << "Label15"

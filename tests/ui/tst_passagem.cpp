@@ -12,6 +12,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit6.h"
+#include "ui/imagem_da_passagem.h"
 #include "ui/janela_passagem.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QFile>
 #include <QFileInfo>
@@ -212,6 +214,7 @@ enum class Seguimento { Tecla, Preset, Deslizador, Aceita };
 Q_DECLARE_METATYPE(CasoDeRecusa)
 Q_DECLARE_METATYPE(CasoTleRecusado)
 Q_DECLARE_METATYPE(Seguimento)
+Q_DECLARE_METATYPE(AssuntoDaImagem)
 
 class TestaPassagem : public QObject {
     Q_OBJECT
@@ -235,6 +238,11 @@ private slots:
     void ctrlCCopiaSoSemSelecao_data();
     void ctrlCCopiaSoSemSelecao();
     void imagemSalvaEmPng();
+    void legendaDaImagemDizOQueMostra_data();
+    void legendaDaImagemDizOQueMostra();
+    void imagemQueNaoSalvaDizPorque_data();
+    void imagemQueNaoSalvaDizPorque();
+    void nomeSemSufixoPerguntaAntesDeSubstituir();
     void paletaEscuraGraficoEscuro();
     void entradaRecusadaMantemAnterior_data();
     void entradaRecusadaMantemAnterior();
@@ -579,16 +587,111 @@ void TestaPassagem::ctrlCCopiaSoSemSelecao()
              selecionado ? qobject_cast<QLineEdit *>(focado)->text() : janela->textoDaTabela());
 }
 
-// "Salvar imagem…" writes the plot as the window shows it.
+// "Salvar imagem…" writes the plot as the window shows it, with its caption
+// of three lines below.
 void TestaPassagem::imagemSalvaEmPng()
 {
     ProgramaDeTeste s;
     JanelaDaPassagem *janela = abrePassagem(s);
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("passagem.png"));
-    QVERIFY(janela->salvaImagem(arquivo));
-    QCOMPARE(QImage(arquivo, "PNG").size(), controle(janela, "grafico")->size());
-    QVERIFY(!janela->salvaImagem(pasta.filePath(QStringLiteral("sem/pasta.png"))));
+    QCOMPARE(janela->salvaImagem(arquivo), std::nullopt);
+    const QImage imagem(arquivo, "PNG");
+    QWidget *grafico = controle(janela, "grafico");
+    QCOMPARE(imagem.width(), grafico->width());
+    QVERIFY2(imagem.height() >= grafico->height() + 3 * grafico->fontMetrics().lineSpacing(),
+             qPrintable(QString::number(imagem.height())));
+}
+
+void TestaPassagem::legendaDaImagemDizOQueMostra_data()
+{
+    QTest::addColumn<AssuntoDaImagem>("assunto");
+    QTest::addColumn<QString>("legenda");
+    const QDateTime quando(QDate(2024, 5, 1), QTime(21, 7));
+    AjustesDoReceptor ssb = ajustesPadrao();
+    QTest::newRow("preset, SSB, HF")
+        << AssuntoDaImagem{"AO-7 modo B (U/V)", 145.95f, ssb, quando, ','}
+        << "AO-7 modo B (U/V) — 145,950 MHz\n"
+           "Receptor: SSB 2,4 kHz; figura de ruído 2,00 dB; temperatura da antena 290,0 K; escala HF: S 9 = -73 dBm\n"
+           "01/05/2024 21:07";
+    AjustesDoReceptor outra = ajustesPadrao();
+    outra.modo = ModoOutra;
+    outra[CampoDoReceptor::Largura] = 3000;
+    outra[CampoDoReceptor::FiguraDeRuido] = 0.5L;
+    outra[CampoDoReceptor::TemperaturaDaAntena] = 35;
+    outra.escala = static_cast<int>(EscalaS::VHF);
+    QTest::newRow("typed bandwidth, VHF, point") << AssuntoDaImagem{"ISS (ZARYA)", 437.8f, outra, quando, '.'}
+                                                 << "ISS (ZARYA) — 437.800 MHz\n"
+                                                    "Receptor: Outra, 3000 Hz; figura de ruído 0.50 dB; temperatura da "
+                                                    "antena 35.0 K; escala VHF/UHF (IARU): S 9 = -93 dBm\n"
+                                                    "01/05/2024 21:07";
+}
+
+void TestaPassagem::legendaDaImagemDizOQueMostra()
+{
+    QFETCH(AssuntoDaImagem, assunto);
+    QFETCH(QString, legenda);
+    QCOMPARE(legendaDaImagem(assunto), legenda);
+}
+
+void TestaPassagem::imagemQueNaoSalvaDizPorque_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("causa");
+    QTest::newRow("missing folder") << "sem/passagem.png"
+                                    << "a pasta %1/sem não existe";
+    QTest::newRow("file for a folder") << "arquivo/passagem.png"
+                                       << "%1/arquivo não é uma pasta";
+    QTest::newRow("folder for the file") << "pasta.png"
+                                         << "%1/pasta.png é uma pasta";
+}
+
+void TestaPassagem::imagemQueNaoSalvaDizPorque()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QString, causa);
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    QTemporaryDir pasta;
+    QFile ocupado(pasta.filePath(QStringLiteral("arquivo")));
+    QVERIFY(ocupado.open(QIODevice::WriteOnly));
+    QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("pasta.png")));
+    const QString caminho = pasta.filePath(arquivo);
+    QCOMPARE(janela->salvaImagem(caminho),
+             QStringLiteral("Não foi possível salvar a imagem em %1: %2.").arg(caminho, causa.arg(pasta.path())));
+}
+
+// "x" typed where "x.png" exists: the question whether to replace it comes
+// before anything is written, and "No" leaves the file as it was.
+void TestaPassagem::nomeSemSufixoPerguntaAntesDeSubstituir()
+{
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    QTemporaryDir pasta;
+    QFile existente(pasta.filePath(QStringLiteral("x.png")));
+    QVERIFY(existente.open(QIODevice::WriteOnly));
+    existente.write("antes");
+    existente.close();
+    s.mostraCaixasReais(Qt::Key_Escape);
+    bool digitado = false;
+    QTimer::singleShot(0, janela, [&] {
+        auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialogo)
+            return;
+        dialogo->setDirectory(pasta.path());
+        auto *nome = controle<QLineEdit>(dialogo, QStringLiteral("fileNameEdit"));
+        nome->clear();
+        QTest::keyClicks(nome, QStringLiteral("x"));
+        QTest::keyClick(nome, Qt::Key_Return);
+        digitado = true;
+        dialogo->reject();
+    });
+    QTest::mouseClick(controle(janela, "salvar"), Qt::LeftButton);
+    QVERIFY(digitado);
+    QCOMPARE(s.caixas.size(), 4);
+    QVERIFY2(s.caixas[1].contains(QStringLiteral("x.png")), qPrintable(s.caixas[1]));
+    QVERIFY(existente.open(QIODevice::ReadOnly));
+    QCOMPARE(existente.readAll(), QByteArray("antes"));
 }
 
 // A dark palette gets the chart's dark theme, a light one the light theme.
