@@ -160,6 +160,12 @@ void EscritorJson::escreveTexto(std::string_view valor)
     escreve('"');
 }
 
+void EscritorJson::logico(bool valor)
+{
+    antesDoValor();
+    escreve(valor ? "true" : "false");
+}
+
 void EscritorJson::nulo()
 {
     antesDoValor();

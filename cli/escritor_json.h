@@ -32,6 +32,7 @@ public:
     void numero(long double valor); // as the nearest double
     void inteiro(long long valor);
     void texto(std::string_view valor);
+    void logico(bool valor);
     void nulo();
 
     template <typename T>

@@ -4,6 +4,7 @@
 #include "escritor_json.h"
 #include "execucao.h"
 #include "pedido.h"
+#include "opcoes_passagens.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,7 +90,12 @@ SaidaDaLinha executaLinhaDoLote(const QByteArray &linha, long long numero, char 
 {
     Pedido pedido;
     try {
-        pedido = montaPedido(opcoesDaLinha(linha), separadorDoLocale);
+        const OpcoesDadas opcoes = opcoesDaLinha(linha);
+        if (pedePassagens(opcoes)) {
+            const SaidaDasPassagens saida = passagensPedidas(opcoes, separadorDoLocale, true);
+            return {saida.relatorio, saida.falhou ? LoteComErroAritmetico : LoteCompleto};
+        }
+        pedido = montaPedido(opcoes, separadorDoLocale);
     } catch (const std::runtime_error &erro) {
         return {linhaDeErro(numero, erro.what()), LoteComLinhaIlegivel};
     }

@@ -3,6 +3,7 @@
 #include "execucao.h"
 #include "lote.h"
 #include "pedido.h"
+#include "opcoes_passagens.h"
 #include "texto_numerico.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,17 @@ int executaUmPedido(const Pedido &pedido)
     return SaidaErroAritmetico;
 }
 
+int executaAsPassagens(const OpcoesDadas &opcoes, char separadorDoLocale)
+{
+    const SaidaDasPassagens saida = passagensPedidas(opcoes, separadorDoLocale, false);
+    for (const std::string &aviso : saida.avisos)
+        std::fprintf(stderr, "downlink-calc: %s\n", aviso.c_str());
+    std::fputs(saida.relatorio.c_str(), stdout);
+    if (saida.erro)
+        std::fprintf(stderr, "downlink-calc: %s\n", saida.erro->c_str());
+    return saida.falhou ? SaidaErroAritmetico : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,6 +77,8 @@ int main(int argc, char *argv[])
         const OpcoesDadas opcoes = leLinhaDeComando(QCoreApplication::arguments());
         if (pedeLote(opcoes))
             return executaLote(stdin, stdout, separadorDoLocale);
+        if (pedePassagens(opcoes))
+            return executaAsPassagens(opcoes, separadorDoLocale);
         return executaUmPedido(montaPedido(opcoes, separadorDoLocale));
     } catch (const ErroDeUso &erro) {
         return falha(erro.what(), true);

@@ -3,6 +3,7 @@
 #include "erros.h"
 #include "extendido.h"
 #include "leitura_campo.h"
+#include "opcoes_passagens.h"
 #include "regras_entrada.h"
 
 #include <QCommandLineParser>
@@ -69,7 +70,6 @@ constexpr const char *OpcaoFiguraRuido = "noise-figure";
 constexpr const char *OpcaoTemperatura = "antenna-temperature";
 constexpr const char *OpcaoElevacaoMinima = "min-elevation";
 constexpr const char *OpcaoEscala = "s-meter";
-constexpr const char *OpcaoTle = "tle";
 constexpr const char *OpcaoLote = "batch";
 
 const OutraOpcao OutrasOpcoes[] = {
@@ -83,6 +83,19 @@ const OutraOpcao OutrasOpcoes[] = {
     {OpcaoTle, "ARQUIVO", "Órbita de um TLE (nome, apogeu, perigeu); '-' lê da entrada padrão."},
     {OpcaoPerfil, nullptr, "Tabela por elevação, de 10 em 10 graus de 0 a 90."},
     {OpcaoPasso, "GRAUS", "Passo da tabela por elevação, de 1 a 90 (implica --profile)."},
+    {OpcaoPassagens, nullptr,
+     "Passagens datadas sobre a estação, com a cópia de cada uma (pede --tle e --station ou --locator)."},
+    {OpcaoEstacao, "LAT,LON[,M]",
+     "Estação em graus decimais (sul e oeste negativos) e altura em metros; com latitude negativa, escreva "
+     "--station=-23.55,-46.63,760."},
+    {OpcaoLocator, "LOCATOR", "Estação pelo locator Maidenhead de 4, 6 ou 8 caracteres."},
+    {OpcaoInicio, "INSTANTE", "Início das passagens, ISO 8601 em UTC: 2024-04-09T12:00:00Z (padrão: agora)."},
+    {OpcaoHoras, "N", "Horas de passagens a partir do início, de 1 a 240 (padrão 24)."},
+    {OpcaoPassoDoPercurso, "S", "Passo do percurso de cada passagem, em segundos, maior que 0 (padrão 10)."},
+    {OpcaoModo, "MODO",
+     "Modo cuja C/N0 mínima decide a cópia: cw, ssb, fm, afsk1200, bpsk1200, fsk9600 ou ft8 (padrão ssb)."},
+    {OpcaoCn0, "DBHZ", "C/N0 mínima para copiar, em dB-Hz, no lugar de --mode."},
+    {OpcaoPercurso, nullptr, "Mostra os passos de cada passagem."},
     {OpcaoSeparador, "C", "Separador decimal dos textos escritos (padrão: o da configuração regional)."},
     {OpcaoJson, nullptr, "Escreve um objeto JSON."},
     {OpcaoLote, nullptr, "Um objeto JSON por linha na entrada padrão, uma linha JSON de resultado por linha."},
@@ -259,6 +272,8 @@ std::optional<long double> passoPedido(const OpcoesDadas &opcoes)
     return std::nullopt;
 }
 
+} // namespace
+
 QByteArray conteudoDoTle(const QString &caminho)
 {
     QFile arquivo(caminho);
@@ -270,6 +285,8 @@ QByteArray conteudoDoTle(const QString &caminho)
                          + "'");
     return arquivo.readAll();
 }
+
+namespace {
 
 std::optional<ElementosOrbitais> tlePedido(const OpcoesDadas &opcoes)
 {
@@ -381,8 +398,10 @@ bool pedeLote(const OpcoesDadas &opcoes)
 Pedido montaPedido(const OpcoesDadas &opcoes, char separadorDoLocale)
 {
     Pedido pedido;
-    pedido.tle = tlePedido(opcoes);
-    pedido.indice = indiceDoPreset(opcoes, pedido.tle.has_value());
+    // The passes read --tle as a file of many sets, on their own.
+    if (!pedePassagens(opcoes))
+        pedido.tle = tlePedido(opcoes);
+    pedido.indice = indiceDoPreset(opcoes, opcoes.count(OpcaoTle) != 0);
     pedido.separador = separadorPedido(opcoes, separadorDoLocale);
     pedido.json = opcoes.count(OpcaoJson);
     pedido.receptor = receptorPedido(opcoes);

@@ -5,6 +5,7 @@
 #include "ruido.h"
 #include "tle.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <functional>
@@ -43,6 +44,9 @@ class ErroDeValor : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The option of the element sets' file.
+inline constexpr const char *OpcaoTle = "tle";
+
 // The options given, by long name without the dashes: each one's value as
 // text (UTF-8), an empty one for a flag.
 using OpcoesDadas = std::map<std::string, std::string, std::less<>>;
@@ -64,6 +68,10 @@ OpcoesDadas leLinhaDeComando(const QStringList &argumentos);
 // True when the command line asks for --batch; then it must ask for nothing
 // else (ErroDeUso otherwise).
 bool pedeLote(const OpcoesDadas &opcoes);
+
+// The bytes of the element sets' file at `caminho` ("-": standard input).
+// Throws ErroDeValor naming --tle when it cannot be read.
+QByteArray conteudoDoTle(const QString &caminho);
 
 // The request from the options given, starting from the start-up state.
 // `separadorDoLocale` is the default decimal separator of the texts. Reads

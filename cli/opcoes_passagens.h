@@ -1,0 +1,41 @@
+#pragma once
+
+#include "pedido.h"
+#include "tempo.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// --passes as the rest of the command sees it: its options, and a run from
+// the options to the written report. Kept apart from the passes' model
+// headers, whose Passagem is not the sweep's.
+
+inline constexpr const char *OpcaoPassagens = "passes";
+inline constexpr const char *OpcaoEstacao = "station";
+inline constexpr const char *OpcaoLocator = "locator";
+inline constexpr const char *OpcaoInicio = "start";
+inline constexpr const char *OpcaoHoras = "hours";
+inline constexpr const char *OpcaoPassoDoPercurso = "step";
+inline constexpr const char *OpcaoModo = "mode";
+inline constexpr const char *OpcaoCn0 = "cn0";
+inline constexpr const char *OpcaoPercurso = "track";
+
+// Whether the options ask for --passes. Throws ErroDeUso for an option of
+// the passes given without it.
+bool pedePassagens(const OpcoesDadas &opcoes);
+
+// The system clock's instant, the default start.
+Instante agora();
+
+struct SaidaDasPassagens {
+    std::string relatorio;           // text or JSON, UTF-8
+    std::vector<std::string> avisos; // a line each, for the standard error
+    std::optional<std::string> erro; // an arithmetic error, for the standard error
+    bool falhou = false;             // an arithmetic error, or a satellite with its error
+};
+
+// Reads the request (as montaPedidoDasPassagens, starting now), runs it and
+// writes its report: as --json asks, or compact JSON for a batch line.
+// Throws as montaPedidoDasPassagens.
+SaidaDasPassagens passagensPedidas(const OpcoesDadas &opcoes, char separadorDoLocale, bool doLote);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "conjuntos_tle.h"
+#include "estacao.h"
+#include "opcoes_passagens.h"
+#include "pedido.h"
+#include "previsao_passagens.h"
+#include "tempo.h"
+
+#include <string>
+#include <vector>
+
+// What --passes asks for: dated passes of the sets of a file over a station,
+// each with its copy verdict in a mode.
+
+struct PedidoDasPassagens {
+    Pedido radio; // frequency, EIRP, station gain and losses, receiver, S-meter, separator, output form
+    Estacao estacao;
+    std::string locator; // as given, or the 6-character one of the position
+    std::vector<ConjuntoLido> conjuntos;
+    PedidoDePassagens previsao;
+    std::string modo; // as the report names the threshold: "SSB (voz)"
+};
+
+// The request from the options, the radio side as montaPedido reads it;
+// the start is `agora` unless --start gives it. Throws ErroDeUso for a
+// missing or conflicting option, ErroDeValor naming the option for a value
+// that does not read or lies out of range.
+PedidoDasPassagens montaPedidoDasPassagens(const OpcoesDadas &opcoes, char separadorDoLocale, Instante agora);

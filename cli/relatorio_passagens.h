@@ -1,0 +1,50 @@
+#pragma once
+
+#include "calculo_enlace.h"
+#include "estacao.h"
+#include "previsao_passagens.h"
+#include "tempo.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Everything a --passes run found, as its reports show it.
+
+// One pass of one satellite, or why the satellite has none.
+struct PassagemDoSatelite {
+    std::string satelite;
+    std::optional<PassagemPrevista> prevista;
+    std::array<PontoDoOrcamento, 3> extremos{}; // the budget at AOS, TCA and LOS
+    std::optional<std::string> erro;            // the set was refused or did not propagate: no pass
+};
+
+struct RelatorioDasPassagens {
+    Estacao estacao;
+    std::string locator;
+    std::string modo;
+    long double limiar = 0; // dB-Hz
+    Instante inicio;
+    Instante fim;
+    double elevacaoMinima = 0; // degrees
+    char separador = '.';
+    EscalaS escala = EscalaS::HF;
+    bool comPercurso = false;
+    std::vector<PassagemDoSatelite> passagens; // the satellites that failed first, then by AOS
+    std::vector<std::string> avisos;           // a line each, for the standard error
+    std::optional<std::string> erro;           // an arithmetic error of the budget: no passes
+    bool sateliteFalhou = false;               // some entry has its error
+};
+
+// One line per pass (satellite, AOS date and local time with its offset,
+// duration, highest elevation, azimuths, copy interval, margin), with the
+// steps below it when asked for; in Portuguese, numbers with `separador`.
+// Local time is the system's, as TZ sets it.
+QString relatorioDasPassagensTexto(const RelatorioDasPassagens &relatorio);
+
+// One JSON object: "estacao", the mode and its threshold, the interval and
+// "passagens". Indented, or on one line when `compacto`.
+std::string relatorioDasPassagensJson(const RelatorioDasPassagens &relatorio, bool compacto = false);

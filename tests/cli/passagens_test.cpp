@@ -1,0 +1,199 @@
+// downlink-calc --passes run as a script would run it, against the model's
+// own passes for the same sets, station and interval.
+#include "conjuntos_tle.h"
+#include "estacao.h"
+#include "passagens.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString Conjuntos = QStringLiteral(AMADORES);
+const char *const Inicio = "2024-04-09T12:00:00Z";
+
+struct Saida {
+    int status = -1;
+    QByteArray saida;
+    QString erro;
+};
+
+Saida executa(QStringList argumentos, const QByteArray &entrada = {})
+{
+    QProcess processo;
+    processo.start(QStringLiteral(DOWNLINK_CALC), argumentos);
+    processo.write(entrada);
+    processo.closeWriteChannel();
+    processo.waitForFinished(-1);
+    Saida saida;
+    if (processo.exitStatus() == QProcess::NormalExit)
+        saida.status = processo.exitCode();
+    saida.saida = processo.readAllStandardOutput();
+    saida.erro = QString::fromUtf8(processo.readAllStandardError());
+    return saida;
+}
+
+QStringList pedido(std::initializer_list<const char *> extras)
+{
+    QStringList argumentos{"--passes", "--locator", "GG66rm", "--tle", Conjuntos, "--start", Inicio, "--json"};
+    for (const char *extra : extras)
+        argumentos << QString::fromUtf8(extra);
+    return argumentos;
+}
+
+QJsonObject objeto(const Saida &saida)
+{
+    QJsonParseError erro;
+    const QJsonDocument documento = QJsonDocument::fromJson(saida.saida, &erro);
+    EXPECT_EQ(erro.error, QJsonParseError::NoError) << erro.errorString().toStdString();
+    return documento.object();
+}
+
+QSet<QString> chaves(const QJsonValue &valor)
+{
+    const QStringList lista = valor.toObject().keys();
+    return QSet<QString>(lista.begin(), lista.end());
+}
+
+QSet<QString> conjunto(std::initializer_list<const char *> nomes)
+{
+    QSet<QString> resultado;
+    for (const char *nome : nomes)
+        resultado.insert(QString::fromLatin1(nome));
+    return resultado;
+}
+
+// The model's passes of every set in the file over GG66rm in the 24 hours.
+std::vector<Instante> aosDoModelo()
+{
+    QFile arquivo(Conjuntos);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray texto = arquivo.readAll();
+    const Observador observador(estacaoDoLocator("GG66rm"));
+    const Instante inicio = leInstante(Inicio);
+    std::vector<Instante> aos;
+    for (const ConjuntoLido &lido : leConjuntos(std::string_view(texto.constData(), std::size_t(texto.size())))) {
+        const ResultadoPassagens r =
+            passagens(Sgp4(lido.orbita->sgp4), observador, inicio, inicio + std::chrono::hours(24));
+        for (const Passagem &p : r.passagens)
+            aos.push_back(p.aos.instante);
+    }
+    std::sort(aos.begin(), aos.end());
+    return aos;
+}
+
+TEST(DownlinkCalcPassagens, AsDoModeloEmOrdemDeAos)
+{
+    const Saida saida = executa(pedido({}));
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    const QJsonArray lista = objeto(saida)["passagens"].toArray();
+    const std::vector<Instante> esperado = aosDoModelo();
+    ASSERT_EQ(std::size_t(lista.size()), esperado.size());
+    for (qsizetype i = 0; i < lista.size(); ++i)
+        EXPECT_EQ(lista[i].toObject()["aos"].toObject()["instante"].toString().toStdString(),
+                  escreveInstante(esperado[std::size_t(i)]));
+}
+
+TEST(DownlinkCalcPassagens, ChavesDoJsonComPercurso)
+{
+    const Saida saida = executa(pedido({"--track", "--hours", "3", "--mode", "ft8"}));
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    const QJsonObject raiz = objeto(saida);
+    EXPECT_EQ(chaves(raiz["estacao"]), conjunto({"latitude", "longitude", "altitude", "locator"}));
+    const QJsonObject primeira = raiz["passagens"].toArray().first().toObject();
+    EXPECT_EQ(chaves(primeira),
+              conjunto({"satelite", "aos", "tca", "los", "duracao", "sempreVisivel", "copia", "erro", "pontos"}));
+    EXPECT_EQ(chaves(primeira["tca"]),
+              conjunto({"instante", "azimute", "elevacao", "distancia", "sinal", "relacaoSinalRuido", "doppler"}));
+    EXPECT_EQ(chaves(primeira["copia"]),
+              conjunto({"de", "ate", "elevacaoInicial", "elevacaoFinal", "duracao", "margemMaxima"}));
+    EXPECT_EQ(chaves(primeira["pontos"].toArray().first()),
+              conjunto({"instante", "azimute", "elevacao", "distancia", "taxaDistancia", "atenuacao", "sinal",
+                        "microvolts", "sMeter", "relacaoSinalRuido", "cn0", "doppler", "frequencia"}));
+}
+
+// A set the reader refuses is that satellite's error; the others are listed.
+TEST(DownlinkCalcPassagens, ConjuntoRecusadoNaSuaEntrada)
+{
+    QFile arquivo(Conjuntos);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QByteArray texto = arquivo.readAll();
+    texto.replace("0005000  90.0000 270.0000 15.50000000    19", "0005000  90.0000 270.0000 15.50000000    18");
+    QStringList argumentos = pedido({});
+    argumentos[4] = QStringLiteral("-");
+    const Saida saida = executa(argumentos, texto);
+    EXPECT_EQ(saida.status, 1);
+    const QJsonArray lista = objeto(saida)["passagens"].toArray();
+    ASSERT_GT(lista.size(), 1);
+    EXPECT_EQ(lista.first().toObject()["satelite"].toString(), QStringLiteral("ESTACAO-1"));
+    EXPECT_TRUE(lista.first().toObject()["erro"].toString().contains(QStringLiteral("verificação")));
+    EXPECT_TRUE(lista[1].toObject()["erro"].isNull());
+}
+
+TEST(DownlinkCalcPassagens, ConjuntoAntigoAvisaSemFalhar)
+{
+    QStringList argumentos = pedido({"--hours", "1"});
+    argumentos[6] = QStringLiteral("2024-06-01T00:00:00Z");
+    const Saida saida = executa(argumentos);
+    EXPECT_EQ(saida.status, 0);
+    EXPECT_TRUE(saida.erro.contains(QStringLiteral("aviso: ESTACAO-1: a época do conjunto fica a 53 dias")))
+        << saida.erro.toStdString();
+}
+
+struct CasoRuim {
+    const char *nome;
+    std::vector<const char *> argumentos; // after --passes --tle FILE
+    const char *opcao;                    // named in the message
+};
+
+class DownlinkCalcPassagensRecusa : public testing::TestWithParam<CasoRuim> {};
+
+TEST_P(DownlinkCalcPassagensRecusa, SaiCom2NomeandoAOpcao)
+{
+    QStringList argumentos{"--passes", "--tle", Conjuntos};
+    for (const char *argumento : GetParam().argumentos)
+        argumentos << QString::fromUtf8(argumento);
+    const Saida saida = executa(argumentos);
+    EXPECT_EQ(saida.status, 2);
+    EXPECT_TRUE(saida.saida.isEmpty());
+    EXPECT_TRUE(saida.erro.startsWith(QStringLiteral("downlink-calc: ") + QString::fromUtf8(GetParam().opcao)))
+        << saida.erro.toStdString();
+}
+
+const CasoRuim CasosRuins[] = {
+    {"locator_ilegivel", {"--locator", "ZZ99"}, "--locator"},
+    {"posicao_ilegivel", {"--station", "23.5;46"}, "--station"},
+    {"latitude_alem_de_90", {"--station=-90.5,10"}, "--station"},
+    {"instante_ilegivel", {"--locator", "GG66", "--start", "2024-04-09 12:00"}, "--start"},
+    {"horas_zero", {"--locator", "GG66", "--hours", "0"}, "--hours"},
+    {"horas_demais", {"--locator", "GG66", "--hours", "241"}, "--hours"},
+    {"passo_zero", {"--locator", "GG66", "--step", "0"}, "--step"},
+    {"passo_negativo", {"--locator", "GG66", "--step=-10"}, "--step"},
+    {"modo_desconhecido", {"--locator", "GG66", "--mode", "psk31"}, "--mode"},
+    {"sem_estacao", {}, "--passes"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPassagensRecusa, testing::ValuesIn(CasosRuins),
+                         [](const testing::TestParamInfo<CasoRuim> &caso) { return std::string(caso.param.nome); });
+
+} // namespace
+
+// QProcess wants an application object.
+int main(int argc, char **argv)
+{
+    QCoreApplication aplicacao(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
