@@ -1,4 +1,5 @@
 // downlink-calc: the downlink budget of the main window, for scripts.
+#include "entrada_saida.h"
 #include "erros.h"
 #include "execucao.h"
 #include "lote.h"
@@ -12,6 +13,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -37,17 +39,35 @@ void falaPortugues(QTranslator &traducao)
         QCoreApplication::installTranslator(&traducao);
 }
 
+void escreve(const QString &texto)
+{
+    std::fputs(texto.toUtf8().constData(), stdout);
+}
+
 int executaUmPedido(const Pedido &pedido)
 {
     const Relatorio relatorio = executa(pedido);
     if (pedido.json)
         std::fputs(relatorioJson(relatorio).c_str(), stdout);
     else
-        QTextStream(stdout) << relatorioTexto(relatorio, pedido.separador);
+        escreve(relatorioTexto(relatorio, pedido.separador));
+    confereEscrita(stdout);
     if (!relatorio.erro)
         return 0;
     QTextStream(stderr) << "downlink-calc: " << QString::fromStdString(*relatorio.erro) << '\n';
     return SaidaErroAritmetico;
+}
+
+int executaLinhaDeComando(const LinhaDeComando &linha, char separadorDoLocale)
+{
+    if (linha.texto) {
+        escreve(*linha.texto);
+        confereEscrita(stdout);
+        return 0;
+    }
+    if (pedeLote(linha.opcoes))
+        return executaLote(stdin, stdout, separadorDoLocale);
+    return executaUmPedido(montaPedido(linha.opcoes, separadorDoLocale));
 }
 
 } // namespace
@@ -62,13 +82,12 @@ int main(int argc, char *argv[])
     const char separadorDoLocale = separadorDecimal(QLocale::system().decimalPoint().toStdString());
 
     try {
-        const OpcoesDadas opcoes = leLinhaDeComando(QCoreApplication::arguments());
-        if (pedeLote(opcoes))
-            return executaLote(stdin, stdout, separadorDoLocale);
-        return executaUmPedido(montaPedido(opcoes, separadorDoLocale));
+        return executaLinhaDeComando(leLinhaDeComando(QCoreApplication::arguments()), separadorDoLocale);
     } catch (const ErroDeUso &erro) {
         return falha(erro.what(), true);
     } catch (const std::runtime_error &erro) {
         return falha(erro.what(), false);
+    } catch (const std::bad_alloc &) {
+        return falha("memória insuficiente", false);
     }
 }

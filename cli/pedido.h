@@ -56,10 +56,16 @@ std::string opcaoDesconhecida(std::string_view nome);
 enum class TipoDeOpcao { Desconhecida, Flag, ComValor };
 TipoDeOpcao tipoDaOpcao(std::string_view nome);
 
-// Reads the command line into the options given. Prints help or version and
-// exits when asked for them. Throws ErroDeUso for an unknown option or a
-// stray argument.
-OpcoesDadas leLinhaDeComando(const QStringList &argumentos);
+// What a command line asks for: the options given, or, for --help and
+// --version, only the text to write.
+struct LinhaDeComando {
+    OpcoesDadas opcoes;
+    std::optional<QString> texto;
+};
+
+// Reads the command line. Throws ErroDeUso for an unknown option or a stray
+// argument.
+LinhaDeComando leLinhaDeComando(const QStringList &argumentos);
 
 // True when the command line asks for --batch; then it must ask for nothing
 // else (ErroDeUso otherwise).

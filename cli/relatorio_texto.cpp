@@ -82,7 +82,7 @@ QString linhasDoReceptor(const Relatorio &r, char separador)
 QString linhasDoTle(const ElementosOrbitais &tle, char separador)
 {
     return QStringLiteral("TLE : %1, época %2 dia %3, apogeu %4, perigeu %5\n")
-        .arg(QString::fromStdString(tle.nome), QString::number(tle.anoEpoca),
+        .arg(nomeLegivel(tle.nome), QString::number(tle.anoEpoca),
              comUnidade(Grandeza::DiaDaEpoca, tle.diaEpoca, separador),
              comUnidade(Grandeza::AlturaDoElemento, tle.apogeu, separador),
              comUnidade(Grandeza::AlturaDoElemento, tle.perigeu, separador));

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::size_t TamanhoDaLinha = 69;
+constexpr std::size_t MaximoDeLinhas = 3;         // a name, lines 1 and 2
 constexpr long double Mu = 398600.4418L;          // km^3/s^2
 constexpr long double RaioEquatorial = 6378.135L; // km, of the element sets
 constexpr long double Pi = 3.141592653589793238462643383279502884L;
@@ -21,11 +22,12 @@ std::string_view semBrancosNaPonta(std::string_view texto)
     return texto.substr(inicio, fim - inicio + 1);
 }
 
-// The lines that are not blank, without their trailing blanks.
+// The lines that are not blank, without their trailing blanks; no more than
+// one past the three a set can have, so that a long input is not all split.
 std::vector<std::string_view> linhasComTexto(std::string_view texto)
 {
     std::vector<std::string_view> linhas;
-    while (!texto.empty()) {
+    while (!texto.empty() && linhas.size() <= MaximoDeLinhas) {
         const auto fim = texto.find('\n');
         std::string_view linha = texto.substr(0, fim);
         const auto ultimo = linha.find_last_not_of(" \t\r");
@@ -62,17 +64,36 @@ void confereLinha(std::string_view linha, int numero)
                   + linha[68]);
 }
 
-// A number of columns `primeira` to `ultima`, blanks around it allowed;
-// `prefixo` goes before the columns' digits ("0." for the eccentricity).
-long double numeroDasColunas(std::string_view linha, int numero, std::size_t primeira, std::size_t ultima,
-                             const char *oQue, const std::string &prefixo = {})
+// Whether `texto` is written as the format writes its numbers: digits,
+// and one point where the field has one; no sign, exponent or word.
+bool soAlgarismos(std::string_view texto, bool comPonto)
 {
-    const std::string texto = prefixo + std::string(semBrancosNaPonta(colunas(linha, primeira, ultima)));
-    long double valor = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (erro != std::errc() || fim != texto.data() + texto.size() || texto.size() == prefixo.size())
+    bool algarismo = false;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9')
+            algarismo = true;
+        else if (c == '.' && comPonto)
+            comPonto = false;
+        else
+            return false;
+    }
+    return algarismo;
+}
+
+// The number a field of columns `primeira` to `ultima` writes, blanks around
+// it allowed; `comPonto` for a field with a decimal point, without it for
+// one of digits alone. A field of the eccentricity's kind, whose point is
+// assumed before its digits, is read by the caller.
+long double numeroDasColunas(std::string_view linha, int numero, std::size_t primeira, std::size_t ultima,
+                             const char *oQue, bool comPonto)
+{
+    const std::string_view texto = semBrancosNaPonta(colunas(linha, primeira, ultima));
+    if (!soAlgarismos(texto, comPonto))
         falha(numero,
-              std::string(oQue) + " ilegível nas colunas " + std::to_string(primeira) + "–" + std::to_string(ultima));
+              std::string(oQue) + " ilegível nas colunas " + std::to_string(primeira) + "–" + std::to_string(ultima)
+                  + (comPonto ? ": só algarismos e um ponto" : ": só algarismos"));
+    long double valor = 0;
+    std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     return valor;
 }
 
@@ -111,7 +132,7 @@ ElementosOrbitais leTle(std::string_view texto)
     const std::vector<std::string_view> linhas = linhasComTexto(texto);
     if (linhas.size() != 2 && linhas.size() != 3)
         throw ErroTle("TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: "
-                      + std::to_string(linhas.size()) + ")");
+                      + (linhas.size() > MaximoDeLinhas ? "mais de 3" : std::to_string(linhas.size())) + ")");
     const bool temNome = linhas.size() == 3;
     const std::string_view linha1 = linhas[temNome ? 1 : 0];
     const std::string_view linha2 = linhas[temNome ? 2 : 1];
@@ -127,11 +148,15 @@ ElementosOrbitais leTle(std::string_view texto)
               "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
                   + " difere do da linha 1, " + e.numeroCatalogo);
 
-    const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época");
+    const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época", false);
     e.anoEpoca = static_cast<int>(ano) + (ano < 57 ? 2000 : 1900);
-    e.diaEpoca = numeroDasColunas(linha1, 1, 21, 32, "o dia da época");
-    e.excentricidade = numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", "0.");
-    e.movimentoMedio = numeroDasColunas(linha2, 2, 53, 63, "o movimento médio");
+    e.diaEpoca = numeroDasColunas(linha1, 1, 21, 32, "o dia da época", true);
+    if (!(e.diaEpoca >= 1 && e.diaEpoca < 367))
+        falha(1, "o dia da época nas colunas 21–32 não fica de 1 a 366");
+    const std::string_view digitosDaExcentricidade = semBrancosNaPonta(colunas(linha2, 27, 33));
+    e.excentricidade = numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", false)
+        / powl(10, static_cast<long double>(digitosDaExcentricidade.size()));
+    e.movimentoMedio = numeroDasColunas(linha2, 2, 53, 63, "o movimento médio", true);
     if (!(e.movimentoMedio > 0))
         falha(2, "o movimento médio nas colunas 53–63 não é positivo");
     alturasDoMovimento(e);

@@ -571,7 +571,7 @@ const CasoLote CasosDeLote[] = {
     {"valores_recusados",
      "{\"bandwidth\": 0}\n{\"cable-loss\": 1e39}\n{\"profile\": 1}\n[]\n{\n",
      2,
-     {"--bandwidth: A largura de banda deve ser um número maior que zero !", "--cable-loss: Floating point overflow.",
+     {"--bandwidth: A largura de banda deve ser um número de 1 Hz a 1 MHz !", "--cable-loss: Floating point overflow.",
       "--profile: o valor deve ser true.", "a linha deve ser um objeto JSON.",
       "JSON ilegível na posição 1: objeto não terminado."}},
     // A value a field's rule refuses is that line's error; the batch goes on.

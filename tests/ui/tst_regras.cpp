@@ -165,11 +165,11 @@ void TestaRegras::mesmoVeredito_data()
     linha("apogee 500", {Apogeu, "500", apogeuDesdeOPerigeu(500, 600), Aplica::Adiado});
     linha("apogee 600", {Apogeu, "600", apogeuDesdeOPerigeu(600, 600), Aplica::Adiado});
     // The receiver.
-    linha("bandwidth 0", {Largura, "0", larguraDeBandaPositiva(0)});
-    linha("bandwidth 500", {Largura, "500", larguraDeBandaPositiva(500)});
-    linha("noise figure -1", {FiguraRuido, "-1", figuraDeRuidoNaoNegativa(-1)});
-    linha("noise figure 0", {FiguraRuido, "0", figuraDeRuidoNaoNegativa(0)});
-    linha("antenna temperature -3", {Temperatura, "-3", temperaturaDaAntenaNaoNegativa(-3)});
+    linha("bandwidth 0", {Largura, "0", larguraDeBandaDe1HzA1MHz(0)});
+    linha("bandwidth 500", {Largura, "500", larguraDeBandaDe1HzA1MHz(500)});
+    linha("noise figure -1", {FiguraRuido, "-1", figuraDeRuidoDe0a30(-1)});
+    linha("noise figure 0", {FiguraRuido, "0", figuraDeRuidoDe0a30(0)});
+    linha("antenna temperature -3", {Temperatura, "-3", temperaturaDaAntenaDe0a10000(-3)});
     linha("minimum elevation 91", {ElevacaoMinima, "91", elevacaoMinimaDe0a90(91)});
     linha("minimum elevation -1", {ElevacaoMinima, "-1", elevacaoMinimaDe0a90(-1)});
     linha("minimum elevation 90", {ElevacaoMinima, "90", elevacaoMinimaDe0a90(90)});
