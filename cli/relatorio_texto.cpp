@@ -1,6 +1,7 @@
 #include "relatorio.h"
 
 #include "precisoes.h"
+#include "recalculo_eirp.h"
 #include "texto_da_passagem.h"
 
 namespace {
@@ -143,7 +144,9 @@ QString relatorioTexto(const Relatorio &r, char separador)
     QString saida = QStringLiteral("Satélite : %1\n").arg(nome.isEmpty() ? TextoDoTraco : nome);
     if (r.tle)
         saida += linhasDoTle(*r.tle, separador);
-    saida += QStringLiteral("Nova EIRP = %1\n\n").arg(texto(r.novaEirp));
+    saida += QStringLiteral("Nova EIRP = %1%2\n\n")
+                 .arg(texto(r.novaEirp),
+                      temEirp(r.dados) ? QString() : QStringLiteral(" (nenhuma: a potência do PA não é positiva)"));
     saida +=
         linhasDaCondicao(r, "Pior condição (satélite no apogeu e no horizonte)", 0, textoDaBarra(r.textos.barras[0]));
     saida += QLatin1Char('\n');

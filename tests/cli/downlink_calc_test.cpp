@@ -728,6 +728,30 @@ TEST(DownlinkCalcJson, ReceptorMaisCurtoEZeroSemSinal)
     EXPECT_FALSE(saida.bytes.contains("-0,"));
 }
 
+// A PA power the EIRP dialog accepts but that gives no EIRP: accepted as
+// the dialog accepts it, its text the dialog's, and no stand-in number.
+class DownlinkCalcSemEirp : public testing::TestWithParam<const char *> {};
+
+TEST_P(DownlinkCalcSemEirp, NuloEDito)
+{
+    const Saida json = executa({"--json", "--pa-power", GetParam()});
+    ASSERT_EQ(json.status, 0) << json.erro.toStdString();
+    const QJsonObject objeto = ::json(json);
+    EXPECT_TRUE(objeto["dados"].toObject()["novaEirp"].isNull());
+    EXPECT_EQ(texto(objeto["textos"].toObject()["novaEirp"]), "-999.90 dBm");
+
+    const Saida texto = executa({"--pa-power", GetParam()});
+    ASSERT_EQ(texto.status, 0) << texto.erro.toStdString();
+    EXPECT_TRUE(
+        texto.saida.contains(QStringLiteral("Nova EIRP = -999.90 dBm (nenhuma: a potência do PA não é positiva)\n")))
+        << texto.saida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcSemEirp, testing::Values("0", "-1"),
+                         [](const testing::TestParamInfo<const char *> &caso) {
+                             return caso.param[0] == '-' ? std::string("menos_1") : std::string("zero");
+                         });
+
 } // namespace
 
 // QProcess wants an application object.
