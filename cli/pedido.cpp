@@ -275,6 +275,9 @@ std::string conteudoDoTle(const QString &caminho)
 {
     if (caminho == QLatin1String("-"))
         return leTudo(stdin, "a entrada padrão", TamanhoMaximoDoTle);
+    // The system would read the name only up to the NUL: another file.
+    if (caminho.contains(QChar::Null))
+        falhaDeValor(OpcaoTle, "o nome do arquivo contém um caractere nulo");
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> arquivo(std::fopen(QFile::encodeName(caminho), "rb"),
                                                                    std::fclose);
     const std::string nome = "'" + caminho.toStdString() + "'";

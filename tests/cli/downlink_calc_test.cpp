@@ -617,6 +617,11 @@ const CasoLote CasosDeLote[] = {
      "{\"preset\":1}\n{\"tle\":\"/dev/zero\"}\n{\"preset\":2}",
      2,
      {"AO-7 modo B (U/V)", "--tle: '/dev/zero' passa de 16 MB, mais do que um TLE pode ter.", "FO-29"}},
+    // Found by fuzz_lote: the name would be cut at the NUL and name another file.
+    {"tle_com_nul_no_nome",
+     "{\"tle\":\"/dev/zero\\u0000.tle\"}\n",
+     2,
+     {"--tle: o nome do arquivo contém um caractere nulo."}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLote, testing::ValuesIn(CasosDeLote),
                          [](const testing::TestParamInfo<CasoLote> &caso) { return std::string(caso.param.nome); });
