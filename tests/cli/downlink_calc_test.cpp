@@ -626,6 +626,24 @@ const CasoLote CasosDeLote[] = {
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLote, testing::ValuesIn(CasosDeLote),
                          [](const testing::TestParamInfo<CasoLote> &caso) { return std::string(caso.param.nome); });
 
+// A script driving the batch as a co-process writes a line and waits for its
+// answer before the next, its end of the pipe still open.
+TEST(DownlinkCalcLote, RespondeCadaLinhaComAEntradaAberta)
+{
+    QProcess processo;
+    processo.start(QStringLiteral(DOWNLINK_CALC), {QStringLiteral("--batch")});
+    for (const char *preset : {"3", "5"}) {
+        processo.write(QByteArray("{\"preset\": ") + preset + "}\n");
+        // Without an answer the wait ends only by its (generous) limit.
+        while (!processo.canReadLine())
+            ASSERT_TRUE(processo.waitForReadyRead(60000)) << "no answer to preset " << preset;
+        EXPECT_EQ(json(QString::fromUtf8(processo.readLine()))["indice"].toInt(-1), std::stoi(preset));
+    }
+    processo.closeWriteChannel();
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0);
+}
+
 // ------------------------------------------------------ streams that fail
 
 // An input that cannot be read, or never ends: exit 2 with its reason.
