@@ -1,7 +1,8 @@
 // The batch of downlink-calc per case: in process (one line in, one JSON line
 // out), against calcula with its texts and against one process per case;
-// then a whole process reading 100 000 lines. Prints the two ratios at the
-// end.
+// then a whole process reading 100 000 lines, and what sending each output
+// line on at once costs. Prints the ratios at the end.
+#include "entrada_saida.h"
 #include "lote.h"
 #include "minimos.h"
 
@@ -48,6 +49,36 @@ void BM_lote_em_processo(benchmark::State &state)
     }
 }
 BENCHMARK(BM_lote_em_processo)->Apply(repetido)->MinTime(0.5);
+
+// One report line written to /dev/null as the batch writes it, sent on at
+// once (escreveLinha), against the same line left in the stream's buffer:
+// the cost of answering a co-process line by line.
+std::string linhaDeRelatorio()
+{
+    return executaLinhaDoLote(QByteArray::fromStdString(linhaDoLote(3)), 1, ',').json;
+}
+
+void BM_linha_enviada(benchmark::State &state)
+{
+    const std::string linha = linhaDeRelatorio();
+    std::FILE *nulo = std::fopen("/dev/null", "w");
+    for (auto _ : state)
+        escreveLinha(nulo, linha);
+    std::fclose(nulo);
+}
+BENCHMARK(BM_linha_enviada)->Apply(repetido)->MinTime(0.5);
+
+void BM_linha_no_buffer(benchmark::State &state)
+{
+    const std::string linha = linhaDeRelatorio();
+    std::FILE *nulo = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        std::fwrite(linha.data(), 1, linha.size(), nulo);
+        std::fputc('\n', nulo);
+    }
+    std::fclose(nulo);
+}
+BENCHMARK(BM_linha_no_buffer)->Apply(repetido)->MinTime(0.5);
 
 void BM_calcula(benchmark::State &state)
 {
@@ -128,6 +159,11 @@ int main(int argc, char *argv[])
                     real.at("BM_processo_por_caso"), LinhasDoLote, porLinha);
         std::printf("one process per case / batch per line (minima): %.0f (target: at least 1000)\n",
                     real.at("BM_processo_por_caso") / porLinha);
+    }
+    if (cpu.count("BM_linha_enviada") && cpu.count("BM_linha_no_buffer") && cpu.count("BM_lote_em_processo")) {
+        const double envio = cpu.at("BM_linha_enviada") - cpu.at("BM_linha_no_buffer");
+        std::printf("sending each line on at once: %.2f us per line (CPU), %.0f %% of a batch line in process\n", envio,
+                    100 * envio / cpu.at("BM_lote_em_processo"));
     }
     return 0;
 }

@@ -99,6 +99,11 @@ template <typename Numero>
 void EscritorJson::escreveNumero(Numero valor)
 {
     antesDoValor();
+    // Zero has no sign in the report: -0 is 0.
+    if (valor == 0) {
+        escreve('0');
+        return;
+    }
     char *destino = espaco(FolgaDeNumero);
     usado_ = static_cast<std::size_t>(std::to_chars(destino, destino + FolgaDeNumero, valor).ptr - saida_.get());
 }
@@ -135,26 +140,77 @@ void EscritorJson::texto(std::string_view valor)
     escreveTexto(valor);
 }
 
-// Runs of characters that need no escape are copied whole.
+namespace {
+
+// The length of the well-formed UTF-8 character that starts `texto`: 1 to
+// 4, or 0 when the bytes there are none (a stray, overlong or surrogate
+// sequence, or one past U+10FFFF).
+std::size_t caractereUtf8(std::string_view texto)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
+    const auto continuacao = [&](std::size_t i) { return i < texto.size() && (byte(i) & 0xC0) == 0x80; };
+    const unsigned char primeiro = byte(0);
+    if (primeiro < 0x80)
+        return 1;
+    if (primeiro >= 0xC2 && primeiro <= 0xDF)
+        return continuacao(1) ? 2 : 0;
+    // The second byte's range excludes the overlong forms, the surrogates
+    // and what lies past U+10FFFF.
+    unsigned char menor = 0x80, maior = 0xBF;
+    if (primeiro == 0xE0)
+        menor = 0xA0;
+    else if (primeiro == 0xED)
+        maior = 0x9F;
+    else if (primeiro == 0xF0)
+        menor = 0x90;
+    else if (primeiro == 0xF4)
+        maior = 0x8F;
+    else if (primeiro < 0xE1 || primeiro > 0xF4)
+        return 0;
+    if (texto.size() < 2 || byte(1) < menor || byte(1) > maior)
+        return 0;
+    const std::size_t tamanho = primeiro < 0xF0 ? 3 : 4;
+    for (std::size_t i = 2; i < tamanho; ++i)
+        if (!continuacao(i))
+            return 0;
+    return tamanho;
+}
+
+// The control characters, C0, DEL and C1, as a terminal would act on them.
+bool controle(std::string_view caractere)
+{
+    const auto primeiro = static_cast<unsigned char>(caractere[0]);
+    return primeiro < 0x20 || primeiro == 0x7F || (primeiro == 0xC2 && static_cast<unsigned char>(caractere[1]) < 0xA0);
+}
+
+} // namespace
+
+// Runs of characters that need no escape are copied whole. A control
+// character is escaped, a byte that is no UTF-8 becomes U+FFFD: whatever
+// the text, the document is valid UTF-8 and prints as text.
 void EscritorJson::escreveTexto(std::string_view valor)
 {
     escreve('"');
     std::size_t inicio = 0;
-    for (std::size_t i = 0; i < valor.size(); ++i) {
+    for (std::size_t i = 0; i < valor.size();) {
         const char c = valor[i];
-        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+        const std::size_t tamanho = caractereUtf8(valor.substr(i));
+        const std::string_view caractere = valor.substr(i, tamanho);
+        if (tamanho != 0 && c != '"' && c != '\\' && !controle(caractere)) {
+            i += tamanho;
             continue;
+        }
         escreve(valor.substr(inicio, i - inicio));
-        inicio = i + 1;
-        if (c == '"' || c == '\\') {
+        if (tamanho == 0) {
+            escreve("\xEF\xBF\xBD"); // U+FFFD
+        } else if (c == '"' || c == '\\') {
             escreve('\\');
             escreve(c);
         } else {
-            static const char hexa[] = "0123456789abcdef";
-            escreve("\\u00");
-            escreve(hexa[(c >> 4) & 0xf]);
-            escreve(hexa[c & 0xf]);
+            escreveEscape(caractere);
         }
+        i += tamanho == 0 ? 1 : tamanho;
+        inicio = i;
     }
     escreve(valor.substr(inicio));
     escreve('"');
@@ -164,6 +220,16 @@ void EscritorJson::logico(bool valor)
 {
     antesDoValor();
     escreve(valor ? "true" : "false");
+}
+
+// A control character as \u00XX.
+void EscritorJson::escreveEscape(std::string_view caractere)
+{
+    static const char hexa[] = "0123456789abcdef";
+    const auto codigo = static_cast<unsigned char>(caractere.size() == 1 ? caractere[0] : caractere[1]);
+    escreve("\\u00");
+    escreve(hexa[codigo >> 4]);
+    escreve(hexa[codigo & 0xf]);
 }
 
 void EscritorJson::nulo()

@@ -10,7 +10,9 @@
 // Writes one JSON document into a string as it goes, indented with four
 // blanks or compact. Numbers are shortest-exact (std::to_chars): a single is
 // written as the shortest decimal that reads back to that single, a double
-// likewise; a value that is not finite is written as null.
+// likewise; zero, of either sign, as 0; a value that is not finite as null.
+// Texts come out as valid UTF-8 whatever bytes they hold: U+FFFD for a byte
+// that is no UTF-8, control characters escaped.
 //
 // QJsonDocument builds a tree of values and then walks it; the batch writes a
 // few hundred values per line, and the tree cost ten times the calculation.
@@ -69,6 +71,7 @@ private:
     void cresce(std::size_t tamanho);
     void antesDoValor();
     void escreveTexto(std::string_view valor);
+    void escreveEscape(std::string_view caractere);
     template <typename Numero>
     void escreveNumero(Numero valor);
     void abre(char sinal);

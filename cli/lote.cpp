@@ -1,5 +1,6 @@
 #include "lote.h"
 
+#include "entrada_saida.h"
 #include "erros.h"
 #include "escritor_json.h"
 #include "execucao.h"
@@ -107,28 +108,11 @@ int executaLote(std::FILE *entrada, std::FILE *saida, char separadorDoLocale)
 {
     int status = LoteCompleto;
     long long numero = 0;
-    QByteArray linha;
-    char pedaco[4096];
-    bool fimDaEntrada = false;
-    while (!fimDaEntrada) {
-        linha.clear();
-        // A line of any length, read a piece at a time.
-        for (;;) {
-            if (!std::fgets(pedaco, sizeof pedaco, entrada)) {
-                fimDaEntrada = true;
-                break;
-            }
-            linha.append(pedaco);
-            if (linha.endsWith('\n'))
-                break;
-        }
-        if (fimDaEntrada && linha.isEmpty())
-            break;
-        if (linha.endsWith('\n'))
-            linha.chop(1);
-        const SaidaDaLinha resultado = executaLinhaDoLote(linha, ++numero, separadorDoLocale);
-        std::fwrite(resultado.json.data(), 1, resultado.json.size(), saida);
-        std::fputc('\n', saida);
+    std::string linha;
+    while (leLinha(entrada, linha)) {
+        const QByteArray bytes = QByteArray::fromRawData(linha.data(), static_cast<qsizetype>(linha.size()));
+        const SaidaDaLinha resultado = executaLinhaDoLote(bytes, ++numero, separadorDoLocale);
+        escreveLinha(saida, resultado.json);
         status = std::max(status, resultado.status);
     }
     return status;

@@ -26,7 +26,10 @@ struct SaidaDaLinha {
 // `separadorDoLocale` unless the line gives "separator".
 SaidaDaLinha executaLinhaDoLote(const QByteArray &linha, long long numero, char separadorDoLocale);
 
-// Reads `entrada` to its end a line at a time, writing each output line to
-// `saida` as soon as it is made, so memory stays flat however long the
-// input. Returns the batch's exit status, the highest of its lines.
+// Reads `entrada` to its end a line at a time, whatever bytes a line holds,
+// writing each output line to `saida` and sending it on as soon as it is
+// made: memory stays flat however long the input, and a program that writes
+// a line and waits for its answer gets it. Returns the batch's exit status,
+// the highest of its lines; throws ErroDeEntradaOuSaida when the input
+// cannot be read or the output written, the lines before kept.
 int executaLote(std::FILE *entrada, std::FILE *saida, char separadorDoLocale);

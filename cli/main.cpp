@@ -1,4 +1,5 @@
 // downlink-calc: the downlink budget of the main window, for scripts.
+#include "entrada_saida.h"
 #include "erros.h"
 #include "execucao.h"
 #include "lote.h"
@@ -13,6 +14,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -38,13 +40,19 @@ void falaPortugues(QTranslator &traducao)
         QCoreApplication::installTranslator(&traducao);
 }
 
+void escreve(const QString &texto)
+{
+    std::fputs(texto.toUtf8().constData(), stdout);
+}
+
 int executaUmPedido(const Pedido &pedido)
 {
     const Relatorio relatorio = executa(pedido);
     if (pedido.json)
         std::fputs(relatorioJson(relatorio).c_str(), stdout);
     else
-        QTextStream(stdout) << relatorioTexto(relatorio, pedido.separador);
+        escreve(relatorioTexto(relatorio, pedido.separador));
+    confereEscrita(stdout);
     if (!relatorio.erro)
         return 0;
     QTextStream(stderr) << "downlink-calc: " << QString::fromStdString(*relatorio.erro) << '\n';
@@ -57,9 +65,24 @@ int executaAsPassagens(const OpcoesDadas &opcoes, char separadorDoLocale)
     for (const std::string &aviso : saida.avisos)
         std::fprintf(stderr, "downlink-calc: %s\n", aviso.c_str());
     std::fputs(saida.relatorio.c_str(), stdout);
+    confereEscrita(stdout);
     if (saida.erro)
         std::fprintf(stderr, "downlink-calc: %s\n", saida.erro->c_str());
     return saida.falhou ? SaidaErroAritmetico : 0;
+}
+
+int executaLinhaDeComando(const LinhaDeComando &linha, char separadorDoLocale)
+{
+    if (linha.texto) {
+        escreve(*linha.texto);
+        confereEscrita(stdout);
+        return 0;
+    }
+    if (pedeLote(linha.opcoes))
+        return executaLote(stdin, stdout, separadorDoLocale);
+    if (pedePassagens(linha.opcoes))
+        return executaAsPassagens(linha.opcoes, separadorDoLocale);
+    return executaUmPedido(montaPedido(linha.opcoes, separadorDoLocale));
 }
 
 } // namespace
@@ -74,15 +97,12 @@ int main(int argc, char *argv[])
     const char separadorDoLocale = separadorDecimal(QLocale::system().decimalPoint().toStdString());
 
     try {
-        const OpcoesDadas opcoes = leLinhaDeComando(QCoreApplication::arguments());
-        if (pedeLote(opcoes))
-            return executaLote(stdin, stdout, separadorDoLocale);
-        if (pedePassagens(opcoes))
-            return executaAsPassagens(opcoes, separadorDoLocale);
-        return executaUmPedido(montaPedido(opcoes, separadorDoLocale));
+        return executaLinhaDeComando(leLinhaDeComando(QCoreApplication::arguments()), separadorDoLocale);
     } catch (const ErroDeUso &erro) {
         return falha(erro.what(), true);
     } catch (const std::runtime_error &erro) {
         return falha(erro.what(), false);
+    } catch (const std::bad_alloc &) {
+        return falha("memória insuficiente", false);
     }
 }

@@ -1,5 +1,6 @@
 #include "pedido.h"
 
+#include "entrada_saida.h"
 #include "erros.h"
 #include "extendido.h"
 #include "leitura_campo.h"
@@ -7,9 +8,11 @@
 #include "regras_entrada.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -74,9 +77,10 @@ constexpr const char *OpcaoLote = "batch";
 
 const OutraOpcao OutrasOpcoes[] = {
     {OpcaoPreset, "N", "Entrada da lista de satélites, de 0 a 8; -1 para nenhuma (padrão 0)."},
-    {OpcaoBanda, "HZ", "Largura de banda do receptor, maior que 0 (padrão 2400)."},
-    {OpcaoFiguraRuido, "DB", "Figura de ruído do receptor, a partir de 0 (padrão 2)."},
-    {OpcaoTemperatura, "K", "Temperatura de ruído da antena, a partir de 0 (padrão 290)."},
+    {OpcaoBanda, "HZ", "Largura de banda do receptor, de 1 a 1000000 (padrão 2400)."},
+    {OpcaoFiguraRuido, "DB", "Figura de ruído do receptor, de 0 a 30 (padrão 2)."},
+    {OpcaoTemperatura, "K",
+     "Temperatura de ruído da antena, de 0 a 10000, não junto de uma figura de ruído 0 (padrão 290)."},
     {OpcaoElevacaoMinima, "GRAUS",
      "Elevação mínima da estação, de 0 a 90 graus; o Doppler máximo conta dela para cima (padrão 0)."},
     {OpcaoEscala, "hf|vhf", nullptr}, // descricaoDaEscala: the levels come from the model
@@ -149,15 +153,15 @@ const std::string &textoDaOpcao(const OpcoesDadas &opcoes, const char *nome)
 }
 
 // An option's number as a field reads its text, with "." or "," as its
-// decimal mark whatever the locale, rounded to the single it is stored in;
-// nothing for an empty value or a lone minus. A conversion or store error
-// names the option.
-std::optional<long double> lidoDaOpcao(const OpcoesDadas &opcoes, const char *nome)
+// decimal mark whatever the locale, kept as `destino` says; nothing for an
+// empty value or a lone minus. A conversion or store error names the
+// option.
+std::optional<long double> lidoDaOpcao(const OpcoesDadas &opcoes, const char *nome, Destino destino)
 {
     const std::string &texto = textoDaOpcao(opcoes, nome);
     const char marca = texto.find(',') != std::string::npos ? ',' : '.';
     try {
-        return leNumero(texto, marca, Destino::Single);
+        return leNumero(texto, marca, destino);
     } catch (const EConvertError &erro) {
         falhaDeValor(nome, erro.what());
     } catch (const EMathError &erro) {
@@ -170,10 +174,12 @@ std::optional<long double> lidoDaOpcao(const OpcoesDadas &opcoes, const char *no
     falhaDeValor(nome, EConvertError(textoDaOpcao(opcoes, nome)).what());
 }
 
-// An option's number; an empty value or a lone minus is no number.
+// The number of an option that is no field of the link state, kept in
+// extended precision as the pass window keeps its fields; an empty value or
+// a lone minus is no number.
 long double numeroDaOpcao(const OpcoesDadas &opcoes, const char *nome)
 {
-    const std::optional<long double> numero = lidoDaOpcao(opcoes, nome);
+    const std::optional<long double> numero = lidoDaOpcao(opcoes, nome, Destino::Estendido);
     if (!numero)
         semNumero(opcoes, nome);
     return *numero;
@@ -192,7 +198,7 @@ long double conferido(const char *nome, const Veredito &veredito)
 // an option given empty is no number all the same.
 float valorDaOpcaoDeCampo(const OpcoesDadas &opcoes, const OpcaoDeCampo &opcao)
 {
-    const std::optional<long double> numero = lidoDaOpcao(opcoes, opcao.nome);
+    const std::optional<long double> numero = lidoDaOpcao(opcoes, opcao.nome, Destino::Single);
     const Veredito lido = valorDoCampo(opcao.campo, numero);
     if (!numero && lido.aceito())
         semNumero(opcoes, opcao.nome);
@@ -241,11 +247,13 @@ char separadorPedido(const OpcoesDadas &opcoes, char separadorDoLocale)
 Receptor receptorPedido(const OpcoesDadas &opcoes)
 {
     Receptor receptor;
-    receptor.larguraBanda = opcaoConferida(opcoes, OpcaoBanda, larguraDeBandaPositiva).value_or(receptor.larguraBanda);
-    receptor.figuraRuido =
-        opcaoConferida(opcoes, OpcaoFiguraRuido, figuraDeRuidoNaoNegativa).value_or(receptor.figuraRuido);
+    receptor.larguraBanda =
+        opcaoConferida(opcoes, OpcaoBanda, larguraDeBandaDe1HzA1MHz).value_or(receptor.larguraBanda);
+    receptor.figuraRuido = opcaoConferida(opcoes, OpcaoFiguraRuido, figuraDeRuidoDe0a30).value_or(receptor.figuraRuido);
     receptor.temperaturaAntena =
-        opcaoConferida(opcoes, OpcaoTemperatura, temperaturaDaAntenaNaoNegativa).value_or(receptor.temperaturaAntena);
+        opcaoConferida(opcoes, OpcaoTemperatura, temperaturaDaAntenaDe0a10000).value_or(receptor.temperaturaAntena);
+    conferido(opcoes.count(OpcaoFiguraRuido) ? OpcaoFiguraRuido : OpcaoTemperatura,
+              temperaturaDoSistemaPositiva(receptor.figuraRuido, receptor.temperaturaAntena));
     return receptor;
 }
 
@@ -272,18 +280,24 @@ std::optional<long double> passoPedido(const OpcoesDadas &opcoes)
     return std::nullopt;
 }
 
+// Far more than any file of element sets; an endless input stops here.
+constexpr std::size_t TamanhoMaximoDoTle = 16 * 1024 * 1024;
+
 } // namespace
 
-QByteArray conteudoDoTle(const QString &caminho)
+std::string conteudoDoTle(const QString &caminho)
 {
-    QFile arquivo(caminho);
-    const bool aberto =
-        caminho == QLatin1String("-") ? arquivo.open(stdin, QIODevice::ReadOnly) : arquivo.open(QIODevice::ReadOnly);
-    if (!aberto)
-        falhaDeValor(OpcaoTle,
-                     (arquivo.exists() ? "não foi possível ler '" : "não existe o arquivo '") + caminho.toStdString()
-                         + "'");
-    return arquivo.readAll();
+    if (caminho == QLatin1String("-"))
+        return leTudo(stdin, "a entrada padrão", TamanhoMaximoDoTle);
+    // The system would read the name only up to the NUL: another file.
+    if (caminho.contains(QChar::Null))
+        falhaDeValor(OpcaoTle, "o nome do arquivo contém um caractere nulo");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> arquivo(std::fopen(QFile::encodeName(caminho), "rb"),
+                                                                   std::fclose);
+    const std::string nome = "'" + caminho.toStdString() + "'";
+    if (!arquivo)
+        falhaDeValor(OpcaoTle, (QFile::exists(caminho) ? "não foi possível ler " : "não existe o arquivo ") + nome);
+    return leTudo(arquivo.get(), nome, TamanhoMaximoDoTle);
 }
 
 namespace {
@@ -292,10 +306,11 @@ std::optional<ElementosOrbitais> tlePedido(const OpcoesDadas &opcoes)
 {
     if (!opcoes.count(OpcaoTle))
         return std::nullopt;
-    const QByteArray conteudo = conteudoDoTle(QString::fromStdString(opcoes.find(OpcaoTle)->second));
     try {
-        return leTle(std::string_view(conteudo.constData(), static_cast<std::size_t>(conteudo.size())));
+        return leTle(conteudoDoTle(QString::fromStdString(opcoes.find(OpcaoTle)->second)));
     } catch (const ErroTle &erro) {
+        falhaDeValor(OpcaoTle, erro.what());
+    } catch (const ErroDeEntradaOuSaida &erro) {
         falhaDeValor(OpcaoTle, erro.what());
     }
 }
@@ -363,16 +378,18 @@ TipoDeOpcao tipoDaOpcao(std::string_view nome)
     return TipoDeOpcao::Desconhecida;
 }
 
-OpcoesDadas leLinhaDeComando(const QStringList &argumentos)
+LinhaDeComando leLinhaDeComando(const QStringList &argumentos)
 {
     QCommandLineParser parser;
     defineOpcoes(parser);
     if (!parser.parse(argumentos))
         throw ErroDeUso(erroDoParser(parser));
     if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
+        return {{}, parser.helpText()};
     if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+        return {{},
+                QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+                    + QLatin1Char('\n')};
     if (!parser.positionalArguments().isEmpty())
         throw ErroDeUso("argumento inesperado '" + parser.positionalArguments().first().toStdString() + "'");
 
@@ -383,7 +400,7 @@ OpcoesDadas leLinhaDeComando(const QStringList &argumentos)
     for (const OutraOpcao &opcao : OutrasOpcoes)
         if (parser.isSet(nomeDe(opcao.nome)))
             opcoes.emplace(opcao.nome, opcao.valor ? parser.value(nomeDe(opcao.nome)).toStdString() : std::string());
-    return opcoes;
+    return {opcoes, std::nullopt};
 }
 
 bool pedeLote(const OpcoesDadas &opcoes)

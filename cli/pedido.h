@@ -60,18 +60,25 @@ std::string opcaoDesconhecida(std::string_view nome);
 enum class TipoDeOpcao { Desconhecida, Flag, ComValor };
 TipoDeOpcao tipoDaOpcao(std::string_view nome);
 
-// Reads the command line into the options given. Prints help or version and
-// exits when asked for them. Throws ErroDeUso for an unknown option or a
-// stray argument.
-OpcoesDadas leLinhaDeComando(const QStringList &argumentos);
+// What a command line asks for: the options given, or, for --help and
+// --version, only the text to write.
+struct LinhaDeComando {
+    OpcoesDadas opcoes;
+    std::optional<QString> texto;
+};
+
+// Reads the command line. Throws ErroDeUso for an unknown option or a stray
+// argument.
+LinhaDeComando leLinhaDeComando(const QStringList &argumentos);
 
 // True when the command line asks for --batch; then it must ask for nothing
 // else (ErroDeUso otherwise).
 bool pedeLote(const OpcoesDadas &opcoes);
 
-// The bytes of the element sets' file at `caminho` ("-": standard input).
-// Throws ErroDeValor naming --tle when it cannot be read.
-QByteArray conteudoDoTle(const QString &caminho);
+// The bytes of the element sets' file at `caminho` ("-": standard input),
+// at most 16 MB. Throws ErroDeValor naming --tle when it cannot be read,
+// is a directory, runs on beyond the bound, or its name holds a NUL.
+std::string conteudoDoTle(const QString &caminho);
 
 // The request from the options given, starting from the start-up state.
 // `separadorDoLocale` is the default decimal separator of the texts. Reads

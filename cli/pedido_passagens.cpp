@@ -122,9 +122,8 @@ void limiarPedido(const OpcoesDadas &opcoes, PedidoDasPassagens &pedido)
 
 std::vector<ConjuntoLido> conjuntosPedidos(const OpcoesDadas &opcoes)
 {
-    const QByteArray conteudo = conteudoDoTle(QString::fromStdString(*valorDe(opcoes, OpcaoTle)));
     std::vector<ConjuntoLido> conjuntos =
-        leConjuntos(std::string_view(conteudo.constData(), static_cast<std::size_t>(conteudo.size())));
+        leConjuntos(conteudoDoTle(QString::fromStdString(*valorDe(opcoes, OpcaoTle))));
     if (conjuntos.empty())
         recusa(OpcaoTle, "o arquivo não traz nenhum conjunto de elementos");
     return conjuntos;

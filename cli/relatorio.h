@@ -32,7 +32,11 @@ struct Relatorio {
     std::optional<std::string> erro; // as the error report shows it
 };
 
-// The element set's name, or the list entry's, or nothing.
+// A name from a file as text to show: U+FFFD for each byte that is no UTF-8
+// and for each control character, which a terminal would act on.
+QString nomeLegivel(const std::string &nome);
+
+// The element set's name, legible, or the list entry's, or nothing.
 QString nomeDoSatelite(const Relatorio &relatorio);
 
 // The captions of the main window with their result texts, then the

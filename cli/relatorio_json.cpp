@@ -1,6 +1,7 @@
 #include "relatorio.h"
 
 #include "escritor_json.h"
+#include "recalculo_eirp.h"
 #include "texto_da_passagem.h"
 
 namespace {
@@ -11,11 +12,18 @@ const char *const Chaves[NumeroDeResultados] = {
     "raioCoberturaMelhor", "distanciaMin", "atenuacaoMelhor", "sinalMelhor", "tensaoMelhor", "sMeterMelhor",
 };
 
+// The stand-in of an EIRP that a power not above 0 W does not give is no
+// quantity: null, as for any other number not computed.
 void escreveDados(EscritorJson &json, const TDadosEnlace &dados)
 {
     json.abreObjeto();
-    for (const CampoDoEstado &campo : CamposDoEstado)
-        json.chave(campo.nome).numero(dados.*campo.campo);
+    for (const CampoDoEstado &campo : CamposDoEstado) {
+        json.chave(campo.nome);
+        if (campo.campo == &TDadosEnlace::novaEirp && !temEirp(dados))
+            json.nulo();
+        else
+            json.numero(dados.*campo.campo);
+    }
     json.fechaObjeto();
 }
 

@@ -1,6 +1,7 @@
 #include "relatorio.h"
 
 #include "precisoes.h"
+#include "recalculo_eirp.h"
 #include "texto_da_passagem.h"
 
 namespace {
@@ -82,7 +83,7 @@ QString linhasDoReceptor(const Relatorio &r, char separador)
 QString linhasDoTle(const ElementosOrbitais &tle, char separador)
 {
     return QStringLiteral("TLE : %1, época %2 dia %3, apogeu %4, perigeu %5\n")
-        .arg(QString::fromStdString(tle.nome), QString::number(tle.anoEpoca),
+        .arg(nomeLegivel(tle.nome), QString::number(tle.anoEpoca),
              comUnidade(Grandeza::DiaDaEpoca, tle.diaEpoca, separador),
              comUnidade(Grandeza::AlturaDoElemento, tle.apogeu, separador),
              comUnidade(Grandeza::AlturaDoElemento, tle.perigeu, separador));
@@ -143,7 +144,9 @@ QString relatorioTexto(const Relatorio &r, char separador)
     QString saida = QStringLiteral("Satélite : %1\n").arg(nome.isEmpty() ? TextoDoTraco : nome);
     if (r.tle)
         saida += linhasDoTle(*r.tle, separador);
-    saida += QStringLiteral("Nova EIRP = %1\n\n").arg(texto(r.novaEirp));
+    saida += QStringLiteral("Nova EIRP = %1%2\n\n")
+                 .arg(texto(r.novaEirp),
+                      temEirp(r.dados) ? QString() : QStringLiteral(" (nenhuma: a potência do PA não é positiva)"));
     saida +=
         linhasDaCondicao(r, "Pior condição (satélite no apogeu e no horizonte)", 0, textoDaBarra(r.textos.barras[0]));
     saida += QLatin1Char('\n');

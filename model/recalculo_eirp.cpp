@@ -3,9 +3,14 @@
 #include "extendido.h"
 #include "texto_numerico.h"
 
+bool temEirp(const TDadosEnlace &d)
+{
+    return d.potenciaPA > 0;
+}
+
 std::string calc(TDadosEnlace &d, char separador)
 {
-    if (d.potenciaPA > 0)
+    if (temEirp(d))
         d.novaEirp =
             extendido::guarda(10 * extendido::log10(d.potenciaPA) + 30 + d.ganhoAntenaSat - d.perdaAcoplamento);
     else

@@ -70,26 +70,33 @@ Veredito apogeuDesdeOPerigeu(long double apogeu, long double perigeu)
     return aceito(apogeu);
 }
 
-Veredito larguraDeBandaPositiva(long double hz)
+Veredito larguraDeBandaDe1HzA1MHz(long double hz)
 {
-    if (!(hz > 0 && std::isfinite(hz)))
-        return recusado(Receptor().larguraBanda, "A largura de banda deve ser um número maior que zero !");
+    if (!(hz >= 1 && hz <= 1e6L))
+        return recusado(Receptor().larguraBanda, "A largura de banda deve ser um número de 1 Hz a 1 MHz !");
     return aceito(hz);
 }
 
-Veredito figuraDeRuidoNaoNegativa(long double db)
+Veredito figuraDeRuidoDe0a30(long double db)
 {
-    if (!(db >= 0))
-        return recusado(Receptor().figuraRuido, "A figura de ruído deve ser um número maior ou igual a zero !");
+    if (!(db >= 0 && db <= 30))
+        return recusado(Receptor().figuraRuido, "A figura de ruído deve ser um número de 0 a 30 dB !");
     return aceito(db);
 }
 
-Veredito temperaturaDaAntenaNaoNegativa(long double kelvin)
+Veredito temperaturaDaAntenaDe0a10000(long double kelvin)
 {
-    if (!(kelvin >= 0))
-        return recusado(Receptor().temperaturaAntena,
-                        "A temperatura da antena deve ser um número maior ou igual a zero !");
+    if (!(kelvin >= 0 && kelvin <= 10000))
+        return recusado(Receptor().temperaturaAntena, "A temperatura da antena deve ser um número de 0 a 10000 K !");
     return aceito(kelvin);
+}
+
+Veredito temperaturaDoSistemaPositiva(long double figuraDb, long double temperaturaAntena)
+{
+    if (figuraDb == 0 && temperaturaAntena == 0)
+        return recusado(Receptor().figuraRuido,
+                        "A figura de ruído e a temperatura da antena não podem ser ambas zero !");
+    return aceito(figuraDb);
 }
 
 Veredito elevacaoMinimaDe0a90(long double graus)

@@ -39,10 +39,17 @@ Veredito perigeuAteOApogeu(long double perigeu, long double apogeu);
 // perigee is refused, the perigee in its place.
 Veredito apogeuDesdeOPerigeu(long double apogeu, long double perigeu);
 
-// The receiver: a finite bandwidth above 0 Hz, a noise figure and an antenna
-// temperature of 0 or more, a minimum elevation from 0 to 90 degrees. Not a
-// number is refused; the default of each takes its place.
-Veredito larguraDeBandaPositiva(long double hz);
-Veredito figuraDeRuidoNaoNegativa(long double db);
-Veredito temperaturaDaAntenaNaoNegativa(long double kelvin);
+// The receiver, within what a receiver can have: a bandwidth from 1 Hz to
+// 1 MHz, a noise figure from 0 to 30 dB, an antenna temperature from 0 to
+// 10 000 K, a minimum elevation from 0 to 90 degrees. Not a number is
+// refused; the default of each takes its place.
+Veredito larguraDeBandaDe1HzA1MHz(long double hz);
+Veredito figuraDeRuidoDe0a30(long double db);
+Veredito temperaturaDaAntenaDe0a10000(long double kelvin);
 Veredito elevacaoMinimaDe0a90(long double graus);
+
+// A receiver with no noise of its own and an antenna at 0 K would have a
+// system temperature of 0 K, no noise to divide by: a noise figure and an
+// antenna temperature both 0 are refused together. The verdict is the noise
+// figure's, its default in its place.
+Veredito temperaturaDoSistemaPositiva(long double figuraDb, long double temperaturaAntena);

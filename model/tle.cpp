@@ -8,16 +8,18 @@
 namespace {
 
 constexpr std::size_t TamanhoDaLinha = 69;
+constexpr std::size_t MaximoDeLinhas = 3;         // a name, lines 1 and 2
 constexpr long double Mu = 398600.4418L;          // km^3/s^2
 constexpr long double RaioEquatorial = 6378.135L; // km, of the element sets
 constexpr long double Pi = 3.141592653589793238462643383279502884L;
 constexpr long double SegundosPorDia = 86400;
 
-// The lines that are not blank, without their trailing blanks.
+// The lines that are not blank, without their trailing blanks; no more than
+// one past the three a set can have, so that a long input is not all split.
 std::vector<std::string_view> linhasComTexto(std::string_view texto)
 {
     std::vector<std::string_view> linhas;
-    while (!texto.empty()) {
+    while (!texto.empty() && linhas.size() <= MaximoDeLinhas) {
         const auto fim = texto.find('\n');
         std::string_view linha = texto.substr(0, fim);
         const auto ultimo = linha.find_last_not_of(" \t\r");
@@ -54,10 +56,12 @@ void confereLinha(std::string_view linha, int numero)
                   + linha[68]);
 }
 
-[[noreturn]] void ilegivel(int numero, std::size_t primeira, std::size_t ultima, const char *oQue)
+[[noreturn]] void ilegivel(int numero, std::size_t primeira, std::size_t ultima, const char *oQue,
+                           const char *porque = "")
 {
     falha(numero,
-          std::string(oQue) + " ilegível nas colunas " + std::to_string(primeira) + "–" + std::to_string(ultima));
+          std::string(oQue) + " ilegível nas colunas " + std::to_string(primeira) + "–" + std::to_string(ultima)
+              + porque);
 }
 
 // Columns `primeira` to `ultima` without the blanks around them; empty when
@@ -76,16 +80,36 @@ std::optional<long double> numeroDe(const std::string &texto)
     return valor;
 }
 
-// A number of columns `primeira` to `ultima`, blanks and a plus sign before
-// it allowed; `prefixo` goes before the columns' digits ("0." for the
-// eccentricity).
-long double numeroDasColunas(std::string_view linha, int numero, std::size_t primeira, std::size_t ultima,
-                             const char *oQue, const char *prefixo = "")
+// How the format writes a field's number: digits only, or digits with one
+// decimal point, or digits after a point it leaves out (the eccentricity).
+enum class Forma { Inteiro, ComPonto, PontoImplicito };
+
+// Whether `texto` is written as `forma` says: no sign, exponent or word.
+bool escritoNaForma(std::string_view texto, Forma forma)
 {
-    std::string_view digitos = campo(linha, primeira, ultima);
-    if (!digitos.empty() && digitos[0] == '+')
-        digitos.remove_prefix(1);
-    const std::optional<long double> valor = digitos.empty() ? std::nullopt : numeroDe(prefixo + std::string(digitos));
+    bool algarismo = false;
+    bool pontoPermitido = forma == Forma::ComPonto;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9')
+            algarismo = true;
+        else if (c == '.' && pontoPermitido)
+            pontoPermitido = false;
+        else
+            return false;
+    }
+    return algarismo;
+}
+
+// The number of columns `primeira` to `ultima`, blanks around it allowed.
+long double numeroDasColunas(std::string_view linha, int numero, std::size_t primeira, std::size_t ultima,
+                             const char *oQue, Forma forma)
+{
+    const std::string_view digitos = campo(linha, primeira, ultima);
+    if (!escritoNaForma(digitos, forma))
+        ilegivel(numero, primeira, ultima, oQue,
+                 forma == Forma::ComPonto ? ": só algarismos e um ponto" : ": só algarismos");
+    const std::optional<long double> valor =
+        numeroDe((forma == Forma::PontoImplicito ? "0." : "") + std::string(digitos));
     if (!valor)
         ilegivel(numero, primeira, ultima, oQue);
     return *valor;
@@ -171,7 +195,7 @@ ElementosOrbitais leTle(std::string_view texto)
     const std::vector<std::string_view> linhas = linhasComTexto(texto);
     if (linhas.size() != 2 && linhas.size() != 3)
         throw ErroTle("TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: "
-                      + std::to_string(linhas.size()) + ")");
+                      + (linhas.size() > MaximoDeLinhas ? "mais de 3" : std::to_string(linhas.size())) + ")");
     const bool temNome = linhas.size() == 3;
     const std::string_view linha1 = linhas[temNome ? 1 : 0];
     const std::string_view linha2 = linhas[temNome ? 2 : 1];
@@ -187,11 +211,13 @@ ElementosOrbitais leTle(std::string_view texto)
               "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
                   + " difere do da linha 1, " + e.numeroCatalogo);
 
-    const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época");
+    const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época", Forma::Inteiro);
     e.anoEpoca = anoCompleto(ano);
-    e.diaEpoca = numeroDasColunas(linha1, 1, 21, 32, "o dia da época");
-    e.excentricidade = numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", "0.");
-    e.movimentoMedio = numeroDasColunas(linha2, 2, 53, 63, "o movimento médio");
+    e.diaEpoca = numeroDasColunas(linha1, 1, 21, 32, "o dia da época", Forma::ComPonto);
+    if (!(e.diaEpoca >= 1 && e.diaEpoca < 367))
+        falha(1, "o dia da época nas colunas 21–32 não fica de 1 a 366");
+    e.excentricidade = numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", Forma::PontoImplicito);
+    e.movimentoMedio = numeroDasColunas(linha2, 2, 53, 63, "o movimento médio", Forma::ComPonto);
     if (!(e.movimentoMedio > 0))
         falha(2, "o movimento médio nas colunas 53–63 não é positivo");
     alturasDoMovimento(e);
@@ -208,18 +234,19 @@ ElementosOrbitais leTle(std::string_view texto)
 ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2)
 {
     ElementosSgp4 e;
-    const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época");
-    const long double dia = numeroDasColunas(linha1, 1, 21, 32, "o dia da época");
+    const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época", Forma::Inteiro);
+    const long double dia = numeroDasColunas(linha1, 1, 21, 32, "o dia da época", Forma::ComPonto);
     const long double diaInteiro = std::floor(dia);
     e.diaDaEpoca = diaCivil(anoCompleto(ano), 1, static_cast<int>(diaInteiro));
     e.fracaoDaEpoca = static_cast<double>(dia - diaInteiro);
     e.bstar = static_cast<double>(comExpoente(linha1, 1, 54, 61, "o B*"));
-    e.inclinacao = radianos(numeroDasColunas(linha2, 2, 9, 16, "a inclinação"));
-    e.nodo = radianos(numeroDasColunas(linha2, 2, 18, 25, "a ascensão reta do nodo"));
-    e.excentricidade = static_cast<double>(numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", "0."));
-    e.argumentoDoPerigeu = radianos(numeroDasColunas(linha2, 2, 35, 42, "o argumento do perigeu"));
-    e.anomaliaMedia = radianos(numeroDasColunas(linha2, 2, 44, 51, "a anomalia média"));
-    e.movimentoMedio =
-        static_cast<double>(numeroDasColunas(linha2, 2, 53, 63, "o movimento médio")) * (2 * PiDuplo) / MinutosPorDia;
+    e.inclinacao = radianos(numeroDasColunas(linha2, 2, 9, 16, "a inclinação", Forma::ComPonto));
+    e.nodo = radianos(numeroDasColunas(linha2, 2, 18, 25, "a ascensão reta do nodo", Forma::ComPonto));
+    e.excentricidade =
+        static_cast<double>(numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", Forma::PontoImplicito));
+    e.argumentoDoPerigeu = radianos(numeroDasColunas(linha2, 2, 35, 42, "o argumento do perigeu", Forma::ComPonto));
+    e.anomaliaMedia = radianos(numeroDasColunas(linha2, 2, 44, 51, "a anomalia média", Forma::ComPonto));
+    e.movimentoMedio = static_cast<double>(numeroDasColunas(linha2, 2, 53, 63, "o movimento médio", Forma::ComPonto))
+        * (2 * PiDuplo) / MinutosPorDia;
     return e;
 }

@@ -20,9 +20,9 @@ struct RegraDoCampo {
 
 // In the order of CampoDoReceptor.
 const RegraDoCampo Regras[NumeroDeCamposDoReceptor] = {
-    {"receptor/larguraDeBanda", larguraDeBandaPositiva},
-    {"receptor/figuraDeRuido", figuraDeRuidoNaoNegativa},
-    {"receptor/temperaturaDaAntena", temperaturaDaAntenaNaoNegativa},
+    {"receptor/larguraDeBanda", larguraDeBandaDe1HzA1MHz},
+    {"receptor/figuraDeRuido", figuraDeRuidoDe0a30},
+    {"receptor/temperaturaDaAntena", temperaturaDaAntenaDe0a10000},
     {"receptor/elevacaoMinima", elevacaoMinimaDe0a90},
 };
 
@@ -88,6 +88,15 @@ QString avisoDoCampo(CampoDoReceptor campo)
     // A text that is no number is refused in the words of a value the rule
     // refuses, and every receiver rule refuses what is no number.
     return QString::fromUtf8(regra(campo).regra(std::numeric_limits<long double>::quiet_NaN()).motivo);
+}
+
+const char *semTemperaturaDoSistema(const AjustesDoReceptor &ajustes, CampoDoReceptor campo, long double valor)
+{
+    AjustesDoReceptor novos = ajustes;
+    novos[campo] = valor;
+    return temperaturaDoSistemaPositiva(novos[CampoDoReceptor::FiguraDeRuido],
+                                        novos[CampoDoReceptor::TemperaturaDaAntena])
+        .motivo;
 }
 
 AjustesDoReceptor ajustesPadrao()

@@ -33,8 +33,8 @@ enum class CampoDoReceptor { Largura, FiguraDeRuido, TemperaturaDaAntena, Elevac
 constexpr std::size_t NumeroDeCamposDoReceptor = 4;
 
 // The value `texto` gives `campo`: a number within the field's range
-// (bandwidth above 0, noise figure and temperature from 0, mask 0 to 90);
-// nothing otherwise.
+// (bandwidth 1 Hz to 1 MHz, noise figure 0 to 30 dB, temperature 0 to
+// 10 000 K, mask 0 to 90); nothing otherwise.
 std::optional<long double> valorDoCampo(CampoDoReceptor campo, const QString &texto, char separador);
 
 // The warning for a text that valorDoCampo refuses.
@@ -50,6 +50,10 @@ struct AjustesDoReceptor {
     long double &operator[](CampoDoReceptor campo) { return valores[static_cast<std::size_t>(campo)]; }
     long double operator[](CampoDoReceptor campo) const { return valores[static_cast<std::size_t>(campo)]; }
 };
+
+// Why `valor` in `campo` would leave the receiver of `ajustes` with no
+// system temperature; nullptr when it would not.
+const char *semTemperaturaDoSistema(const AjustesDoReceptor &ajustes, CampoDoReceptor campo, long double valor);
 
 // The model's defaults.
 AjustesDoReceptor ajustesPadrao();

@@ -12,6 +12,15 @@
 
 namespace {
 
+// The one printable character of a key's text, whatever its modifiers.
+std::optional<char32_t> caractereImprimivel(const QKeyEvent &tecla)
+{
+    const QList<uint> codigos = tecla.text().toUcs4();
+    if (codigos.size() != 1 || !QChar::isPrint(codigos.front()))
+        return std::nullopt;
+    return codigos.front();
+}
+
 class FiltroDeEventos : public QObject {
 public:
     FiltroDeEventos(QObject &alvo, std::function<bool(QEvent &)> acao) : QObject(&alvo), acao_(std::move(acao))
@@ -26,9 +35,19 @@ private:
     std::function<bool(QEvent &)> acao_;
 };
 
+// The character a key types into a line edit: the line edit takes the text
+// of every key but a Ctrl (or Ctrl+Shift) one, Alt and Meta included.
+std::optional<char32_t> caractereInserido(const QKeyEvent &tecla)
+{
+    const Qt::KeyboardModifiers atalho = tecla.modifiers() & ~Qt::KeypadModifier;
+    if (atalho == Qt::ControlModifier || atalho == (Qt::ControlModifier | Qt::ShiftModifier))
+        return std::nullopt;
+    return caractereImprimivel(tecla);
+}
+
 bool teclaRecusada(const QKeyEvent &tecla)
 {
-    const std::optional<char32_t> caractere = caractereDigitado(tecla);
+    const std::optional<char32_t> caractere = caractereInserido(tecla);
     if (!caractere || filtroTecla(*caractere))
         return false;
     QApplication::beep();
@@ -46,10 +65,7 @@ std::optional<char32_t> caractereDigitado(const QKeyEvent &tecla)
 {
     if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
-    const QList<uint> codigos = tecla.text().toUcs4();
-    if (codigos.size() != 1 || !QChar::isPrint(codigos.front()))
-        return std::nullopt;
-    return codigos.front();
+    return caractereImprimivel(tecla);
 }
 
 void filtraTeclasNumericas(QLineEdit &campo)

@@ -338,6 +338,11 @@ void JanelaDaPassagem::campoEditado(CampoDoReceptor qual)
     }
     if (*valor == aceito)
         return;
+    if (const char *recusa = semTemperaturaDoSistema(ajustes_, qual, *valor)) {
+        edicao.setText(textoDoAjuste(aceito, contexto_.separador));
+        mostraAviso(QString::fromUtf8(recusa));
+        return;
+    }
     aceito = *valor;
     ajustesMudaram();
 }

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -14,36 +15,61 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+using namespace std::string_view_literals;
 
 struct Saida {
     int status = -1;
     QString saida;
     QString erro;
+    QByteArray bytes; // of the standard output, as written
+};
+
+// Files in place of the standard input and output, when named.
+struct Arquivos {
+    const char *entrada = nullptr;
+    const char *saida = nullptr;
 };
 
 // A locale without a decimal comma, so that a test relying on the default
 // separator says which one it wants; `entrada` is the standard input.
 Saida executa(const QStringList &argumentos, const QString &locale = QStringLiteral("C"),
-              const QByteArray &entrada = {})
+              const QByteArray &entrada = {}, const Arquivos &arquivos = {})
 {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("LC_ALL"), locale);
     ambiente.insert(QStringLiteral("LANG"), locale);
     processo.setProcessEnvironment(ambiente);
+    if (arquivos.entrada)
+        processo.setStandardInputFile(QString::fromLatin1(arquivos.entrada));
+    if (arquivos.saida)
+        processo.setStandardOutputFile(QString::fromLatin1(arquivos.saida));
     processo.start(QStringLiteral(DOWNLINK_CALC), argumentos);
-    processo.write(entrada);
-    processo.closeWriteChannel();
+    if (!arquivos.entrada) {
+        processo.write(entrada);
+        processo.closeWriteChannel();
+    }
     processo.waitForFinished(-1);
     Saida saida;
     if (processo.exitStatus() == QProcess::NormalExit)
         saida.status = processo.exitCode();
-    saida.saida = QString::fromUtf8(processo.readAllStandardOutput());
+    saida.bytes = processo.readAllStandardOutput();
+    saida.saida = QString::fromUtf8(saida.bytes);
     saida.erro = QString::fromUtf8(processo.readAllStandardError());
     return saida;
+}
+
+QStringList lista(const std::vector<const char *> &argumentos)
+{
+    QStringList resultado;
+    for (const char *argumento : argumentos)
+        resultado << QString::fromUtf8(argumento);
+    return resultado;
 }
 
 QJsonObject json(const QString &texto)
@@ -531,7 +557,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcTleRuim, testing::ValuesIn(CasosDeT
 
 struct CasoLote {
     const char *nome;
-    const char *entrada;
+    std::string_view entrada;
     int status;
     std::vector<const char *> esperado; // per line: the "erro" of a bad line, or the satellite
 };
@@ -541,7 +567,8 @@ class DownlinkCalcLote : public testing::TestWithParam<CasoLote> {};
 TEST_P(DownlinkCalcLote, UmaLinhaPorLinha)
 {
     const CasoLote &c = GetParam();
-    const Saida saida = executa({"--batch"}, QStringLiteral("C"), c.entrada);
+    const Saida saida = executa({"--batch"}, QStringLiteral("C"),
+                                QByteArray(c.entrada.data(), static_cast<qsizetype>(c.entrada.size())));
     EXPECT_EQ(saida.status, c.status) << saida.erro.toStdString();
     QStringList linhas = saida.saida.split(QLatin1Char('\n'));
     ASSERT_EQ(linhas.takeLast(), QString());
@@ -571,7 +598,7 @@ const CasoLote CasosDeLote[] = {
     {"valores_recusados",
      "{\"bandwidth\": 0}\n{\"cable-loss\": 1e39}\n{\"profile\": 1}\n[]\n{\n",
      2,
-     {"--bandwidth: A largura de banda deve ser um número maior que zero !", "--cable-loss: Floating point overflow.",
+     {"--bandwidth: A largura de banda deve ser um número de 1 Hz a 1 MHz !", "--cable-loss: Floating point overflow.",
       "--profile: o valor deve ser true.", "a linha deve ser um objeto JSON.",
       "JSON ilegível na posição 1: objeto não terminado."}},
     // A value a field's rule refuses is that line's error; the batch goes on.
@@ -580,9 +607,173 @@ const CasoLote CasosDeLote[] = {
      2,
      {"--cable-loss: A perda não pode ser negativa !", "--perigee: O perigeu não pode ser maior que o apogeu !",
       "--min-elevation: A elevação mínima deve ser um número de 0 a 90 !", "AO-51"}},
+    // A NUL byte is one more byte of its line: no line merges or goes.
+    {"nul_na_linha",
+     "{\"preset\":1}\0x\n{\"preset\":2}\n{\"preset\":3}\n"sv,
+     2,
+     {"JSON ilegível na posição 12: restos no fim do documento.", "FO-29", "AO-51"}},
+    // An element set that never ends is its line's error; the lines around it compute.
+    {"tle_sem_fim",
+     "{\"preset\":1}\n{\"tle\":\"/dev/zero\"}\n{\"preset\":2}",
+     2,
+     {"AO-7 modo B (U/V)", "--tle: '/dev/zero' passa de 16 MB, mais do que um TLE pode ter.", "FO-29"}},
+    // Found by fuzz_lote: the name would be cut at the NUL and name another file.
+    {"tle_com_nul_no_nome",
+     "{\"tle\":\"/dev/zero\\u0000.tle\"}\n",
+     2,
+     {"--tle: o nome do arquivo contém um caractere nulo."}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLote, testing::ValuesIn(CasosDeLote),
                          [](const testing::TestParamInfo<CasoLote> &caso) { return std::string(caso.param.nome); });
+
+// A script driving the batch as a co-process writes a line and waits for its
+// answer before the next, its end of the pipe still open.
+TEST(DownlinkCalcLote, RespondeCadaLinhaComAEntradaAberta)
+{
+    QProcess processo;
+    processo.start(QStringLiteral(DOWNLINK_CALC), {QStringLiteral("--batch")});
+    for (const char *preset : {"3", "5"}) {
+        processo.write(QByteArray("{\"preset\": ") + preset + "}\n");
+        // Without an answer the wait ends only by its (generous) limit.
+        while (!processo.canReadLine())
+            ASSERT_TRUE(processo.waitForReadyRead(60000)) << "no answer to preset " << preset;
+        EXPECT_EQ(json(QString::fromUtf8(processo.readLine()))["indice"].toInt(-1), std::stoi(preset));
+    }
+    processo.closeWriteChannel();
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 0);
+}
+
+// ------------------------------------------------------ streams that fail
+
+// An input that cannot be read, or never ends: exit 2 with its reason.
+struct CasoEntradaRuim {
+    const char *nome;
+    std::vector<const char *> argumentos;
+    QByteArray entrada;
+    Arquivos arquivos;
+    const char *mensagem;
+};
+
+class DownlinkCalcEntradaRuim : public testing::TestWithParam<CasoEntradaRuim> {};
+
+TEST_P(DownlinkCalcEntradaRuim, SaiCom2DizendoPorque)
+{
+    const CasoEntradaRuim &c = GetParam();
+    const Saida saida = executa(lista(c.argumentos), QStringLiteral("C"), c.entrada, c.arquivos);
+    EXPECT_EQ(saida.status, 2);
+    EXPECT_TRUE(saida.saida.isEmpty()) << saida.saida.toStdString();
+    EXPECT_EQ(saida.erro, QString::fromUtf8(c.mensagem));
+}
+
+const CasoEntradaRuim CasosDeEntradaRuim[] = {
+    {"tle_dev_zero",
+     {"--tle", "/dev/zero"},
+     {},
+     {},
+     "downlink-calc: --tle: '/dev/zero' passa de 16 MB, mais do que um TLE pode ter.\n"},
+    // yes | downlink-calc --tle -
+    {"tle_entrada_sem_fim",
+     {"--tle", "-"},
+     QByteArray("y\n").repeated(9 * 1024 * 1024),
+     {},
+     "downlink-calc: --tle: a entrada padrão passa de 16 MB, mais do que um TLE pode ter.\n"},
+    {"tle_diretorio", {"--tle", "/"}, {}, {}, "downlink-calc: --tle: não foi possível ler '/': é um diretório.\n"},
+    {"tle_entrada_diretorio",
+     {"--tle", "-"},
+     {},
+     {"/", nullptr},
+     "downlink-calc: --tle: não foi possível ler a entrada padrão: é um diretório.\n"},
+    {"lote_diretorio",
+     {"--batch"},
+     {},
+     {"/", nullptr},
+     "downlink-calc: não foi possível ler a entrada padrão: é um diretório.\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcEntradaRuim, testing::ValuesIn(CasosDeEntradaRuim),
+                         [](const testing::TestParamInfo<CasoEntradaRuim> &caso) {
+                             return std::string(caso.param.nome);
+                         });
+
+// Every output to a full disk: exit 2 with the reason, whatever was asked.
+class DownlinkCalcDiscoCheio : public testing::TestWithParam<std::vector<const char *>> {};
+
+TEST_P(DownlinkCalcDiscoCheio, SaiCom2DizendoPorque)
+{
+    const Saida saida = executa(lista(GetParam()), QStringLiteral("C"), "{\"preset\": 3}\n", {nullptr, "/dev/full"});
+    EXPECT_EQ(saida.status, 2);
+    EXPECT_EQ(saida.erro,
+              QStringLiteral("downlink-calc: não foi possível escrever a saída: não há espaço no dispositivo.\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcDiscoCheio,
+                         testing::Values(std::vector<const char *>{"--preset", "0"},
+                                         std::vector<const char *>{"--json"}, std::vector<const char *>{"--batch"},
+                                         std::vector<const char *>{"--help"}, std::vector<const char *>{"--version"}),
+                         [](const testing::TestParamInfo<std::vector<const char *>> &caso) {
+                             return std::string(caso.param.front() + 2);
+                         });
+
+// ------------------------------------------------------ what is written
+
+// A Latin-1 name line with an escape sequence in it: the JSON is valid
+// UTF-8 with the control character escaped, and neither report sends it
+// raw to a terminal.
+TEST(DownlinkCalcTle, NomeLatin1ComControleLegivel)
+{
+    QByteArray conjunto = Iss;
+    conjunto.replace("ISS (ZARYA)", "SAT\xe9\x1b[31m");
+    const Saida json = executa({"--json", "--tle", "-"}, QStringLiteral("C"), conjunto);
+    ASSERT_EQ(json.status, 0) << json.erro.toStdString();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decodificado = utf8(json.bytes);
+    EXPECT_FALSE(utf8.hasError());
+    EXPECT_FALSE(json.bytes.contains('\x1b'));
+    const QJsonObject objeto = QJsonDocument::fromJson(decodificado.toUtf8()).object();
+    EXPECT_EQ(objeto["tle"].toObject()["nome"].toString(), QStringLiteral("SAT\uFFFD\x1b[31m"));
+    EXPECT_EQ(objeto["satelite"].toString(), QStringLiteral("SAT\uFFFD\uFFFD[31m"));
+
+    const Saida texto = executa({"--tle", "-"}, QStringLiteral("C"), conjunto);
+    ASSERT_EQ(texto.status, 0) << texto.erro.toStdString();
+    EXPECT_FALSE(texto.bytes.contains('\x1b'));
+    EXPECT_TRUE(texto.saida.contains(QStringLiteral("Satélite : SAT\uFFFD\uFFFD[31m\n")));
+}
+
+// The receiver's values as typed, in their shortest form; zero unsigned.
+TEST(DownlinkCalcJson, ReceptorMaisCurtoEZeroSemSinal)
+{
+    const Saida saida =
+        executa({"--json", "--antenna-temperature", "35.1", "--bandwidth", "2400.7", "--sat-gain", "-0"});
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    EXPECT_TRUE(saida.bytes.contains("\"temperaturaAntena\": 35.1,")) << saida.bytes.toStdString();
+    EXPECT_TRUE(saida.bytes.contains("\"larguraBanda\": 2400.7,"));
+    EXPECT_TRUE(saida.bytes.contains("\"ganhoAntenaSat\": 0,"));
+    EXPECT_FALSE(saida.bytes.contains("-0,"));
+}
+
+// A PA power the EIRP dialog accepts but that gives no EIRP: accepted as
+// the dialog accepts it, its text the dialog's, and no stand-in number.
+class DownlinkCalcSemEirp : public testing::TestWithParam<const char *> {};
+
+TEST_P(DownlinkCalcSemEirp, NuloEDito)
+{
+    const Saida json = executa({"--json", "--pa-power", GetParam()});
+    ASSERT_EQ(json.status, 0) << json.erro.toStdString();
+    const QJsonObject objeto = ::json(json);
+    EXPECT_TRUE(objeto["dados"].toObject()["novaEirp"].isNull());
+    EXPECT_EQ(texto(objeto["textos"].toObject()["novaEirp"]), "-999.90 dBm");
+
+    const Saida texto = executa({"--pa-power", GetParam()});
+    ASSERT_EQ(texto.status, 0) << texto.erro.toStdString();
+    EXPECT_TRUE(
+        texto.saida.contains(QStringLiteral("Nova EIRP = -999.90 dBm (nenhuma: a potência do PA não é positiva)\n")))
+        << texto.saida.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcSemEirp, testing::Values("0", "-1"),
+                         [](const testing::TestParamInfo<const char *> &caso) {
+                             return caso.param[0] == '-' ? std::string("menos_1") : std::string("zero");
+                         });
 
 } // namespace
 

@@ -76,6 +76,8 @@ void confereOrbita(const std::string &texto, const ElementosOrbitais &e)
         falha(texto, "mean motion not a positive number");
     if (e.anoEpoca < 1957 || e.anoEpoca > 2056)
         falha(texto, "epoch year outside 1957 to 2056");
+    if (!(e.diaEpoca >= 1 && e.diaEpoca < 367))
+        falha(texto, "epoch day outside 1 to 366");
     if (e.nome.empty() || e.numeroCatalogo.empty())
         falha(texto, "no name or catalogue number");
 }

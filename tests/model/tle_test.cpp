@@ -77,6 +77,14 @@ const std::string SemNumero2 = "2        51.6416 247.4627 0006703 130.5360 325.0
 // Line 2 of a decayed ISS, its checksum mended.
 const std::string Decaido2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 17.50000000563534";
 
+// Fields in number syntax the format does not have, checksums mended.
+const std::string ExcentricidadeComExpoente2 = "2 25544  51.6416 247.4627  0067e3 130.5360 325.0288 15.72125391563537";
+const std::string MovimentoInfinito2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288         inf563531";
+const std::string MovimentoComExpoente2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 1.572125E+1563535";
+const std::string DiaNan1 = "1 25544U 98067A   08         nan -.00002182  00000-0 -11606-4 0  2927";
+const std::string DiaComSinal1 = "1 25544U 98067A   08+264.5178252 -.00002182  00000-0 -11606-4 0  2929";
+const std::string DiaZero1 = "1 25544U 98067A   08000.00000000 -.00002182  00000-0 -11606-4 0  2927";
+
 const CasoTleRuim CasosDeTleRuim[] = {
     {"linha_1_curta", Iss1.substr(0, 68) + "\n" + Iss2, "TLE, linha 1: tem 68 caracteres, e não 69"},
     {"linha_2_com_numero_3", Iss1 + "\n3" + Iss2.substr(1), "TLE, linha 2: não começa com \"2 \""},
@@ -89,6 +97,20 @@ const CasoTleRuim CasosDeTleRuim[] = {
     // Found by fuzz_tle: a set without a catalogue number, and no name.
     {"numero_de_catalogo_em_branco", SemNumero1 + "\n" + SemNumero2,
      "TLE, linha 1: o número de catálogo nas colunas 3–7 está em branco"},
+    {"mais_de_tres_linhas", "A\nB\n" + Iss1 + "\n" + Iss2,
+     "TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: mais de 3)"},
+    // Found by a bad-input campaign: std::from_chars took exponents, inf and nan.
+    {"excentricidade_com_expoente", Iss1 + "\n" + ExcentricidadeComExpoente2,
+     "TLE, linha 2: a excentricidade ilegível nas colunas 27–33: só algarismos"},
+    {"movimento_medio_inf", Iss1 + "\n" + MovimentoInfinito2,
+     "TLE, linha 2: o movimento médio ilegível nas colunas 53–63: só algarismos e um ponto"},
+    {"movimento_medio_com_expoente", Iss1 + "\n" + MovimentoComExpoente2,
+     "TLE, linha 2: o movimento médio ilegível nas colunas 53–63: só algarismos e um ponto"},
+    {"dia_da_epoca_nan", DiaNan1 + "\n" + Iss2,
+     "TLE, linha 1: o dia da época ilegível nas colunas 21–32: só algarismos e um ponto"},
+    {"dia_da_epoca_com_sinal", DiaComSinal1 + "\n" + Iss2,
+     "TLE, linha 1: o dia da época ilegível nas colunas 21–32: só algarismos e um ponto"},
+    {"dia_da_epoca_zero", DiaZero1 + "\n" + Iss2, "TLE, linha 1: o dia da época nas colunas 21–32 não fica de 1 a 366"},
     // 17.5 revolutions a day: a semi-major axis shorter than the radius.
     {"perigeu_abaixo_da_superficie", Iss1 + "\n" + Decaido2,
      "TLE: o perigeu calculado não fica acima da superfície da Terra"},

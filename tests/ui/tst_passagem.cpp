@@ -710,9 +710,9 @@ void TestaPassagem::paletaEscuraGraficoEscuro()
 void TestaPassagem::entradaRecusadaMantemAnterior_data()
 {
     QTest::addColumn<CasoDeRecusa>("caso");
-    const QString figura = QStringLiteral("A figura de ruído deve ser um número maior ou igual a zero !");
-    const QString temperatura = QStringLiteral("A temperatura da antena deve ser um número maior ou igual a zero !");
-    const QString largura = QStringLiteral("A largura de banda deve ser um número maior que zero !");
+    const QString figura = QStringLiteral("A figura de ruído deve ser um número de 0 a 30 dB !");
+    const QString temperatura = QStringLiteral("A temperatura da antena deve ser um número de 0 a 10000 K !");
+    const QString largura = QStringLiteral("A largura de banda deve ser um número de 1 Hz a 1 MHz !");
     const QString mascara = QStringLiteral("A elevação mínima deve ser um número de 0 a 90 !");
     QTest::newRow("noise figure -1") << CasoDeRecusa{"figuraRuido", "-1", figura};
     QTest::newRow("noise figure 1,2,3") << CasoDeRecusa{"figuraRuido", "1,2,3", figura};
@@ -734,7 +734,7 @@ void TestaPassagem::entradaRecusadaMantemAnterior()
     emit modo->activated(modo->count() - 1);
     auto *outro =
         controle<QLineEdit>(janela, caso.campo == QLatin1String("figuraRuido") ? "temperaturaAntena" : "figuraRuido");
-    digita(outro, QStringLiteral("150"));
+    digita(outro, QStringLiteral("15"));
     QTest::keyClick(outro, Qt::Key_Return);
     auto *campo = controle<QLineEdit>(janela, caso.campo);
     const QString anterior = campo->text();
@@ -744,25 +744,30 @@ void TestaPassagem::entradaRecusadaMantemAnterior()
     QTest::keyClick(campo, Qt::Key_Return);
     QCOMPARE(s.avisos, QStringList{caso.aviso});
     QCOMPARE(campo->text(), anterior);
-    QCOMPARE(outro->text(), QStringLiteral("150"));
+    QCOMPARE(outro->text(), QStringLiteral("15"));
     QCOMPARE(janela->textoDaTabela(), tabela);
     QVERIFY(s.erros.isEmpty());
 }
 
-// A noise figure whose power ratio overflows: one error report, the curves
-// still drawn, S/N left out.
+// A frequency so low that the rows nearer the station overflow what a
+// single holds, while the main window's two conditions compute: one error
+// report, the rows that computed still drawn.
 void TestaPassagem::erroProprioRelatadoUmaVez()
 {
     ProgramaDeTeste s;
     JanelaDaPassagem *janela = abrePassagem(s);
-    auto *figura = controle<QLineEdit>(janela, "figuraRuido");
-    digita(figura, QStringLiteral("50000"));
-    QTest::keyClick(figura, Qt::Key_Return);
+    auto *frequencia = controle<QLineEdit>(s.principal(), "Edit7");
+    frequencia->selectAll();
+    frequencia->insert(QStringLiteral("1E-24"));
+    QCoreApplication::processEvents();
     QCOMPARE(s.erros, QStringList{QStringLiteral("Floating point overflow.")});
     QVERIFY(controle<QLabel>(janela, "falha")->isVisibleTo(janela));
-    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{46, 46, 0, 2}));
+    QCOMPARE(pontosDasCurvas(janela), (QList<qsizetype>{34, 34, 2, 2}));
     copia(janela);
-    QCOMPARE(tabelasCopiadas()[0].linhas[1][6], QStringLiteral("—"));
+    // The header, then the rows from 0 to 60 degrees; those above overflow.
+    const auto linhas = tabelasCopiadas()[0].linhas;
+    QCOMPARE(linhas.size(), 8);
+    QCOMPARE(linhas.last()[0], QStringLiteral("60"));
 }
 
 // A frequency of 0 fails the main window's calculation, which reports it;

@@ -122,6 +122,7 @@ QLineEdit *campoAberto(ProgramaDeTeste &s, const Campo &campo)
 } // namespace
 
 Q_DECLARE_METATYPE(Caso)
+Q_DECLARE_METATYPE(Campo)
 
 class TestaRegras : public QObject {
     Q_OBJECT
@@ -131,6 +132,9 @@ private slots:
     void mesmoVeredito();
     void conjuntoDeElementos_data();
     void conjuntoDeElementos();
+    void temperaturaDoSistema();
+    void letraComModificador_data();
+    void letraComModificador();
 };
 
 void TestaRegras::mesmoVeredito_data()
@@ -165,11 +169,20 @@ void TestaRegras::mesmoVeredito_data()
     linha("apogee 500", {Apogeu, "500", apogeuDesdeOPerigeu(500, 600), Aplica::Adiado});
     linha("apogee 600", {Apogeu, "600", apogeuDesdeOPerigeu(600, 600), Aplica::Adiado});
     // The receiver.
-    linha("bandwidth 0", {Largura, "0", larguraDeBandaPositiva(0)});
-    linha("bandwidth 500", {Largura, "500", larguraDeBandaPositiva(500)});
-    linha("noise figure -1", {FiguraRuido, "-1", figuraDeRuidoNaoNegativa(-1)});
-    linha("noise figure 0", {FiguraRuido, "0", figuraDeRuidoNaoNegativa(0)});
-    linha("antenna temperature -3", {Temperatura, "-3", temperaturaDaAntenaNaoNegativa(-3)});
+    linha("bandwidth 0", {Largura, "0", larguraDeBandaDe1HzA1MHz(0)});
+    linha("bandwidth 500", {Largura, "500", larguraDeBandaDe1HzA1MHz(500)});
+    linha("noise figure -1", {FiguraRuido, "-1", figuraDeRuidoDe0a30(-1)});
+    linha("noise figure 0", {FiguraRuido, "0", figuraDeRuidoDe0a30(0)});
+    linha("bandwidth 0,5", {Largura, "0,5", larguraDeBandaDe1HzA1MHz(0.5L)});
+    linha("bandwidth 1", {Largura, "1", larguraDeBandaDe1HzA1MHz(1)});
+    linha("bandwidth 1000000", {Largura, "1000000", larguraDeBandaDe1HzA1MHz(1e6L)});
+    linha("bandwidth 1e4931", {Largura, "1e4931", larguraDeBandaDe1HzA1MHz(1e4931L)});
+    linha("noise figure 30", {FiguraRuido, "30", figuraDeRuidoDe0a30(30)});
+    linha("noise figure 30,5", {FiguraRuido, "30,5", figuraDeRuidoDe0a30(30.5L)});
+    linha("noise figure 1e30", {FiguraRuido, "1e30", figuraDeRuidoDe0a30(1e30L)});
+    linha("antenna temperature -3", {Temperatura, "-3", temperaturaDaAntenaDe0a10000(-3)});
+    linha("antenna temperature 10000", {Temperatura, "10000", temperaturaDaAntenaDe0a10000(10000)});
+    linha("antenna temperature 1e300", {Temperatura, "1e300", temperaturaDaAntenaDe0a10000(1e300L)});
     linha("minimum elevation 91", {ElevacaoMinima, "91", elevacaoMinimaDe0a90(91)});
     linha("minimum elevation -1", {ElevacaoMinima, "-1", elevacaoMinimaDe0a90(-1)});
     linha("minimum elevation 90", {ElevacaoMinima, "90", elevacaoMinimaDe0a90(90)});
@@ -225,6 +238,12 @@ void TestaRegras::conjuntoDeElementos_data()
     const QByteArray iss1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927\n";
     QTest::newRow("ISS") << QByteArray(iss1
                                        + "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n");
+    // Number syntax the format does not have: an exponent, a nan.
+    QTest::newRow("eccentricity 0067e3") << QByteArray(
+        iss1 + "2 25544  51.6416 247.4627  0067e3 130.5360 325.0288 15.72125391563537\n");
+    QTest::newRow("epoch day nan") << QByteArray(
+        "1 25544U 98067A   08         nan -.00002182  00000-0 -11606-4 0  2927\n"
+        "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537\n");
     // 17.5 revolutions a day: the orbit lies under the surface.
     QTest::newRow("decayed") << QByteArray(iss1
                                            + "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 17.50000000563534\n");
@@ -257,6 +276,60 @@ void TestaRegras::conjuntoDeElementos()
     QCOMPARE(dialogo->isVisible(), recusa.has_value());
     if (recusa)
         QCOMPARE(controle<QLabel>(dialogo, QStringLiteral("motivo"))->text(), QString::fromStdString(*recusa));
+}
+
+// A noise figure and an antenna temperature both 0 leave no system
+// temperature: the command refuses the pair, the pass window the second of
+// the two, keeping the first.
+void TestaRegras::temperaturaDoSistema()
+{
+    const char *motivo = temperaturaDoSistemaPositiva(0, 0).motivo;
+    QVERIFY(motivo);
+    const DoComando comando = doComando({{"noise-figure", "0"}, {"antenna-temperature", "0"}});
+    QCOMPARE(comando.recusa.value_or("accepted"), naOpcao("noise-figure", motivo));
+
+    ProgramaDeTeste s;
+    QLineEdit *figura = campoAberto(s, FiguraRuido);
+    auto *temperatura = controle<QLineEdit>(figura->window(), QLatin1String(Temperatura.controle));
+    const QString antes = temperatura->text();
+    for (QLineEdit *campo : {figura, temperatura}) {
+        campo->setFocus();
+        campo->selectAll();
+        campo->insert(QStringLiteral("0"));
+        QTest::keyClick(campo, Qt::Key_Return);
+    }
+    QCOMPARE(s.avisos, QStringList{QString::fromUtf8(motivo)});
+    QCOMPARE(figura->text(), QStringLiteral("0"));
+    QCOMPARE(temperatura->text(), antes);
+}
+
+void TestaRegras::letraComModificador_data()
+{
+    QTest::addColumn<Campo>("campo");
+    QTest::addColumn<int>("modificadores");
+    const std::pair<const char *, Campo> campos[] = {{"main window", Ganho}, {"EIRP", PotenciaPA}, {"pass", Largura}};
+    const std::pair<const char *, Qt::KeyboardModifiers> modificadores[] = {
+        {"Alt", Qt::AltModifier}, {"Meta", Qt::MetaModifier}, {"Alt+Shift", Qt::AltModifier | Qt::ShiftModifier}};
+    for (const auto &[janela, campo] : campos)
+        for (const auto &[nome, modificador] : modificadores)
+            QTest::addRow("%s %s", janela, nome) << campo << static_cast<int>(modificador.toInt());
+}
+
+// The numeric fields' key filter refuses a letter whatever modifier comes
+// with it; Ctrl's shortcuts still reach the field.
+void TestaRegras::letraComModificador()
+{
+    QFETCH(Campo, campo);
+    QFETCH(int, modificadores);
+    ProgramaDeTeste s;
+    QLineEdit *edicao = campoAberto(s, campo);
+    const QString antes = edicao->text();
+    edicao->setFocus();
+    edicao->deselect();
+    QTest::keyClick(edicao, Qt::Key_J, Qt::KeyboardModifiers::fromInt(modificadores));
+    QCOMPARE(edicao->text(), antes);
+    QTest::keyClick(edicao, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edicao->selectedText(), antes);
 }
 
 int main(int argc, char *argv[])
