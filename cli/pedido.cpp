@@ -287,6 +287,9 @@ constexpr std::size_t TamanhoMaximoDoTle = 16 * 1024 * 1024;
 
 std::string conteudoDoTle(const QString &caminho)
 {
+    // A batch line may carry the sets' own lines, which no file name holds.
+    if (caminho.contains(QLatin1Char('\n')))
+        return caminho.toStdString();
     if (caminho == QLatin1String("-"))
         return leTudo(stdin, "a entrada padrão", TamanhoMaximoDoTle);
     // The system would read the name only up to the NUL: another file.

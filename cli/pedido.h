@@ -76,8 +76,8 @@ LinhaDeComando leLinhaDeComando(const QStringList &argumentos);
 bool pedeLote(const OpcoesDadas &opcoes);
 
 // The bytes of the element sets' file at `caminho` ("-": standard input),
-// at most 16 MB. Throws ErroDeValor naming --tle when it cannot be read,
-// is a directory, runs on beyond the bound, or its name holds a NUL.
+// at most 16 MB; a text with a line break is the sets themselves. Throws ErroDeValor naming --tle when it cannot be
+// read, is a directory, runs on beyond the bound, or its name holds a NUL.
 std::string conteudoDoTle(const QString &caminho);
 
 // The request from the options given, starting from the start-up state.

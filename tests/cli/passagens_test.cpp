@@ -107,6 +107,19 @@ TEST(DownlinkCalcPassagens, AsDoModeloEmOrdemDeAos)
                   escreveInstante(esperado[std::size_t(i)]));
 }
 
+// A batch line carries the sets inline, as a script that fetched them has
+// them; its passes are those of the same sets read from a file.
+TEST(DownlinkCalcPassagens, LoteComOsConjuntosNaLinha)
+{
+    QFile arquivo(Conjuntos);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QJsonObject linha{
+        {"passes", true}, {"locator", "GG66rm"}, {"start", Inicio}, {"tle", QString::fromUtf8(arquivo.readAll())}};
+    const Saida lote = executa({"--batch"}, QJsonDocument(linha).toJson(QJsonDocument::Compact) + "\n");
+    ASSERT_EQ(lote.status, 0) << lote.erro.toStdString();
+    EXPECT_EQ(objeto(lote)["passagens"], objeto(executa(pedido({})))["passagens"]);
+}
+
 TEST(DownlinkCalcPassagens, ChavesDoJsonComPercurso)
 {
     const Saida saida = executa(pedido({"--track", "--hours", "3", "--mode", "ft8"}));

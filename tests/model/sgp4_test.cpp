@@ -171,15 +171,15 @@ std::string trocando(std::string linha, std::size_t coluna, const std::string &p
 
 const CasoCampoRuim CasosDeCampoRuim[] = {
     {"dia_da_epoca", trocando(Linha1, 21, "00179,78495062"), Linha2,
-     "TLE, linha 1: o dia da época ilegível nas colunas 21–32"},
+     "TLE, linha 1: o dia da época ilegível nas colunas 21–32: só algarismos e um ponto"},
     {"bstar_com_letra", trocando(Linha1, 54, " 2809A-4"), Linha2, "TLE, linha 1: o B* ilegível nas colunas 54–61"},
     {"linha_1_curta", Linha1.substr(0, 40), Linha2, "TLE, linha 1: o B* ilegível nas colunas 54–61"},
     {"inclinacao_vazia", Linha1, trocando(Linha2, 9, "        "),
-     "TLE, linha 2: a inclinação ilegível nas colunas 9–16"},
+     "TLE, linha 2: a inclinação ilegível nas colunas 9–16: só algarismos e um ponto"},
     {"excentricidade_com_sinal", Linha1, trocando(Linha2, 27, "-185966"),
-     "TLE, linha 2: a excentricidade ilegível nas colunas 27–33"},
+     "TLE, linha 2: a excentricidade ilegível nas colunas 27–33: só algarismos"},
     {"movimento_medio", Linha1, trocando(Linha2, 53, "10.8241915x"),
-     "TLE, linha 2: o movimento médio ilegível nas colunas 53–63"},
+     "TLE, linha 2: o movimento médio ilegível nas colunas 53–63: só algarismos e um ponto"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, LeElementosSgp4Recusa, testing::ValuesIn(CasosDeCampoRuim),
                          [](const testing::TestParamInfo<CasoCampoRuim> &caso) { return caso.param.nome; });
