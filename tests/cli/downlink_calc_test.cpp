@@ -1,5 +1,7 @@
 // downlink-calc run as a script would run it: arguments in, exit status,
 // standard output and standard error out.
+#include "chaves_json.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,20 +86,6 @@ QJsonObject json(const QString &texto)
 QJsonObject json(const Saida &saida)
 {
     return json(saida.saida);
-}
-
-QSet<QString> chaves(const QJsonObject &objeto)
-{
-    const QStringList lista = objeto.keys();
-    return QSet<QString>(lista.begin(), lista.end());
-}
-
-QSet<QString> conjunto(std::initializer_list<const char *> nomes)
-{
-    QSet<QString> resultado;
-    for (const char *nome : nomes)
-        resultado.insert(QString::fromLatin1(nome));
-    return resultado;
 }
 
 // The keys of "textos", in the order of the main window's result labels,

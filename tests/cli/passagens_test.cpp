@@ -1,5 +1,6 @@
 // downlink-calc --passes run as a script would run it, against the model's
 // own passes for the same sets, station and interval.
+#include "chaves_json.h"
 #include "conjuntos_tle.h"
 #include "estacao.h"
 #include "passagens.h"
@@ -62,20 +63,6 @@ QJsonObject objeto(const Saida &saida)
     return documento.object();
 }
 
-QSet<QString> chaves(const QJsonValue &valor)
-{
-    const QStringList lista = valor.toObject().keys();
-    return QSet<QString>(lista.begin(), lista.end());
-}
-
-QSet<QString> conjunto(std::initializer_list<const char *> nomes)
-{
-    QSet<QString> resultado;
-    for (const char *nome : nomes)
-        resultado.insert(QString::fromLatin1(nome));
-    return resultado;
-}
-
 // The model's passes of every set in the file over GG66rm in the 24 hours.
 std::vector<Instante> aosDoModelo()
 {
@@ -125,15 +112,15 @@ TEST(DownlinkCalcPassagens, ChavesDoJsonComPercurso)
     const Saida saida = executa(pedido({"--track", "--hours", "3", "--mode", "ft8"}));
     ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
     const QJsonObject raiz = objeto(saida);
-    EXPECT_EQ(chaves(raiz["estacao"]), conjunto({"latitude", "longitude", "altitude", "locator"}));
+    EXPECT_EQ(chaves(raiz["estacao"].toObject()), conjunto({"latitude", "longitude", "altitude", "locator"}));
     const QJsonObject primeira = raiz["passagens"].toArray().first().toObject();
     EXPECT_EQ(chaves(primeira),
               conjunto({"satelite", "aos", "tca", "los", "duracao", "sempreVisivel", "copia", "erro", "pontos"}));
-    EXPECT_EQ(chaves(primeira["tca"]),
+    EXPECT_EQ(chaves(primeira["tca"].toObject()),
               conjunto({"instante", "azimute", "elevacao", "distancia", "sinal", "relacaoSinalRuido", "doppler"}));
-    EXPECT_EQ(chaves(primeira["copia"]),
+    EXPECT_EQ(chaves(primeira["copia"].toObject()),
               conjunto({"de", "ate", "elevacaoInicial", "elevacaoFinal", "duracao", "margemMaxima"}));
-    EXPECT_EQ(chaves(primeira["pontos"].toArray().first()),
+    EXPECT_EQ(chaves(primeira["pontos"].toArray().first().toObject()),
               conjunto({"instante", "azimute", "elevacao", "distancia", "taxaDistancia", "atenuacao", "sinal",
                         "microvolts", "sMeter", "relacaoSinalRuido", "cn0", "doppler", "frequencia"}));
 }
