@@ -326,7 +326,8 @@ void TestaRegras::letraComModificador()
     const QString antes = edicao->text();
     edicao->setFocus();
     edicao->deselect();
-    QTest::keyClick(edicao, Qt::Key_J, Qt::KeyboardModifiers::fromInt(modificadores));
+    QTest::keyClick(edicao, Qt::Key_J,
+                    Qt::KeyboardModifiers::fromInt(static_cast<Qt::KeyboardModifiers::Int>(modificadores)));
     QCOMPARE(edicao->text(), antes);
     QTest::keyClick(edicao, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(edicao->selectedText(), antes);
