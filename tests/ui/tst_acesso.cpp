@@ -236,7 +236,12 @@ void TestaAcesso::linhasECabecalhosDasTabelas()
         const QList<QAccessibleInterface *> cabecalhos =
             celulas->cellAt(linha, 1)->tableCellInterface()->rowHeaderCells();
         QCOMPARE(cabecalhos.size(), 1);
-        QCOMPARE(cabecalhos.constFirst()->text(QAccessible::Name), QStringLiteral("Elevação (°): ") + elevacao);
+        const QString nome = cabecalhos.constFirst()->text(QAccessible::Name);
+        // Qt makes a new header cell at each call and keeps it nowhere: its
+        // cache takes it, to delete it.
+        for (QAccessibleInterface *cabecalho : cabecalhos)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cabecalho));
+        QCOMPARE(nome, QStringLiteral("Elevação (°): ") + elevacao);
     }
     for (int coluna = 0; coluna < celulas->columnCount(); ++coluna)
         QVERIFY2(!celulas->columnDescription(coluna).contains(QLatin1Char('\n')),
