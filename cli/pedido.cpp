@@ -415,6 +415,21 @@ bool pedeLote(const OpcoesDadas &opcoes)
     return true;
 }
 
+// The options that mean something only for --passes.
+const char *const OpcoesSoDasPassagens[] = {
+    OpcaoEstacao, OpcaoLocator, OpcaoInicio, OpcaoHoras, OpcaoPassoDoPercurso, OpcaoModo, OpcaoCn0, OpcaoPercurso,
+};
+
+bool pedePassagens(const OpcoesDadas &opcoes)
+{
+    if (opcoes.count(OpcaoPassagens))
+        return true;
+    for (const char *opcao : OpcoesSoDasPassagens)
+        if (opcoes.count(opcao))
+            throw ErroDeUso(std::string("--") + opcao + " só vale com --passes");
+    return false;
+}
+
 Pedido montaPedido(const OpcoesDadas &opcoes, char separadorDoLocale)
 {
     Pedido pedido;

@@ -12,10 +12,6 @@ constexpr int HorasPadrao = 24;
 constexpr int HorasMaximas = 240;
 
 // Options that mean nothing without --passes.
-const char *const OpcoesSoDasPassagens[] = {
-    OpcaoEstacao, OpcaoLocator, OpcaoInicio, OpcaoHoras, OpcaoPassoDoPercurso, OpcaoModo, OpcaoCn0, OpcaoPercurso,
-};
-
 [[noreturn]] void recusa(const char *opcao, const std::string &mensagem)
 {
     throw ErroDeValor(std::string("--") + opcao + ": " + mensagem);
@@ -134,16 +130,6 @@ std::vector<ConjuntoLido> conjuntosPedidos(const OpcoesDadas &opcoes)
 Instante agora()
 {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
-}
-
-bool pedePassagens(const OpcoesDadas &opcoes)
-{
-    if (opcoes.count(OpcaoPassagens))
-        return true;
-    for (const char *opcao : OpcoesSoDasPassagens)
-        if (opcoes.count(opcao))
-            throw ErroDeUso(std::string("--") + opcao + " só vale com --passes");
-    return false;
 }
 
 PedidoDasPassagens montaPedidoDasPassagens(const OpcoesDadas &opcoes, char separadorDoLocale, Instante agora)
