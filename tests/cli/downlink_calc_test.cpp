@@ -1,6 +1,6 @@
 // downlink-calc run as a script would run it: arguments in, exit status,
 // standard output and standard error out.
-#include "chaves_json.h"
+#include "apoio.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -23,48 +23,6 @@
 namespace {
 
 using namespace std::string_view_literals;
-
-struct Saida {
-    int status = -1;
-    QString saida;
-    QString erro;
-    QByteArray bytes; // of the standard output, as written
-};
-
-// Files in place of the standard input and output, when named.
-struct Arquivos {
-    const char *entrada = nullptr;
-    const char *saida = nullptr;
-};
-
-// A locale without a decimal comma, so that a test relying on the default
-// separator says which one it wants; `entrada` is the standard input.
-Saida executa(const QStringList &argumentos, const QString &locale = QStringLiteral("C"),
-              const QByteArray &entrada = {}, const Arquivos &arquivos = {})
-{
-    QProcess processo;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("LC_ALL"), locale);
-    ambiente.insert(QStringLiteral("LANG"), locale);
-    processo.setProcessEnvironment(ambiente);
-    if (arquivos.entrada)
-        processo.setStandardInputFile(QString::fromLatin1(arquivos.entrada));
-    if (arquivos.saida)
-        processo.setStandardOutputFile(QString::fromLatin1(arquivos.saida));
-    processo.start(QStringLiteral(DOWNLINK_CALC), argumentos);
-    if (!arquivos.entrada) {
-        processo.write(entrada);
-        processo.closeWriteChannel();
-    }
-    processo.waitForFinished(-1);
-    Saida saida;
-    if (processo.exitStatus() == QProcess::NormalExit)
-        saida.status = processo.exitCode();
-    saida.bytes = processo.readAllStandardOutput();
-    saida.saida = QString::fromUtf8(saida.bytes);
-    saida.erro = QString::fromUtf8(processo.readAllStandardError());
-    return saida;
-}
 
 QStringList lista(const std::vector<const char *> &argumentos)
 {

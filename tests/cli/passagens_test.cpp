@@ -1,6 +1,6 @@
 // downlink-calc --passes run as a script would run it, against the model's
 // own passes for the same sets, station and interval.
-#include "chaves_json.h"
+#include "apoio.h"
 #include "conjuntos_tle.h"
 #include "estacao.h"
 #include "passagens.h"
@@ -26,27 +26,6 @@ namespace {
 const QString Conjuntos = QStringLiteral(AMADORES);
 const char *const Inicio = "2024-04-09T12:00:00Z";
 
-struct Saida {
-    int status = -1;
-    QByteArray saida;
-    QString erro;
-};
-
-Saida executa(QStringList argumentos, const QByteArray &entrada = {})
-{
-    QProcess processo;
-    processo.start(QStringLiteral(DOWNLINK_CALC), argumentos);
-    processo.write(entrada);
-    processo.closeWriteChannel();
-    processo.waitForFinished(-1);
-    Saida saida;
-    if (processo.exitStatus() == QProcess::NormalExit)
-        saida.status = processo.exitCode();
-    saida.saida = processo.readAllStandardOutput();
-    saida.erro = QString::fromUtf8(processo.readAllStandardError());
-    return saida;
-}
-
 QStringList pedido(std::initializer_list<const char *> extras)
 {
     QStringList argumentos{"--passes", "--locator", "GG66rm", "--tle", Conjuntos, "--start", Inicio, "--json"};
@@ -58,7 +37,7 @@ QStringList pedido(std::initializer_list<const char *> extras)
 QJsonObject objeto(const Saida &saida)
 {
     QJsonParseError erro;
-    const QJsonDocument documento = QJsonDocument::fromJson(saida.saida, &erro);
+    const QJsonDocument documento = QJsonDocument::fromJson(saida.bytes, &erro);
     EXPECT_EQ(erro.error, QJsonParseError::NoError) << erro.errorString().toStdString();
     return documento.object();
 }
@@ -102,7 +81,8 @@ TEST(DownlinkCalcPassagens, LoteComOsConjuntosNaLinha)
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QJsonObject linha{
         {"passes", true}, {"locator", "GG66rm"}, {"start", Inicio}, {"tle", QString::fromUtf8(arquivo.readAll())}};
-    const Saida lote = executa({"--batch"}, QJsonDocument(linha).toJson(QJsonDocument::Compact) + "\n");
+    const Saida lote =
+        executa({"--batch"}, QStringLiteral("C"), QJsonDocument(linha).toJson(QJsonDocument::Compact) + "\n");
     ASSERT_EQ(lote.status, 0) << lote.erro.toStdString();
     EXPECT_EQ(objeto(lote)["passagens"], objeto(executa(pedido({})))["passagens"]);
 }
@@ -134,7 +114,7 @@ TEST(DownlinkCalcPassagens, ConjuntoRecusadoNaSuaEntrada)
     texto.replace("0005000  90.0000 270.0000 15.50000000    19", "0005000  90.0000 270.0000 15.50000000    18");
     QStringList argumentos = pedido({});
     argumentos[4] = QStringLiteral("-");
-    const Saida saida = executa(argumentos, texto);
+    const Saida saida = executa(argumentos, QStringLiteral("C"), texto);
     EXPECT_EQ(saida.status, 1);
     const QJsonArray lista = objeto(saida)["passagens"].toArray();
     ASSERT_GT(lista.size(), 1);

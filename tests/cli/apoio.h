@@ -1,0 +1,70 @@
+#pragma once
+
+// What the command tests share: the built command run as a script runs it,
+// and the set of a JSON object's keys against the set they expect. Needs
+// DOWNLINK_CALC, the command's path.
+#include <QByteArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+inline QSet<QString> chaves(const QJsonObject &objeto)
+{
+    const QStringList lista = objeto.keys();
+    return QSet<QString>(lista.begin(), lista.end());
+}
+
+inline QSet<QString> conjunto(std::initializer_list<const char *> nomes)
+{
+    QSet<QString> resultado;
+    for (const char *nome : nomes)
+        resultado.insert(QString::fromLatin1(nome));
+    return resultado;
+}
+
+struct Saida {
+    int status = -1;
+    QString saida;
+    QString erro;
+    QByteArray bytes; // of the standard output, as written
+};
+
+// Files in place of the standard input and output, when named.
+struct Arquivos {
+    const char *entrada = nullptr;
+    const char *saida = nullptr;
+};
+
+// A locale without a decimal comma, so that a test relying on the default
+// separator says which one it wants; `entrada` is the standard input.
+inline Saida executa(const QStringList &argumentos, const QString &locale = QStringLiteral("C"),
+                     const QByteArray &entrada = {}, const Arquivos &arquivos = {})
+{
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LC_ALL"), locale);
+    ambiente.insert(QStringLiteral("LANG"), locale);
+    processo.setProcessEnvironment(ambiente);
+    if (arquivos.entrada)
+        processo.setStandardInputFile(QString::fromLatin1(arquivos.entrada));
+    if (arquivos.saida)
+        processo.setStandardOutputFile(QString::fromLatin1(arquivos.saida));
+    processo.start(QStringLiteral(DOWNLINK_CALC), argumentos);
+    if (!arquivos.entrada) {
+        processo.write(entrada);
+        processo.closeWriteChannel();
+    }
+    processo.waitForFinished(-1);
+    Saida saida;
+    if (processo.exitStatus() == QProcess::NormalExit)
+        saida.status = processo.exitCode();
+    saida.bytes = processo.readAllStandardOutput();
+    saida.saida = QString::fromUtf8(saida.bytes);
+    saida.erro = QString::fromUtf8(processo.readAllStandardError());
+    return saida;
+}
