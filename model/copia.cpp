@@ -2,48 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace {
 
-// Half the 0.1 degree asked: the crossing lies between the two ends of the
-// last bracket.
-constexpr double PrecisaoDaElevacao = 0.05; // degrees
+// The ranges between which the longest range that copies is looked for:
+// every station sees every satellite within them.
+constexpr double MaisPerto = 1e-3; // km
+constexpr double MaisLonge = 1e7;  // km
+// Four times the most the range between two samples strays from the
+// propagated one: a crossing found on it stays on the side that copies.
+constexpr double FolgaDaDistancia = 0.02; // km
 constexpr std::chrono::milliseconds MenorIntervalo(1);
 
-// C/N0 at one instant of a pass.
-struct Amostra {
-    Instante instante;
-    double elevacao;
-    long double cn0;
-};
-
-Amostra amostra(const EnlaceAoLongo &enlace, Instante instante)
+std::uint64_t bits(double x)
 {
-    const Visada v = enlace.visada(instante);
-    return {instante, v.elevacao, enlace.orcamento().cn0(v.distancia)};
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
 }
 
-// Narrows the crossing of `limiar` between `fora` (below it) and `dentro`
-// (at or above it), in either order of time; returns the side that copies.
-// Only C/N0 at each midpoint decides, so a stronger link never ends on a
-// later side than a weaker one.
-Amostra cruzamento(const EnlaceAoLongo &enlace, Amostra fora, Amostra dentro, long double limiar)
+double deBits(std::uint64_t b)
 {
-    while (std::fabs(dentro.elevacao - fora.elevacao) > PrecisaoDaElevacao
-           && std::chrono::abs(dentro.instante - fora.instante) > MenorIntervalo) {
-        const Amostra meio = amostra(enlace, fora.instante + (dentro.instante - fora.instante) / 2);
-        (meio.cn0 >= limiar ? dentro : fora) = meio;
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
+// The longest range at which C/N0 still reaches `limiar`, exactly: C/N0
+// only falls with the range, and positive doubles order as their bits, so a
+// bisection over the bits ends on the last double that copies.
+double alcanceDeCopia(const OrcamentoDaPassagem &orcamento, long double limiar)
+{
+    if (orcamento.cn0(MaisLonge) >= limiar)
+        return std::numeric_limits<double>::infinity();
+    if (orcamento.cn0(MaisPerto) < limiar)
+        return 0;
+    std::uint64_t copia = bits(MaisPerto);
+    std::uint64_t naoCopia = bits(MaisLonge);
+    while (naoCopia - copia > 1) {
+        const std::uint64_t meio = copia + (naoCopia - copia) / 2;
+        (orcamento.cn0(deBits(meio)) >= limiar ? copia : naoCopia) = meio;
     }
-    return dentro;
-}
-
-// The end of the copy on the side of `ponta` (AOS or LOS): the end itself
-// when it copies, else the crossing between it and the strongest point.
-InstanteDeCopia pontaDaCopia(const EnlaceAoLongo &enlace, const Amostra &ponta, const Amostra &maisForte,
-                             long double limiar)
-{
-    const Amostra a = ponta.cn0 >= limiar ? ponta : cruzamento(enlace, ponta, maisForte, limiar);
-    return {a.instante, a.elevacao};
+    return deBits(copia);
 }
 
 } // namespace
@@ -67,18 +70,57 @@ std::optional<ModoDeOperacao> modoDeOperacao(std::string_view chave)
     return *modo;
 }
 
-VereditoDeCopia vereditoDeCopia(const EnlaceAoLongo &enlace, const Passagem &passagem, long double limiar)
+CriterioDeCopia::CriterioDeCopia(const OrcamentoDaPassagem &orcamento, long double limiar)
+    : orcamento_(orcamento), limiar_(limiar), alcance_(alcanceDeCopia(orcamento, limiar))
 {
-    const Amostra aos = amostra(enlace, passagem.aos.instante);
-    const Amostra tca = amostra(enlace, passagem.tca.instante);
-    const Amostra los = amostra(enlace, passagem.los.instante);
-    const Amostra maisForte =
-        std::max({aos, tca, los}, [](const Amostra &a, const Amostra &b) { return a.cn0 < b.cn0; });
-    VereditoDeCopia veredito{{}, maisForte.cn0 - limiar};
-    if (maisForte.cn0 < limiar)
+}
+
+VereditoDeCopia CriterioDeCopia::veredito(const GeometriaDaPassagem &geometria) const
+{
+    const std::size_t forte = maisForte(geometria);
+    VereditoDeCopia veredito{{}, orcamento_.cn0(geometria.amostras[forte].visada.distancia) - limiar_};
+    if (veredito.margemMaxima < 0)
         return veredito;
-    const InstanteDeCopia de = pontaDaCopia(enlace, aos, maisForte, limiar);
-    const InstanteDeCopia ate = pontaDaCopia(enlace, los, maisForte, limiar);
+    const InstanteDeCopia de = ponta(geometria, 0, forte);
+    const InstanteDeCopia ate = ponta(geometria, geometria.amostras.size() - 1, forte);
     veredito.intervalo = IntervaloDeCopia{de, ate, ate.instante - de.instante};
     return veredito;
+}
+
+// The strongest of AOS, TCA and LOS, the first of them on a tie.
+std::size_t CriterioDeCopia::maisForte(const GeometriaDaPassagem &geometria) const
+{
+    const std::size_t candidatos[] = {0, geometria.indiceDoTca(), geometria.amostras.size() - 1};
+    std::size_t forte = candidatos[0];
+    long double melhor = orcamento_.cn0(geometria.amostras[forte].visada.distancia);
+    for (const std::size_t i : {candidatos[1], candidatos[2]}) {
+        const long double cn0 = orcamento_.cn0(geometria.amostras[i].visada.distancia);
+        if (cn0 > melhor) {
+            melhor = cn0;
+            forte = i;
+        }
+    }
+    return forte;
+}
+
+// The end of the copy on the side of the sample `ponta` (AOS or LOS): the
+// first sample from it towards the strongest that copies, or the crossing
+// just before it.
+InstanteDeCopia CriterioDeCopia::ponta(const GeometriaDaPassagem &geometria, std::size_t ponta,
+                                       std::size_t maisForte) const
+{
+    const auto &amostras = geometria.amostras;
+    const std::ptrdiff_t sentido = ponta < maisForte ? 1 : -1;
+    std::size_t dentro = ponta;
+    while (amostras[dentro].visada.distancia > alcance_)
+        dentro = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(dentro) + sentido);
+    if (dentro == ponta)
+        return {amostras[dentro].instante, amostras[dentro].visada.elevacao};
+    Instante copia = amostras[dentro].instante;
+    Instante naoCopia = amostras[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(dentro) - sentido)].instante;
+    while (std::chrono::abs(copia - naoCopia) > MenorIntervalo) {
+        const Instante meio = naoCopia + (copia - naoCopia) / 2;
+        (geometria.distancia(meio) <= alcance_ - FolgaDaDistancia ? copia : naoCopia) = meio;
+    }
+    return {copia, geometria.elevacao(copia)};
 }

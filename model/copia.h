@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometria_passagem.h"
 #include "orcamento_passagem.h"
 
 #include <array>
@@ -43,9 +44,27 @@ struct VereditoDeCopia {
     long double margemMaxima;                  // dB, the best C/N0 less the threshold; negative when not copyable
 };
 
-// The verdict at `limiar` dB-Hz for `passagem`, one of `enlace`'s. C/N0
-// follows the range, which is shortest about the highest point: it is taken
-// as rising from AOS to the strongest of AOS, TCA and LOS and falling after
-// it, and each crossing is narrowed between them by bisection in time. The
-// margin is the strongest's. Throws as EnlaceAoLongo::visada.
-VereditoDeCopia vereditoDeCopia(const EnlaceAoLongo &enlace, const Passagem &passagem, long double limiar);
+// Whether and when a station copies, for one budget and one threshold. C/N0
+// only falls with the range, so the passes are judged by the longest range
+// that still copies, worked out once: each pass's verdict then comes from its
+// kept geometry, without a propagation.
+class CriterioDeCopia {
+public:
+    // Throws the arithmetic errors of OrcamentoDaPassagem::cn0.
+    CriterioDeCopia(const OrcamentoDaPassagem &orcamento, long double limiar);
+
+    // The verdict for the pass of `geometria`. C/N0 is taken as rising from
+    // AOS to the strongest of AOS, TCA and LOS and falling after it; each
+    // crossing is found to the millisecond on the range between the samples,
+    // on the side that copies. The margin is the strongest's. Throws as
+    // OrcamentoDaPassagem::cn0.
+    VereditoDeCopia veredito(const GeometriaDaPassagem &geometria) const;
+
+private:
+    std::size_t maisForte(const GeometriaDaPassagem &geometria) const;
+    InstanteDeCopia ponta(const GeometriaDaPassagem &geometria, std::size_t ponta, std::size_t maisForte) const;
+
+    const OrcamentoDaPassagem &orcamento_;
+    long double limiar_;
+    double alcance_; // km: C/N0 reaches the threshold at this range and all shorter ones
+};

@@ -1,6 +1,7 @@
 #include "orcamento_passagem.h"
 
 #include "extendido.h"
+#include "geometria_passagem.h"
 
 namespace {
 
@@ -62,21 +63,8 @@ PontoDoOrcamento EnlaceAoLongo::ponto(Instante instante) const
 
 std::vector<PontoDoOrcamento> EnlaceAoLongo::percurso(const Passagem &passagem, std::chrono::milliseconds passo) const
 {
-    if (passo.count() <= 0)
-        throw std::invalid_argument("passo do percurso não positivo");
     std::vector<PontoDoOrcamento> pontos;
-    pontos.reserve(static_cast<std::size_t>((passagem.los.instante - passagem.aos.instante) / passo) + 3);
-    bool tcaIncluido = false;
-    for (Instante t = passagem.aos.instante; t < passagem.los.instante; t += passo) {
-        if (!tcaIncluido && passagem.tca.instante <= t) {
-            if (passagem.tca.instante < t)
-                pontos.push_back(ponto(passagem.tca.instante));
-            tcaIncluido = true;
-        }
+    for (const Instante t : instantesDoPercurso(passagem, passo))
         pontos.push_back(ponto(t));
-    }
-    if (!tcaIncluido && passagem.tca.instante < passagem.los.instante)
-        pontos.push_back(ponto(passagem.tca.instante));
-    pontos.push_back(ponto(passagem.los.instante));
     return pontos;
 }

@@ -63,10 +63,15 @@ TEST_P(CopiaCruzaOLimiar, ElevacaoNoCruzamentoA01Grau)
     const Satelite400 s;
     const OrcamentoDaPassagem orcamento(enlaceComEirp(36), Receptor{}, EscalaS::VHF);
     const EnlaceAoLongo enlace(s.satelite, s.observador, orcamento);
+    const GeometriaDoSatelite geometria =
+        geometriaDoSatelite(s.satelite, s.observador, Inicio, Inicio + std::chrono::hours(24), 0);
+    const PrevisaoDoSatelite melhores = s.preve(orcamento, 0);
+    ASSERT_EQ(geometria.passagens.size(), melhores.passagens.size());
     int cruzamentos = 0;
-    for (const PassagemPrevista &p : s.preve(orcamento, 0).passagens) {
+    for (std::size_t n = 0; n < geometria.passagens.size(); ++n) {
+        const PassagemPrevista &p = melhores.passagens[n];
         const long double limiar = p.copia.margemMaxima - GetParam().abaixoDoMelhor;
-        const VereditoDeCopia v = vereditoDeCopia(enlace, p.passagem, limiar);
+        const VereditoDeCopia v = CriterioDeCopia(orcamento, limiar).veredito(geometria.passagens[n]);
         ASSERT_TRUE(v.intervalo);
         const std::string quando = escreveInstante(p.passagem.tca.instante);
         EXPECT_NEAR(static_cast<double>(v.margemMaxima), static_cast<double>(GetParam().abaixoDoMelhor), 1e-9);
