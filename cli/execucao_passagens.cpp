@@ -1,14 +1,12 @@
 #include "execucao_passagens.h"
 
+#include "agenda_passagens.h"
 #include "erros.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Older than this from the start, a set's prediction drifts by kilometres.
-constexpr double DiasDeValidade = 30;
 
 RelatorioDasPassagens cabecalho(const PedidoDasPassagens &pedido)
 {
@@ -26,15 +24,6 @@ RelatorioDasPassagens cabecalho(const PedidoDasPassagens &pedido)
     return r;
 }
 
-std::string nomeDoConjunto(const ConjuntoLido &conjunto)
-{
-    if (!conjunto.nome.empty())
-        return conjunto.nome;
-    if (conjunto.orbita)
-        return conjunto.orbita->nome;
-    return "conjunto da linha " + std::to_string(conjunto.linha);
-}
-
 void falhou(RelatorioDasPassagens &r, const std::string &satelite, const std::string &erro)
 {
     PassagemDoSatelite entrada;
@@ -44,57 +33,57 @@ void falhou(RelatorioDasPassagens &r, const std::string &satelite, const std::st
     r.sateliteFalhou = true;
 }
 
-void avisaDaEpoca(RelatorioDasPassagens &r, const std::string &satelite, const Sgp4 &sgp4)
+void avisaDasEpocas(RelatorioDasPassagens &r, const AgendaDePassagens &agenda)
 {
-    const double dias = std::abs(sgp4.minutosDesdeAEpoca(r.inicio)) / 1440;
-    if (dias > DiasDeValidade)
-        r.avisos.push_back("aviso: " + satelite + ": a época do conjunto fica a " + std::to_string(std::lround(dias))
-                           + " dias do início; a previsão perde precisão");
-}
-
-// The satellite's passes with the budget at their ends; a failed
-// propagation is its entry's error.
-void acrescentaSatelite(RelatorioDasPassagens &r, const std::string &satelite, const Sgp4 &sgp4,
-                        const Observador &observador, const OrcamentoDaPassagem &orcamento,
-                        const PedidoDePassagens &pedido)
-{
-    PrevisaoDoSatelite previsao = prevePassagens(sgp4, observador, orcamento, pedido);
-    if (previsao.erro)
-        return falhou(r, satelite, mensagemDoErro(*previsao.erro));
-    const EnlaceAoLongo enlace(sgp4, observador, orcamento);
-    std::vector<PassagemDoSatelite> entradas;
-    try {
-        for (PassagemPrevista &prevista : previsao.passagens) {
-            const Passagem &p = prevista.passagem;
-            PassagemDoSatelite entrada;
-            entrada.satelite = satelite;
-            entrada.extremos = {enlace.ponto(p.aos.instante), enlace.ponto(p.tca.instante),
-                                enlace.ponto(p.los.instante)};
-            entrada.prevista = std::move(prevista);
-            entradas.push_back(std::move(entrada));
-        }
-    } catch (const ErroDePropagacao &erro) {
-        return falhou(r, satelite, erro.what());
+    for (const SateliteDaAgenda &s : agenda.satelites()) {
+        if (s.antigo())
+            r.avisos.push_back("aviso: " + s.nome + ": a época do conjunto fica a "
+                               + std::to_string(std::lround(s.diasDaEpoca))
+                               + " dias do início; a previsão perde precisão");
     }
-    std::move(entradas.begin(), entradas.end(), std::back_inserter(r.passagens));
 }
 
-void acrescentaConjunto(RelatorioDasPassagens &r, const ConjuntoLido &conjunto, const Observador &observador,
-                        const OrcamentoDaPassagem &orcamento, const PedidoDePassagens &pedido)
+// A pass with the budget at its ends, and its track when asked for.
+PassagemDoSatelite entradaDaPassagem(const AgendaDePassagens &agenda, const PassagemDaAgenda &p,
+                                     const OrcamentoDaPassagem &orcamento, const PedidoDePassagens &pedido)
 {
-    const std::string satelite = nomeDoConjunto(conjunto);
-    if (!conjunto.orbita)
-        return falhou(r, satelite, conjunto.erro.value_or(std::string()));
-    const Sgp4 sgp4(conjunto.orbita->sgp4);
-    avisaDaEpoca(r, satelite, sgp4);
-    acrescentaSatelite(r, satelite, sgp4, observador, orcamento, pedido);
+    const SateliteDaAgenda &satelite = agenda.satelites()[p.satelite];
+    const GeometriaDaPassagem &g = agenda.geometria(p);
+    const auto ponto = [&](std::size_t i) { return orcamento.ponto(g.amostras[i].instante, g.amostras[i].visada); };
+    PassagemDoSatelite entrada;
+    entrada.satelite = satelite.nome;
+    entrada.extremos = {ponto(0), ponto(g.indiceDoTca()), ponto(g.amostras.size() - 1)};
+    std::vector<PontoDoOrcamento> percurso;
+    if (pedido.comPercurso)
+        percurso = EnlaceAoLongo(*satelite.sgp4, agenda.observador(), orcamento).percurso(g.passagem, pedido.passo);
+    entrada.prevista = PassagemPrevista{g.passagem, p.copia, std::move(percurso)};
+    return entrada;
 }
 
-bool antes(const PassagemDoSatelite &a, const PassagemDoSatelite &b)
+// The satellites with their error first, in set order, then every pass by
+// AOS. A track that does not propagate is its satellite's error.
+void acrescentaPassagens(RelatorioDasPassagens &r, const AgendaDePassagens &agenda,
+                         const OrcamentoDaPassagem &orcamento, const PedidoDePassagens &pedido)
 {
-    if (!a.prevista || !b.prevista)
-        return !a.prevista && b.prevista;
-    return a.prevista->passagem.aos.instante < b.prevista->passagem.aos.instante;
+    std::vector<std::optional<std::string>> erros;
+    for (const SateliteDaAgenda &s : agenda.satelites())
+        erros.push_back(s.erro);
+    std::vector<std::pair<std::size_t, PassagemDoSatelite>> entradas;
+    for (const PassagemDaAgenda &p : agenda.avalia(orcamento, pedido.limiar)) {
+        try {
+            entradas.emplace_back(p.satelite, entradaDaPassagem(agenda, p, orcamento, pedido));
+        } catch (const ErroDePropagacao &erro) {
+            erros[p.satelite] = erro.what();
+        }
+    }
+    for (std::size_t s = 0; s < erros.size(); ++s) {
+        if (erros[s])
+            falhou(r, agenda.satelites()[s].nome, *erros[s]);
+    }
+    for (auto &[satelite, entrada] : entradas) {
+        if (!erros[satelite])
+            r.passagens.push_back(std::move(entrada));
+    }
 }
 
 } // namespace
@@ -102,18 +91,16 @@ bool antes(const PassagemDoSatelite &a, const PassagemDoSatelite &b)
 RelatorioDasPassagens executaPassagens(const PedidoDasPassagens &pedido)
 {
     RelatorioDasPassagens r = cabecalho(pedido);
+    const PedidoDePassagens &previsao = pedido.previsao;
+    const AgendaDePassagens agenda(pedido.conjuntos, pedido.estacao, previsao.inicio, previsao.fim,
+                                   previsao.elevacaoMinima);
+    avisaDasEpocas(r, agenda);
     std::optional<OrcamentoDaPassagem> orcamento;
     if (!tentaGuardandoErro(r.erro,
                             [&] { orcamento.emplace(pedido.radio.dados, pedido.radio.receptor, pedido.radio.escala); }))
         return r;
-    const Observador observador(pedido.estacao);
-    const bool calculou = tentaGuardandoErro(r.erro, [&] {
-        for (const ConjuntoLido &conjunto : pedido.conjuntos)
-            acrescentaConjunto(r, conjunto, observador, *orcamento, pedido.previsao);
-    });
-    if (!calculou)
+    if (!tentaGuardandoErro(r.erro, [&] { acrescentaPassagens(r, agenda, *orcamento, previsao); }))
         r.passagens.clear();
-    std::stable_sort(r.passagens.begin(), r.passagens.end(), antes);
     return r;
 }
 
