@@ -1,5 +1,6 @@
 #include "calendario.h"
 
+#include "apoio.h"
 #include "orbitas.h"
 #include "tle.h"
 
@@ -280,16 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, TextoDoEvento, testing::ValuesIn(CasosDoTexto),
 struct DiaDePassagens {
     Sgp4 satelite{leElementosSgp4(Estacao400.linha1, Estacao400.linha2)};
     Observador observador{SaoPaulo};
-    OrcamentoDaPassagem orcamento{enlace(), Receptor{}, EscalaS::VHF};
-
-    static TDadosEnlace enlace()
-    {
-        TDadosEnlace d;
-        valoresIniciais(d);
-        aplicaSatelite(d, 5);
-        d.eirp = 30;
-        return d;
-    }
+    OrcamentoDaPassagem orcamento{apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF};
 
     std::vector<PassagemDoCalendario> passagens(Instante inicio, long double limiar) const
     {
