@@ -23,6 +23,7 @@ struct EventoDoCalendario {
 // event covers its interval, and the end at least a second after the start.
 // Lines end in CRLF and are folded at 75 octets, never inside a UTF-8
 // character; backslash, semicolon, comma and newline in texts are escaped.
+// RFC 5545 wants one event at least: with none there is nothing to export.
 std::string calendario(const std::vector<EventoDoCalendario> &eventos, Instante carimbo);
 
 // A pass of a named satellite, as the pass list holds it.
