@@ -53,4 +53,15 @@ inline TDadosEnlace estadoInicial()
     return dados;
 }
 
+// ARISS on 145.8 MHz (preset 5) from the start-up station, sending
+// `eirp` dBW: the link of the copy and calendar tables.
+inline TDadosEnlace enlaceComEirp(float eirp)
+{
+    TDadosEnlace dados;
+    valoresIniciais(dados);
+    aplicaSatelite(dados, 5);
+    dados.eirp = eirp;
+    return dados;
+}
+
 } // namespace apoio

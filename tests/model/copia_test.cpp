@@ -1,5 +1,6 @@
 #include "copia.h"
 
+#include "apoio.h"
 #include "orbitas.h"
 #include "previsao_passagens.h"
 #include "tle.h"
@@ -14,16 +15,8 @@
 namespace {
 
 using namespace orbitas;
+using apoio::enlaceComEirp;
 using std::chrono::milliseconds;
-
-TDadosEnlace enlaceComEirp(float eirp)
-{
-    TDadosEnlace d;
-    valoresIniciais(d);
-    aplicaSatelite(d, 5);
-    d.eirp = eirp;
-    return d;
-}
 
 const Instante Inicio = leInstante("2024-04-09T12:00:00Z");
 
