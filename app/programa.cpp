@@ -142,3 +142,9 @@ void Programa::mostraJanelaPrincipal()
     form1_->show();
     form1_->activateWindow();
 }
+
+void Programa::abreArquivoDeElementos(const QString &arquivo)
+{
+    // TODO(passes window)
+    Q_UNUSED(arquivo)
+}

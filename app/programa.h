@@ -3,6 +3,8 @@
 #include "tle.h"
 #include "ui/contexto.h"
 
+#include <QString>
+
 #include <memory>
 #include <optional>
 
@@ -47,6 +49,9 @@ public:
 
     // Centres the main window on the desktop and shows it.
     void mostraJanelaPrincipal();
+    // Opens the file of element sets at `arquivo`, an absolute path, in the
+    // window of the next passes.
+    void abreArquivoDeElementos(const QString &arquivo);
 
 private:
     void criaJanelas();

@@ -16,7 +16,7 @@ run_packages=(
 test_packages=(
     libgtest-dev
     clang-14 clang-format-14 libclang-rt-14-dev libbenchmark-dev
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian shared-mime-info
     # SGP4's verification set (SGP4-VER.TLE, tcppver.out) ships with it.
     python3-sgp4
     # The window suites run a second time on X11, on a virtual screen.

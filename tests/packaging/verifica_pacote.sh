@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop and a
-# packager see: the desktop entry, the metainfo, the Debian package's files,
-# one version everywhere, hardened and stripped binaries, lintian, and the
-# commands running from the unpacked package.
+# packager see: the desktop entry, the metainfo, the type of element-set
+# files, the Debian package's files, one version everywhere, hardened and
+# stripped binaries, lintian, and the commands running from the unpacked
+# package.
 # Usage: verifica_pacote.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -11,12 +12,23 @@ fonte=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 id=org.downlink.Downlink
+tipo=text/x-tle
 
 falha() { echo "$*"; exit 1; }
 
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 desktop-file-validate "$scratch/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$scratch/usr/share/metainfo/$id.metainfo.xml"
+
+# A file manager offers the program for *.tle files: the MIME database
+# compiler takes the type in, with its glob, and the desktop entry opens it
+# with the file's name.
+saida=$(XDG_DATA_DIRS="$scratch/usr/share" update-mime-database "$scratch/usr/share/mime" 2>&1) \
+    && [ -z "$saida" ] || falha "update-mime-database: $saida"
+grep -qE "^[0-9]+:$tipo:\*\.tle\$" "$scratch/usr/share/mime/globs2" || falha "no *.tle glob for $tipo"
+grep -qxF "$tipo text/plain" "$scratch/usr/share/mime/subclasses" || falha "$tipo is not plain text"
+grep -qxF "Exec=downlink %f" "$scratch/usr/share/applications/$id.desktop" || falha "the desktop entry opens no file"
+grep -qxF "MimeType=$tipo;" "$scratch/usr/share/applications/$id.desktop" || falha "the desktop entry does not open $tipo"
 
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pacote" >/dev/null)
 deb=$(ls "$scratch"/pacote/*.deb)
@@ -30,6 +42,7 @@ for arquivo in \
     ./usr/bin/downlink-calc \
     ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/mime/packages/$id.xml \
     "${icones[@]}" \
     ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/man/man1/downlink-calc.1.gz \
