@@ -1,5 +1,7 @@
 #include "grafico_passagem.h"
 
+#include "partes_dos_graficos.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
@@ -13,31 +15,7 @@
 
 namespace {
 
-constexpr double Margem = 10;             // dB around the lowest and highest level
-constexpr double FolgaDaFaixa = 20;       // dB a kept range may exceed a new one
-const QSize TamanhoPreferido(560, 360);   // px
-constexpr double MaiorFaixaDe10Em10 = 80; // dB: wider ranges mark every 20 dB
-
-bool paletaEscura(const QPalette &paleta)
-{
-    return paleta.color(QPalette::Window).lightness() < 128;
-}
-
-void trocaSeMudou(QLineSeries &serie, const QList<QPointF> &pontos)
-{
-    if (serie.points() != pontos)
-        serie.replace(pontos);
-}
-
-QLineSeries *novaSerie(QChart &grafico, const QString &nome, QList<QAbstractAxis *> eixos)
-{
-    auto *serie = new QLineSeries;
-    serie->setName(nome);
-    grafico.addSeries(serie);
-    for (QAbstractAxis *eixo : eixos)
-        serie->attachAxis(eixo);
-    return serie;
-}
+const QSize TamanhoPreferido(560, 360); // px
 
 } // namespace
 
@@ -115,22 +93,16 @@ void GraficoDaPassagem::mostra(const Curvas &curvas)
     trocaSeMudou(*mascara_, {{mascara, potencia_->min()}, {mascara, potencia_->max()}});
 }
 
-// Whole tens of dB with room around the levels from `baixo` to `alto`. The
-// range stays while they fit in it and it is not much wider than they need:
-// typing a frequency digit by digit then does not make the plot jump, nor
-// lay out its axes again at every key.
+// The range stays while the levels fit in it (faixaAindaServe): typing a
+// frequency digit by digit then does not make the plot jump, nor lay out its
+// axes again at every key.
 void GraficoDaPassagem::ajustaFaixa(double baixo, double alto, EscalaS escala)
 {
-    const double minimo = std::floor((baixo - Margem) / 10) * 10;
-    const double maximo = std::ceil((alto + Margem) / 10) * 10;
-    const bool cabe = baixo >= potencia_->min() && alto <= potencia_->max()
-        && potencia_->max() - potencia_->min() <= maximo - minimo + FolgaDaFaixa;
-    if (cabe && escala == escala_)
+    if (faixaAindaServe(*potencia_, baixo, alto) && escala == escala_)
         return;
-    potencia_->setRange(minimo, maximo);
-    // Round levels: every 10 dB, or every 20 dB over a wide range.
-    potencia_->setTickInterval(maximo - minimo > MaiorFaixaDe10Em10 ? 20 : 10);
-    mostraEscalaS(escala, minimo, maximo);
+    const FaixaDeNivel faixa = faixaDeNivel(baixo, alto);
+    mostraFaixa(*potencia_, faixa);
+    mostraEscalaS(escala, faixa.minimo, faixa.maximo);
 }
 
 // The scale's marks, those in range.
@@ -157,17 +129,13 @@ void GraficoDaPassagem::changeEvent(QEvent *evento)
     QChartView::changeEvent(evento);
 }
 
-// The chart's own light or dark theme, whose series colours are chosen for
-// its background; the two lines take the palette's text colour, dashed.
+// The theme of the palette; the two lines take the palette's text colour,
+// dashed.
 void GraficoDaPassagem::seguePaleta()
 {
-    chart()->setTheme(paletaEscura(palette()) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    temaDaPaleta(*chart(), palette());
     const QColor linha = palette().color(QPalette::WindowText);
     ruido_->setPen(QPen(linha, 1.5, Qt::DashLine));
     mascara_->setPen(QPen(linha, 1.5, Qt::DotLine));
-    for (QLineSeries *curva : {apogeu_, perigeu_}) {
-        QPen pen = curva->pen();
-        pen.setWidthF(2.5);
-        curva->setPen(pen);
-    }
+    engrossa({apogeu_, perigeu_});
 }
