@@ -6,6 +6,7 @@
 #include "ui/estilo.h"
 #include "ui/janela_passagem.h"
 #include "ui/menu_principal.h"
+#include "ui/receptor_compartilhado.h"
 #include "ui/relatando.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -48,6 +49,7 @@ Programa::Programa()
     if (const auto textos = estacao_->restaura())
         principal->escreveEstacao(*textos);
     QObject::connect(principal, &TForm1::estacaoMudou, principal, [this] { estacao_->camposMudaram(); });
+    receptor_ = std::make_unique<ReceptorCompartilhado>(contexto_.avisosDasConfiguracoes);
     criaMenu();
 }
 
@@ -99,7 +101,7 @@ void Programa::abrePassagem()
     if (!passagem_) {
         TForm1 *principal = form1_.get();
         passagem_ = std::make_unique<JanelaDaPassagem>(
-            contexto_, [principal] { return principal->indiceDaLista(); },
+            contexto_, *receptor_, [principal] { return principal->indiceDaLista(); },
             [principal] { return principal->textoDaLista(); });
         contexto_.registra(*passagem_, Colocacao::AoLadoDaPrincipal, Ativacao::ForaDaOrdem);
         QObject::connect(principal, &TForm1::calculou, passagem_.get(), &JanelaDaPassagem::agendaAtualizacao);

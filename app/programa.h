@@ -12,6 +12,7 @@ class DialogoTle;
 class EstacaoLembrada;
 class JanelaDaPassagem;
 class MenuPrincipal;
+class ReceptorCompartilhado;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -35,8 +36,10 @@ struct JanelasDoEnlace {
 // before any other window exists; an error it raises is reported and
 // start-up goes on. Then the windows are wired to each other, the
 // remembered station, if any, is typed into the main window, kept again as
-// its fields change, and its context menu is added. The pass window and the
-// element-set dialog are made when first asked for, and kept.
+// its fields change, the kept receiver settings are read into the one
+// receiver the windows share, and the main window's context menu is added.
+// The pass window and the element-set dialog are made when first asked for,
+// and kept.
 class Programa {
 public:
     Programa();
@@ -46,6 +49,7 @@ public:
 
     ContextoDoEnlace &contexto() { return contexto_; }
     const JanelasDoEnlace &janelas() const { return janelas_; }
+    ReceptorCompartilhado &receptor() { return *receptor_; }
 
     // Centres the main window on the desktop and shows it.
     void mostraJanelaPrincipal();
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<TForm6> form6_;
     JanelasDoEnlace janelas_;
     std::unique_ptr<EstacaoLembrada> estacao_;
+    std::unique_ptr<ReceptorCompartilhado> receptor_; // outlives the windows that hold it
     std::unique_ptr<MenuPrincipal> menu_;
     std::unique_ptr<JanelaDaPassagem> passagem_;
     DialogoTle *tle_ = nullptr;

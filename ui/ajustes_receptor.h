@@ -11,9 +11,8 @@
 
 class AvisosDasConfiguracoes;
 
-// The receiver settings of the pass window: its reception modes, S-meter
-// scales, the rules of its four numeric fields, and how they are kept
-// between runs.
+// The receiver settings: the reception modes, S-meter scales, the rules of
+// the four numeric fields, and how they are kept between runs.
 
 struct ModoDeRecepcao {
     QString nome;
@@ -49,6 +48,11 @@ struct AjustesDoReceptor {
 
     long double &operator[](CampoDoReceptor campo) { return valores[static_cast<std::size_t>(campo)]; }
     long double operator[](CampoDoReceptor campo) const { return valores[static_cast<std::size_t>(campo)]; }
+
+    bool operator==(const AjustesDoReceptor &outros) const
+    {
+        return modo == outros.modo && escala == outros.escala && valores == outros.valores;
+    }
 };
 
 // Why `valor` in `campo` would leave the receiver of `ajustes` with no

@@ -9,6 +9,7 @@
 #include "grafico_passagem.h"
 #include "imagem_da_passagem.h"
 #include "precisoes.h"
+#include "receptor_compartilhado.h"
 #include "ui_janela_passagem.h"
 
 #include <QClipboard>
@@ -90,11 +91,10 @@ void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 
 } // namespace
 
-JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista,
-                                   std::function<QString()> nomeDaLista)
-    : contexto_(contexto), presetDaLista_(std::move(presetDaLista)), nomeDaLista_(std::move(nomeDaLista)),
-      ajustes_(leAjustesDoReceptor(contexto.avisosDasConfiguracoes)), guardados_(ajustes_),
-      ui(std::make_unique<Ui::JanelaDaPassagem>())
+JanelaDaPassagem::JanelaDaPassagem(ContextoDoEnlace &contexto, ReceptorCompartilhado &receptor,
+                                   std::function<int()> presetDaLista, std::function<QString()> nomeDaLista)
+    : contexto_(contexto), receptor_(receptor), presetDaLista_(std::move(presetDaLista)),
+      nomeDaLista_(std::move(nomeDaLista)), ui(std::make_unique<Ui::JanelaDaPassagem>())
 {
     ui->setupUi(this);
     preparaJanelaAuxiliarRedimensionavel(*this);
@@ -125,13 +125,14 @@ void JanelaDaPassagem::montaControles()
     resumos_ = {ui->resumoApogeu, ui->resumoPerigeu};
     tabelasNaTela_ = {ui->tabelaApogeu, ui->tabelaPerigeu};
 
+    const AjustesDoReceptor &ajustes = receptor_.ajustes();
     for (const ModoDeRecepcao &modo : modosDeRecepcao(contexto_.separador))
         modo_->addItem(modo.nome);
-    modo_->setCurrentIndex(ajustes_.modo);
+    modo_->setCurrentIndex(ajustes.modo);
     escala_->addItems(nomesDasEscalas());
-    escala_->setCurrentIndex(ajustes_.escala);
+    escala_->setCurrentIndex(ajustes.escala);
     for (std::size_t qual = 0; qual < campos_.size(); ++qual) {
-        campos_[qual]->setText(textoDoAjuste(ajustes_.valores[qual], contexto_.separador));
+        campos_[qual]->setText(textoDoAjuste(ajustes.valores[qual], contexto_.separador));
         filtraTeclasNumericas(*campos_[qual]);
         pintaOProprioFundo(*campos_[qual]);
     }
@@ -163,6 +164,7 @@ void JanelaDaPassagem::conecta()
     connect(modo_, &QComboBox::activated, this, &JanelaDaPassagem::modoEscolhido);
     connect(escala_, &QComboBox::activated, this, &JanelaDaPassagem::escalaEscolhida);
     connect(abas_, &QTabWidget::currentChanged, this, &JanelaDaPassagem::mostraTabelaDaAba);
+    connect(&receptor_, &ReceptorCompartilhado::mudou, this, &JanelaDaPassagem::receptorMudou);
     for (std::size_t i = 0; i < campos_.size(); ++i) {
         QLineEdit *edicao = campos_[i];
         const auto qual = static_cast<CampoDoReceptor>(i);
@@ -191,8 +193,8 @@ QString JanelaDaPassagem::textoDaTabela() const
 
 std::optional<QString> JanelaDaPassagem::salvaImagem(const QString &arquivo) const
 {
-    const AssuntoDaImagem assunto{nomeDaLista_(), contexto_.dados.frequencia, ajustes_, QDateTime::currentDateTime(),
-                                  contexto_.separador};
+    const AssuntoDaImagem assunto{nomeDaLista_(), contexto_.dados.frequencia, receptor_.ajustes(),
+                                  QDateTime::currentDateTime(), contexto_.separador};
     const auto causa = gravaPng(imagemComLegenda(*grafico_, legendaDaImagem(assunto)), arquivo);
     if (!causa)
         return std::nullopt;
@@ -224,21 +226,37 @@ void JanelaDaPassagem::atualizaDaPrincipal()
     atualiza();
 }
 
-// A receiver setting was changed here: it is kept, and an error of the
-// window's own computation goes to the error report.
-void JanelaDaPassagem::ajustesMudaram()
+// A receiver setting was changed here: the shared receiver keeps it and
+// this window follows it as the others do; then an error of the window's own
+// computation goes to the error report.
+void JanelaDaPassagem::defineAjustes(const AjustesDoReceptor &novos)
 {
-    guardaAjustesDoReceptor(ajustes_, guardados_, contexto_.avisosDasConfiguracoes);
-    guardados_ = ajustes_;
-    if (const auto falha = atualiza())
-        mostraErro(QString::fromStdString(*falha));
+    receptor_.define(novos);
+    if (passagem_.falha)
+        mostraErro(QString::fromStdString(*passagem_.falha));
+}
+
+// The receiver changed, here or in another window: the controls show it
+// without their handlers, so no warning interrupts, and a shown window
+// computes again; a hidden one does when it is shown.
+void JanelaDaPassagem::receptorMudou()
+{
+    const AjustesDoReceptor &ajustes = receptor_.ajustes();
+    modo_->setCurrentIndex(ajustes.modo);
+    escala_->setCurrentIndex(ajustes.escala);
+    mostraLargura();
+    for (const CampoDoReceptor qual :
+         {CampoDoReceptor::FiguraDeRuido, CampoDoReceptor::TemperaturaDaAntena, CampoDoReceptor::ElevacaoMinima})
+        mostraValor(qual);
+    if (isVisible())
+        atualiza();
 }
 
 // The table's texts are made only when shown: the rows in view, or both
 // tables when copied.
 std::optional<std::string> JanelaDaPassagem::atualiza()
 {
-    const ReceptorDaPassagem receptor = receptorDosAjustes(ajustes_);
+    const ReceptorDaPassagem receptor = receptorDosAjustes(receptor_.ajustes());
     passagem_ = calculaPassagem(contexto_.dados, presetDaLista_(), receptor,
                                 {elevacoesDoPerfil(PassoDaCurva), elevacoesDaTabela(receptor.elevacaoMinima)});
     mostraGrafico(passagem_.perfis[Curva], receptor);
@@ -262,7 +280,7 @@ void JanelaDaPassagem::mostraGrafico(const std::vector<LinhaDoPerfil> &curva, co
     if (passagem_.ruido)
         curvas.ruido = passagem_.ruido->ruido;
     curvas.elevacaoMinima = receptor.elevacaoMinima;
-    curvas.escala = static_cast<EscalaS>(ajustes_.escala);
+    curvas.escala = static_cast<EscalaS>(receptor_.ajustes().escala);
     grafico_->mostra(curvas);
 }
 
@@ -284,7 +302,7 @@ void JanelaDaPassagem::mostraResumos()
 
 TabelaDaAltura JanelaDaPassagem::tabelaDaAltura(AlturaDaPassagem altura) const
 {
-    const EscalaS escala = static_cast<EscalaS>(ajustes_.escala);
+    const EscalaS escala = static_cast<EscalaS>(receptor_.ajustes().escala);
     TabelaDaAltura tabela{titulos_[static_cast<std::size_t>(altura)], {}};
     if (passagem_.perfis.empty())
         return tabela;
@@ -329,7 +347,8 @@ void JanelaDaPassagem::campoEditado(CampoDoReceptor qual)
     QLineEdit &edicao = campo(qual);
     if (!edicao.isEnabled())
         return;
-    long double &aceito = ajustes_[qual];
+    const AjustesDoReceptor &ajustes = receptor_.ajustes();
+    const long double aceito = ajustes[qual];
     const std::optional<long double> valor = valorDoCampo(qual, edicao.text(), contexto_.separador);
     if (!valor) {
         edicao.setText(textoDoAjuste(aceito, contexto_.separador));
@@ -338,37 +357,57 @@ void JanelaDaPassagem::campoEditado(CampoDoReceptor qual)
     }
     if (*valor == aceito)
         return;
-    if (const char *recusa = semTemperaturaDoSistema(ajustes_, qual, *valor)) {
+    if (const char *recusa = semTemperaturaDoSistema(ajustes, qual, *valor)) {
         edicao.setText(textoDoAjuste(aceito, contexto_.separador));
         mostraAviso(QString::fromUtf8(recusa));
         return;
     }
-    aceito = *valor;
-    ajustesMudaram();
+    AjustesDoReceptor novos = ajustes;
+    novos[qual] = *valor;
+    defineAjustes(novos);
 }
 
 void JanelaDaPassagem::modoEscolhido()
 {
-    ajustes_.modo = modo_->currentIndex();
-    mostraLargura();
-    ajustesMudaram();
+    AjustesDoReceptor novos = receptor_.ajustes();
+    novos.modo = modo_->currentIndex();
+    defineAjustes(novos);
 }
 
 void JanelaDaPassagem::escalaEscolhida()
 {
-    ajustes_.escala = escala_->currentIndex();
-    ajustesMudaram();
+    AjustesDoReceptor novos = receptor_.ajustes();
+    novos.escala = escala_->currentIndex();
+    defineAjustes(novos);
 }
 
-// The bandwidth is typed for "Outra" only; the other modes show theirs.
+// The bandwidth is typed for "Outra" only; the other modes show theirs. A
+// typed bandwidth still typed is left as the other fields are.
 void JanelaDaPassagem::mostraLargura()
 {
+    const AjustesDoReceptor &ajustes = receptor_.ajustes();
     QLineEdit &largura = campo(CampoDoReceptor::Largura);
-    const bool digitada = ajustes_.modo == ModoOutra;
+    const bool digitada = ajustes.modo == ModoOutra;
+    if (digitada && largura.isEnabled()) {
+        mostraValor(CampoDoReceptor::Largura);
+        return;
+    }
     largura.setEnabled(digitada);
     largura.setText(
-        digitada ? textoDoAjuste(ajustes_[CampoDoReceptor::Largura], contexto_.separador)
-                 : textoFixo(modosDeRecepcao(contexto_.separador)[ajustes_.modo].largura, 18, 0, contexto_.separador));
+        digitada ? textoDoAjuste(ajustes[CampoDoReceptor::Largura], contexto_.separador)
+                 : textoFixo(modosDeRecepcao(contexto_.separador)[ajustes.modo].largura, 18, 0, contexto_.separador));
+}
+
+// The field shows the setting's value unless its text reads as that value
+// already, as typed ("0,80" stays), or reads as nothing yet: the user is
+// typing it, and the end of the edit judges it.
+void JanelaDaPassagem::mostraValor(CampoDoReceptor qual)
+{
+    QLineEdit &edicao = campo(qual);
+    const long double valor = receptor_.ajustes()[qual];
+    const std::optional<long double> mostrado = valorDoCampo(qual, edicao.text(), contexto_.separador);
+    if (mostrado && *mostrado != valor)
+        edicao.setText(textoDoAjuste(valor, contexto_.separador));
 }
 
 void JanelaDaPassagem::copiaTabela()

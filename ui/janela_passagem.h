@@ -15,6 +15,7 @@
 
 struct ContextoDoEnlace;
 class GraficoDaPassagem;
+class ReceptorCompartilhado;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,16 +29,17 @@ class JanelaDaPassagem;
 // " Sinal ao longo da passagem": the signal, noise and S/N of the main
 // window's link from the horizon to the zenith, at the apogee and at the
 // perigee height, as a plot and a table, for a receiver set here. Follows
-// every calculation of the main window while it is shown; its receiver
-// settings are kept between runs.
+// every calculation of the main window while it is shown, and every change
+// of the receiver, which it shares with the other windows that set one.
 class JanelaDaPassagem : public QWidget {
     Q_OBJECT
 
 public:
-    // `presetDaLista` gives the main window list's current index, -1 when no
-    // entry is selected, as the link budget takes it; `nomeDaLista` the
-    // list's text, which names the satellite in a saved image.
-    JanelaDaPassagem(ContextoDoEnlace &contexto, std::function<int()> presetDaLista,
+    // `receptor` outlives the window. `presetDaLista` gives the main window
+    // list's current index, -1 when no entry is selected, as the link budget
+    // takes it; `nomeDaLista` the list's text, which names the satellite in a
+    // saved image.
+    JanelaDaPassagem(ContextoDoEnlace &contexto, ReceptorCompartilhado &receptor, std::function<int()> presetDaLista,
                      std::function<QString()> nomeDaLista);
     ~JanelaDaPassagem() override;
 
@@ -68,7 +70,8 @@ private:
     QLineEdit &campo(CampoDoReceptor qual) const;
 
     void atualizaDaPrincipal();
-    void ajustesMudaram();
+    void defineAjustes(const AjustesDoReceptor &novos);
+    void receptorMudou();
     std::optional<std::string> atualiza();
     void mostraGrafico(const std::vector<LinhaDoPerfil> &curva, const ReceptorDaPassagem &receptor);
     void mostraResumos();
@@ -80,15 +83,15 @@ private:
     void modoEscolhido();
     void escalaEscolhida();
     void mostraLargura();
+    void mostraValor(CampoDoReceptor qual);
     void copiaTabela();
     void salvaImagemEscolhida();
 
     ContextoDoEnlace &contexto_;
+    ReceptorCompartilhado &receptor_;
     std::function<int()> presetDaLista_;
     std::function<QString()> nomeDaLista_;
-    AjustesDoReceptor ajustes_;
-    AjustesDoReceptor guardados_; // as last read or kept
-    PassagemCalculada passagem_;  // the curve's rows, then the table's
+    PassagemCalculada passagem_; // the curve's rows, then the table's
     std::array<QString, 2> titulos_;
     std::unique_ptr<Ui::JanelaDaPassagem> ui;
     std::optional<ElementosOrbitais> elementos_;

@@ -127,6 +127,7 @@ public:
 
     ContextoDoEnlace &contexto() { return programa_->contexto(); }
     const JanelasDoEnlace &janelas() const { return programa_->janelas(); }
+    ReceptorCompartilhado &receptor() { return programa_->receptor(); }
     TDadosEnlace &dados() { return contexto().dados; }
     QWidget *principal();
     QComboBox *lista();

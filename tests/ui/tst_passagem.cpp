@@ -14,6 +14,7 @@
 #include "ui/Unit6.h"
 #include "ui/imagem_da_passagem.h"
 #include "ui/janela_passagem.h"
+#include "ui/receptor_compartilhado.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
 #include <QToolButton>
@@ -209,9 +211,13 @@ struct CasoTleRecusado {
 
 enum class Seguimento { Tecla, Preset, Deslizador, Aceita };
 
+// What is done to the receiver in the window, or by another holder.
+enum class EscolhaDoReceptor { FiguraDigitada, MesmaFiguraDigitada, MesmoModo, MesmosAjustes };
+
 } // namespace
 
 Q_DECLARE_METATYPE(CasoDeRecusa)
+Q_DECLARE_METATYPE(EscolhaDoReceptor)
 Q_DECLARE_METATYPE(CasoTleRecusado)
 Q_DECLARE_METATYPE(Seguimento)
 Q_DECLARE_METATYPE(AssuntoDaImagem)
@@ -260,6 +266,10 @@ private slots:
     void configuracoesHostis();
     void soOQueMudouGravadoAoMudar();
     void gravacaoQueFalhaDitaUmaVez();
+
+    void receptorMudadoForaAparece();
+    void mudancaDoReceptorAvisada_data();
+    void mudancaDoReceptorAvisada();
 };
 
 // The settings file is named as the program names it, so that a case can
@@ -1143,6 +1153,96 @@ void TestaPassagem::gravacaoQueFalhaDitaUmaVez()
     QVERIFY(s.avisos[0].startsWith(QStringLiteral("Não foi possível gravar as configurações em ")));
     QVERIFY(texto(janela, "avisoConfiguracoes").contains(QStringLiteral("não puderam ser gravadas")));
     QCOMPARE(s.erros, QStringList());
+}
+
+// A change another holder of the receiver makes shows at once in the open
+// window, with no warning and no change announced back: its choices, its
+// fields and its plot. A field being typed keeps the user's text and one that
+// reads as its value keeps the way it was typed; once the edit ends, a text
+// refused gives way to the shared value.
+void TestaPassagem::receptorMudadoForaAparece()
+{
+    ProgramaDeTeste s;
+    escolhe(s.lista(), AO7);
+    JanelaDaPassagem *janela = abrePassagem(s);
+    digita(controle<QLineEdit>(janela, "figuraRuido"), QStringLiteral("2,00"));
+    auto *temperatura = controle<QLineEdit>(janela, "temperaturaAntena");
+    digita(temperatura, QStringLiteral("-"));
+    const QSignalSpy mudancas(&s.receptor(), &ReceptorCompartilhado::mudou);
+
+    AjustesDoReceptor outros = s.receptor().ajustes();
+    outros.modo = ModoOutra;
+    outros.escala = static_cast<int>(EscalaS::VHF);
+    outros[CampoDoReceptor::Largura] = 3000;
+    outros[CampoDoReceptor::TemperaturaDaAntena] = 100;
+    outros[CampoDoReceptor::ElevacaoMinima] = 10;
+    s.receptor().define(outros);
+
+    QCOMPARE(mudancas.size(), 1);
+    QCOMPARE(receptorMostrado(janela),
+             (QStringList{"Outra", "VHF/UHF (IARU): S 9 = -93 dBm", "3000", "2,00", "-", "10"}));
+    QVERIFY(controle<QLineEdit>(janela, "largura")->isEnabled());
+    // The noise floor, then the mask, as the model puts them for this receiver.
+    const QList<QAbstractSeries *> series = controle<QChartView>(janela, "grafico")->chart()->series();
+    const PassagemCalculada modelo = calculaPassagem(s.dados(), AO7, receptorDosAjustes(outros), {});
+    QCOMPARE(qobject_cast<QXYSeries *>(series[2])->at(0).y(), static_cast<double>(modelo.ruido->ruido));
+    QCOMPARE(qobject_cast<QXYSeries *>(series[3])->at(0).x(), 10.0);
+    QVERIFY(s.avisos.isEmpty());
+
+    QTest::keyClick(temperatura, Qt::Key_Return);
+    QCOMPARE(s.avisos, QStringList{QStringLiteral("A temperatura da antena deve ser um número de 0 a 10000 K !")});
+    QCOMPARE(temperatura->text(), QStringLiteral("100"));
+    QCOMPARE(mudancas.size(), 1);
+    QVERIFY(s.erros.isEmpty());
+}
+
+void TestaPassagem::mudancaDoReceptorAvisada_data()
+{
+    QTest::addColumn<EscolhaDoReceptor>("escolha");
+    QTest::addColumn<bool>("muda");
+    QTest::newRow("noise figure 0,8 typed") << EscolhaDoReceptor::FiguraDigitada << true;
+    QTest::newRow("noise figure 2,0 typed, as it was") << EscolhaDoReceptor::MesmaFiguraDigitada << false;
+    QTest::newRow("the same mode chosen") << EscolhaDoReceptor::MesmoModo << false;
+    QTest::newRow("the settings defined as they are") << EscolhaDoReceptor::MesmosAjustes << false;
+}
+
+// A change made in the window reaches another holder of the receiver once,
+// kept in the settings already when it arrives; what changes nothing is
+// neither kept nor announced.
+void TestaPassagem::mudancaDoReceptorAvisada()
+{
+    QFETCH(EscolhaDoReceptor, escolha);
+    QFETCH(bool, muda);
+    ProgramaDeTeste s;
+    JanelaDaPassagem *janela = abrePassagem(s);
+    ReceptorCompartilhado &receptor = s.receptor();
+    QStringList vistos; // by the other holder: the noise figure it reads, and the one kept
+    QObject::connect(&receptor, &ReceptorCompartilhado::mudou, &receptor, [&vistos, &receptor] {
+        vistos << textoDoAjuste(receptor.ajustes()[CampoDoReceptor::FiguraDeRuido], '.')
+               << QSettings().value(QStringLiteral("receptor/figuraDeRuido")).toString();
+    });
+
+    auto *figura = controle<QLineEdit>(janela, "figuraRuido");
+    switch (escolha) {
+    case EscolhaDoReceptor::FiguraDigitada:
+    case EscolhaDoReceptor::MesmaFiguraDigitada:
+        digita(figura, escolha == EscolhaDoReceptor::FiguraDigitada ? QStringLiteral("0,8") : QStringLiteral("2,0"));
+        QTest::keyClick(figura, Qt::Key_Return);
+        break;
+    case EscolhaDoReceptor::MesmoModo:
+        escolhe(controle<QComboBox>(janela, "modo"), ModoPadrao);
+        break;
+    case EscolhaDoReceptor::MesmosAjustes:
+        receptor.define(receptor.ajustes());
+        break;
+    }
+
+    QCOMPARE(vistos, (muda ? QStringList{"0.8", "0.8"} : QStringList()));
+    QStringList linhas = QString::fromUtf8(conteudoDasConfiguracoes()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    linhas.sort();
+    QCOMPARE(linhas, (muda ? QStringList{"[receptor]", "figuraDeRuido=0.8"} : QStringList()));
+    QVERIFY(s.avisos.isEmpty());
+    QVERIFY(s.erros.isEmpty());
 }
 
 int main(int argc, char *argv[])
