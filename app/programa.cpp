@@ -5,6 +5,7 @@
 #include "ui/estacao_lembrada.h"
 #include "ui/estilo.h"
 #include "ui/janela_passagem.h"
+#include "ui/janela_passagens.h"
 #include "ui/menu_principal.h"
 #include "ui/receptor_compartilhado.h"
 #include "ui/relatando.h"
@@ -94,6 +95,8 @@ void Programa::criaMenu()
     menu_ = std::make_unique<MenuPrincipal>(*form1_, *estacao_);
     QObject::connect(menu_.get(), &MenuPrincipal::pedePassagem, menu_.get(), relatando(this, &Programa::abrePassagem));
     QObject::connect(menu_.get(), &MenuPrincipal::pedeTle, menu_.get(), relatando(this, &Programa::abreTle));
+    QObject::connect(menu_.get(), &MenuPrincipal::pedeProximasPassagens, menu_.get(),
+                     relatando(this, &Programa::abreProximasPassagens));
 }
 
 void Programa::abrePassagem()
@@ -109,6 +112,28 @@ void Programa::abrePassagem()
             passagem_->mostraElementos(*elementos_);
     }
     contexto_.mostra(passagem_.get());
+}
+
+JanelaDasPassagens &Programa::proximasPassagens()
+{
+    if (!proximas_) {
+        proximas_ = std::make_unique<JanelaDasPassagens>(contexto_, *receptor_);
+        contexto_.registra(*proximas_, Colocacao::AoLadoDaPrincipal, Ativacao::ForaDaOrdem);
+        QObject::connect(form1_.get(), &TForm1::calculou, proximas_.get(), &JanelaDasPassagens::agendaAtualizacao);
+    }
+    return *proximas_;
+}
+
+void Programa::abreProximasPassagens()
+{
+    contexto_.mostra(&proximasPassagens());
+}
+
+void Programa::abreArquivoDeElementos(const QString &arquivo)
+{
+    JanelaDasPassagens &proximas = proximasPassagens();
+    contexto_.mostra(&proximas);
+    proximas.abreArquivo(arquivo);
 }
 
 void Programa::abreTle()
@@ -131,6 +156,8 @@ void Programa::aplicaTle()
     elementos_ = elementos;
     if (passagem_)
         passagem_->mostraElementos(elementos);
+    if (proximas_)
+        proximas_->colaConjunto(tle_->texto());
     form1_->mostraNomeSemPreset(QString::fromStdString(elementos.nome));
     form1_->mostraAlturas();
 }
@@ -143,10 +170,4 @@ void Programa::mostraJanelaPrincipal()
     form1_->move(fora.topLeft());
     form1_->show();
     form1_->activateWindow();
-}
-
-void Programa::abreArquivoDeElementos(const QString &arquivo)
-{
-    // TODO(passes window)
-    Q_UNUSED(arquivo)
 }

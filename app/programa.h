@@ -11,6 +11,7 @@
 class DialogoTle;
 class EstacaoLembrada;
 class JanelaDaPassagem;
+class JanelaDasPassagens;
 class MenuPrincipal;
 class ReceptorCompartilhado;
 class TForm1;
@@ -38,8 +39,8 @@ struct JanelasDoEnlace {
 // remembered station, if any, is typed into the main window, kept again as
 // its fields change, the kept receiver settings are read into the one
 // receiver the windows share, and the main window's context menu is added.
-// The pass window and the element-set dialog are made when first asked for,
-// and kept.
+// The pass window, the passes window and the element-set dialog are made
+// when first asked for, and kept.
 class Programa {
 public:
     Programa();
@@ -53,8 +54,9 @@ public:
 
     // Centres the main window on the desktop and shows it.
     void mostraJanelaPrincipal();
+
     // Opens the file of element sets at `arquivo`, an absolute path, in the
-    // window of the next passes.
+    // passes window.
     void abreArquivoDeElementos(const QString &arquivo);
 
 private:
@@ -64,6 +66,8 @@ private:
     void criaMenu();
 
     void abrePassagem();
+    JanelaDasPassagens &proximasPassagens();
+    void abreProximasPassagens();
     void abreTle();
     void aplicaTle();
 
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<ReceptorCompartilhado> receptor_; // outlives the windows that hold it
     std::unique_ptr<MenuPrincipal> menu_;
     std::unique_ptr<JanelaDaPassagem> passagem_;
+    std::unique_ptr<JanelaDasPassagens> proximas_;
     DialogoTle *tle_ = nullptr;
     std::optional<ElementosOrbitais> elementos_;
 };

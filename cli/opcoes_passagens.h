@@ -25,9 +25,6 @@ inline constexpr const char *OpcaoPercurso = "track";
 // the passes given without it.
 bool pedePassagens(const OpcoesDadas &opcoes);
 
-// The system clock's instant, the default start.
-Instante agora();
-
 struct SaidaDasPassagens {
     std::string relatorio;           // text or JSON, UTF-8
     std::vector<std::string> avisos; // a line each, for the standard error

@@ -1,9 +1,11 @@
 #include "pedido_passagens.h"
 
 #include "copia.h"
+#include "regras_entrada.h"
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -101,9 +103,10 @@ void limiarPedido(const OpcoesDadas &opcoes, PedidoDasPassagens &pedido)
 {
     if (const std::string *texto = valorDe(opcoes, OpcaoCn0)) {
         const std::optional<double> cn0 = numeroInteiro<double>(*texto);
-        if (!cn0 || !std::isfinite(*cn0))
-            recusa(OpcaoCn0, "a C/N0 deve ser um número em dB-Hz");
-        pedido.previsao.limiar = *cn0;
+        const Veredito veredito = limiarDeCopiaDe0a100(cn0.value_or(std::numeric_limits<double>::quiet_NaN()));
+        if (!veredito.aceito())
+            recusa(OpcaoCn0, veredito.motivo);
+        pedido.previsao.limiar = veredito.valor;
         pedido.modo = "C/N0 dada";
         return;
     }
@@ -126,11 +129,6 @@ std::vector<ConjuntoLido> conjuntosPedidos(const OpcoesDadas &opcoes)
 }
 
 } // namespace
-
-Instante agora()
-{
-    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
-}
 
 PedidoDasPassagens montaPedidoDasPassagens(const OpcoesDadas &opcoes, char separadorDoLocale, Instante agora)
 {

@@ -36,7 +36,7 @@ SateliteDaAgenda sateliteDoConjunto(const ConjuntoLido &conjunto, const Observad
 
 AgendaDePassagens::AgendaDePassagens(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao,
                                      Instante inicio, Instante fim, double elevacaoMinima)
-    : observador_(estacao), inicio_(inicio), fim_(fim)
+    : observador_(estacao), inicio_(inicio), fim_(fim), elevacaoMinima_(elevacaoMinima)
 {
     satelites_.reserve(conjuntos.size());
     for (const ConjuntoLido &conjunto : conjuntos)

@@ -50,6 +50,7 @@ public:
     const Observador &observador() const { return observador_; }
     Instante inicio() const { return inicio_; }
     Instante fim() const { return fim_; }
+    double elevacaoMinima() const { return elevacaoMinima_; }
 
     const GeometriaDaPassagem &geometria(const PassagemDaAgenda &p) const
     {
@@ -69,5 +70,6 @@ private:
     Observador observador_;
     Instante inicio_;
     Instante fim_;
+    double elevacaoMinima_;
     std::vector<SateliteDaAgenda> satelites_;
 };

@@ -8,7 +8,7 @@ namespace {
 
 constexpr long double PassoDaTabela = 10; // degrees
 
-std::vector<LinhaDoPerfil> linhasQueCalculam(const Passagem &passagem, const std::vector<long double> &elevacoes,
+std::vector<LinhaDoPerfil> linhasQueCalculam(const PassagemPorElevacao &passagem, const std::vector<long double> &elevacoes,
                                              std::optional<std::string> &falha)
 {
     std::vector<LinhaDoPerfil> linhas;
@@ -52,7 +52,7 @@ PassagemCalculada calculaPassagem(const TDadosEnlace &dados, int indiceLista, co
     }
     tentaGuardandoErro(p.falha,
                        [&] { p.dopplerMaximo = dopplerNaMascara(dados, indiceLista, receptor.elevacaoMinima); });
-    const Passagem passagem(dados, indiceLista, ruido);
+    const PassagemPorElevacao passagem(dados, indiceLista, ruido);
     for (const std::vector<long double> &lista : elevacoes)
         p.perfis.push_back(linhasQueCalculam(passagem, lista, p.falha));
     return p;

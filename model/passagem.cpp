@@ -75,12 +75,12 @@ std::vector<long double> elevacoesDoPerfil(long double passo)
     return elevacoes;
 }
 
-Passagem::Passagem(const TDadosEnlace &dados, int indiceLista, std::optional<long double> ruido)
+PassagemPorElevacao::PassagemPorElevacao(const TDadosEnlace &dados, int indiceLista, std::optional<long double> ruido)
     : dados_(dados), indiceLista_(indiceLista), ruido_(ruido)
 {
 }
 
-CondicaoNaElevacao Passagem::condicao(long double altura, long double elevacao) const
+CondicaoNaElevacao PassagemPorElevacao::condicao(long double altura, long double elevacao) const
 {
     CondicaoNaElevacao c;
     c.distancia = extendido::guarda(distanciaInclinada(altura, elevacao));
@@ -96,7 +96,7 @@ CondicaoNaElevacao Passagem::condicao(long double altura, long double elevacao) 
     return c;
 }
 
-LinhaDoPerfil Passagem::linha(long double elevacao) const
+LinhaDoPerfil PassagemPorElevacao::linha(long double elevacao) const
 {
     return {elevacao, condicao(dados_.apogeu, elevacao), condicao(dados_.perigeu, elevacao)};
 }

@@ -59,9 +59,9 @@ struct LinhaDoPerfil {
 // it reads from `dados` (heights, frequency, EIRP, station gain and losses);
 // `ruido` is the receiver noise in dBm (ruido.h) against which S/N is taken,
 // none when it could not be computed.
-class Passagem {
+class PassagemPorElevacao {
 public:
-    Passagem(const TDadosEnlace &dados, int indiceLista, std::optional<long double> ruido);
+    PassagemPorElevacao(const TDadosEnlace &dados, int indiceLista, std::optional<long double> ruido);
 
     // Both heights at `elevacao` (0 to 90).
     LinhaDoPerfil linha(long double elevacao) const;

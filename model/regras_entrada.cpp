@@ -99,6 +99,13 @@ Veredito temperaturaDoSistemaPositiva(long double figuraDb, long double temperat
     return aceito(figuraDb);
 }
 
+Veredito limiarDeCopiaDe0a100(long double dbHz)
+{
+    if (!(dbHz >= 0 && dbHz <= 100))
+        return recusado(39, "A C/N0 deve ser um número de 0 a 100 dB-Hz !");
+    return aceito(dbHz);
+}
+
 Veredito elevacaoMinimaDe0a90(long double graus)
 {
     if (!(graus >= 0 && graus <= 90))

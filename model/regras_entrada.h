@@ -48,6 +48,11 @@ Veredito figuraDeRuidoDe0a30(long double db);
 Veredito temperaturaDaAntenaDe0a10000(long double kelvin);
 Veredito elevacaoMinimaDe0a90(long double graus);
 
+// The C/N0 a mode needs to be copied, typed: from 0 to 100 dB-Hz (the
+// weakest digital modes need some 10, voice some 40). Not a number is
+// refused, the SSB voice threshold in its place.
+Veredito limiarDeCopiaDe0a100(long double dbHz);
+
 // A receiver with no noise of its own and an antenna at 0 K would have a
 // system temperature of 0 K, no noise to divide by: a noise figure and an
 // antenna temperature both 0 are refused together. The verdict is the noise

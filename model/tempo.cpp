@@ -143,3 +143,8 @@ double tempoSideralGreenwich(double dataJulianaUt1)
         angulo += 2 * Pi;
     return angulo;
 }
+
+Instante agora()
+{
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}

@@ -23,6 +23,9 @@ class ErroInstante : public std::runtime_error {
 // 0 (the last day of the month before), as day-of-year counts need.
 Dia diaCivil(int ano, int mes, int dia);
 
+// The system clock's instant.
+Instante agora();
+
 // Reads "AAAA-MM-DDThh:mm[:ss[.fff]]Z" (a space may stand for the T; the Z
 // is required: the instant is UTC). Throws ErroInstante otherwise, also for a
 // month, day, hour, minute or second out of its range.

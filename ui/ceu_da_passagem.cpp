@@ -1,6 +1,7 @@
 #include "ceu_da_passagem.h"
 
 #include "partes_dos_graficos.h"
+#include "textos_das_passagens.h"
 
 #include <QPainter>
 

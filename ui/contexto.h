@@ -2,6 +2,7 @@
 
 #include "configuracoes.h"
 #include "dados_enlace.h"
+#include "tempo.h"
 
 #include <QHash>
 #include <QObject>
@@ -44,6 +45,8 @@ struct ContextoDoEnlace {
 
     TDadosEnlace dados;
     char separador = '.';
+    // The clock the passes are dated by: the system's, unless a test fixes it.
+    std::function<Instante()> agora = ::agora;
     AvisosDasConfiguracoes avisosDasConfiguracoes;
 
     // Takes the separator from the system locale again.

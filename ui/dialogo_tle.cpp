@@ -33,12 +33,14 @@ void DialogoTle::abre()
 
 void DialogoTle::accept()
 {
+    const QString texto = texto_->toPlainText();
     try {
-        elementos_ = leTle(texto_->toPlainText().toStdString());
+        elementos_ = leTle(texto.toStdString());
     } catch (const ErroTle &erro) {
         motivo_->setText(QString::fromUtf8(erro.what()));
         motivo_->show();
         return;
     }
+    textoAceito_ = texto;
     QDialog::accept();
 }

@@ -26,6 +26,9 @@ public:
     // The set read by the last OK that closed the dialog.
     const ElementosOrbitais &elementos() const { return *elementos_; }
 
+    // The text the last OK that closed the dialog read the set from.
+    const QString &texto() const { return textoAceito_; }
+
     // Opens the dialog window-modal with the last text selected, so that a
     // paste replaces it, and no reason shown.
     void abre();
@@ -37,4 +40,5 @@ private:
     QPlainTextEdit *texto_;
     QLabel *motivo_;
     std::optional<ElementosOrbitais> elementos_;
+    QString textoAceito_;
 };

@@ -1,6 +1,7 @@
 #include "grafico_tempo_passagem.h"
 
 #include "partes_dos_graficos.h"
+#include "textos_das_passagens.h"
 
 #include <QAreaSeries>
 #include <QChart>

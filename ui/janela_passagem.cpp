@@ -5,6 +5,7 @@
 #include "campos.h"
 #include "contexto.h"
 #include "dialogos.h"
+#include "escolha_de_arquivo.h"
 #include "estilo.h"
 #include "grafico_passagem.h"
 #include "imagem_da_passagem.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -415,18 +415,14 @@ void JanelaDaPassagem::copiaTabela()
     QGuiApplication::clipboard()->setText(textoDaTabela());
 }
 
-// Qt's own dialog adds the suffix to a name typed without one before it
-// asks whether to replace an existing file; a native one may ask first.
 void JanelaDaPassagem::salvaImagemEscolhida()
 {
-    QFileDialog dialogo(this, QStringLiteral("Salvar imagem"), QDir::homePath(), QStringLiteral("Imagem PNG (*.png)"));
-    dialogo.setObjectName(QStringLiteral("dialogoSalvarImagem"));
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("png"));
-    dialogo.selectFile(QStringLiteral("passagem.png"));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+    const auto arquivo = arquivoParaSalvar(this,
+                                           {QStringLiteral("Salvar imagem"), QStringLiteral("dialogoSalvarImagem"),
+                                            QStringLiteral("Imagem PNG (*.png)"), QStringLiteral("png"),
+                                            QStringLiteral("passagem.png")});
+    if (!arquivo)
         return;
-    if (const auto falha = salvaImagem(dialogo.selectedFiles().constFirst()))
+    if (const auto falha = salvaImagem(*arquivo))
         mostraAvisoSelecionavel(*falha);
 }

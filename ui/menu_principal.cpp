@@ -13,6 +13,9 @@ MenuPrincipal::MenuPrincipal(QWidget &principal, EstacaoLembrada &estacao)
     connect(acrescenta(QStringLiteral("acaoPassagem"), QStringLiteral("Sinal ao longo da passagem…"),
                        QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &MenuPrincipal::pedePassagem);
+    connect(acrescenta(QStringLiteral("acaoProximasPassagens"), QStringLiteral("Próximas passagens…"),
+                       QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &MenuPrincipal::pedeProximasPassagens);
     connect(acrescenta(QStringLiteral("acaoTle"), QStringLiteral("Colar elementos orbitais (TLE)…"),
                        QKeySequence(Qt::CTRL | Qt::Key_T)),
             &QAction::triggered, this, &MenuPrincipal::pedeTle);

@@ -9,11 +9,12 @@ class QWidget;
 
 // The main window's context menu and its shortcuts, added to the main window
 // without changing what it shows: "Sinal ao longo da passagem…" (Ctrl+P),
-// "Colar elementos orbitais (TLE)…" (Ctrl+T) and "Lembrar esta estação".
+// "Próximas passagens…" (Ctrl+N), "Colar elementos orbitais (TLE)…"
+// (Ctrl+T) and "Lembrar esta estação".
 // A right click on the window's background, group boxes or labels opens it;
 // the fields keep their own edit menu, which from the keyboard (the Menu key,
-// Shift+F10) carries these entries too. The first two ask for their window;
-// the third sets the station's flag.
+// Shift+F10) carries these entries too. The first three ask for their
+// window; the last sets the station's flag.
 class MenuPrincipal : public QObject {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
 
 signals:
     void pedePassagem();
+    void pedeProximasPassagens();
     void pedeTle();
 
 private:

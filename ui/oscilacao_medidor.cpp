@@ -1,15 +1,13 @@
 #include "oscilacao_medidor.h"
 
-#include "campos.h"
+#include "exposicao.h"
 #include "dados_enlace.h"
 #include "medidor.h"
 #include "relatando.h"
 
-#include <QEvent>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <chrono>
 
@@ -35,11 +33,7 @@ OscilacaoDosMedidores::OscilacaoDosMedidores(QWidget &janela, QProgressBar &pior
     connect(Timer2, &QTimer::timeout, this, relatando(this, &OscilacaoDosMedidores::Timer2Timer));
     Timer1->start();
     Timer2->start();
-    observaEventos(janela_, [this](QEvent &evento) {
-        if (evento.type() == QEvent::Show)
-            vigiaExposicao();
-        return false;
-    });
+    soEnquantoExposta(janela_, {Timer1, Timer2});
 }
 
 void OscilacaoDosMedidores::semeia()
@@ -68,31 +62,4 @@ void OscilacaoDosMedidores::oscila(QProgressBar &barra, float sinal, std::uint8_
     // A new interval restarts the countdown; the same one leaves it running.
     if (intervalo != timer.interval())
         timer.setInterval(intervalo);
-}
-
-// The window's exposure is known from its native window, which exists from
-// its first showing on.
-void OscilacaoDosMedidores::vigiaExposicao()
-{
-    if (vigiaExposicao_ || !janela_.windowHandle())
-        return;
-    vigiaExposicao_ = true;
-    observaEventos(*janela_.windowHandle(), [this](QEvent &evento) {
-        if (evento.type() == QEvent::Expose)
-            oscilaSoSeVisivel();
-        return false;
-    });
-}
-
-// Minimised or hidden, the flicker costs nothing, and it goes on as before
-// when the window is seen again.
-void OscilacaoDosMedidores::oscilaSoSeVisivel()
-{
-    const bool visivel = janela_.windowHandle()->isExposed();
-    for (QTimer *timer : {Timer1, Timer2}) {
-        if (!visivel)
-            timer->stop();
-        else if (!timer->isActive())
-            timer->start();
-    }
 }

@@ -27,8 +27,6 @@ private:
     void Timer1Timer();
     void Timer2Timer();
     void oscila(QProgressBar &barra, float sinal, std::uint8_t &alterna, QTimer &timer, int faixaDoIntervalo);
-    void vigiaExposicao();
-    void oscilaSoSeVisivel();
 
     QWidget &janela_;
     QProgressBar &pior_;
@@ -37,5 +35,4 @@ private:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     std::mt19937 aleatorio_;
-    bool vigiaExposicao_ = false;
 };

@@ -4,7 +4,6 @@
 #include <QLineSeries>
 #include <QPalette>
 #include <QPen>
-#include <QTimeZone>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -16,16 +15,6 @@ constexpr double Margem = 10;             // dB around the lowest and highest le
 constexpr double FolgaDaFaixa = 20;       // dB a kept range may exceed a new one
 constexpr double MaiorFaixaDe10Em10 = 80; // dB: wider ranges mark every 20 dB
 constexpr double LarguraDasCurvas = 2.5;  // px
-
-QString hora(Instante instante)
-{
-    return horaLocal(instante).toString(QStringLiteral("HH:mm:ss"));
-}
-
-QString graus(double angulo)
-{
-    return QStringLiteral("%1°").arg(std::lround(angulo));
-}
 
 } // namespace
 
@@ -80,26 +69,4 @@ void mostraFaixa(QValueAxis &eixo, FaixaDeNivel faixa)
 {
     eixo.setRange(faixa.minimo, faixa.maximo);
     eixo.setTickInterval(faixa.maximo - faixa.minimo > MaiorFaixaDe10Em10 ? 20 : 10);
-}
-
-QDateTime horaLocal(Instante instante)
-{
-    return QDateTime::fromMSecsSinceEpoch(instante.time_since_epoch().count(), QTimeZone::utc()).toLocalTime();
-}
-
-QString descricaoDaPassagem(const std::vector<PontoDoOrcamento> &percurso, const std::optional<IntervaloDeCopia> &copia)
-{
-    if (percurso.empty())
-        return {};
-    const auto maisAlto = std::max_element(percurso.begin(), percurso.end(), [](const auto &a, const auto &b) {
-        return a.visada.elevacao < b.visada.elevacao;
-    });
-    const QString passagem = QStringLiteral("Passagem das %1 às %2, do azimute %3 ao %4, elevação máxima %5")
-                                 .arg(hora(percurso.front().instante), hora(percurso.back().instante),
-                                      graus(percurso.front().visada.azimute), graus(percurso.back().visada.azimute),
-                                      graus(maisAlto->visada.elevacao));
-    if (!copia)
-        return passagem + QStringLiteral("; não copiável.");
-    return passagem
-        + QStringLiteral("; copiável das %1 às %2.").arg(hora(copia->de.instante), hora(copia->ate.instante));
 }

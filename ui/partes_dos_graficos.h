@@ -1,16 +1,8 @@
 #pragma once
 
-#include "copia.h"
-#include "orcamento_passagem.h"
-#include "tempo.h"
-
-#include <QDateTime>
 #include <QList>
 #include <QPointF>
 #include <QString>
-
-#include <optional>
-#include <vector>
 
 class QAbstractAxis;
 class QChart;
@@ -18,8 +10,8 @@ class QLineSeries;
 class QPalette;
 class QValueAxis;
 
-// What the plots share: their light or dark look, their lines, their level
-// axis, and how they tell the time and name a pass.
+// What the plots share: their light or dark look, their lines and their
+// level axis.
 
 // A dark palette: the plots take the charts' dark theme.
 bool paletaEscura(const QPalette &paleta);
@@ -56,11 +48,3 @@ bool faixaAindaServe(const QValueAxis &eixo, double baixo, double alto);
 // `eixo` shows `faixa` with marks on round levels: every 10 dB, or every
 // 20 dB over a wide range.
 void mostraFaixa(QValueAxis &eixo, FaixaDeNivel faixa);
-
-// `instante` on the station's clock.
-QDateTime horaLocal(Instante instante);
-
-// The pass in a sentence for screen readers: when it rises and sets, where,
-// how high it climbs and when it is copiable. Empty for no pass.
-QString descricaoDaPassagem(const std::vector<PontoDoOrcamento> &percurso,
-                            const std::optional<IntervaloDeCopia> &copia);

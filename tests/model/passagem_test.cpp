@@ -132,7 +132,7 @@ TEST_P(PerfilComoAJanela, PontasSaoAsCondicoesDaJanela)
     TTextosResultado janela;
     calcula(dados, preset, ',', janela);
 
-    const Passagem passagem(dados, preset, -140);
+    const PassagemPorElevacao passagem(dados, preset, -140);
     const auto pontas = [&](long double elevacao, AlturaDaPassagem altura) {
         const TextosDoPerfil c = celulasDoPerfil(passagem.linha(elevacao), altura, EscalaS::HF, ',', true);
         return std::vector<std::string>{c[1], c[2], c[3], c[4], c[5]};
@@ -161,7 +161,7 @@ TEST(PerfilVO52, RuidoEscalaEDopplerDeCadaLinha)
     TDadosEnlace dados = apoio::estadoInicial();
     TTextosResultado janela;
     calcula(dados, 0, ',', janela);
-    const LinhaDoPerfil horizonte = Passagem(dados, 0, -138.17307477711205L).linha(0);
+    const LinhaDoPerfil horizonte = PassagemPorElevacao(dados, 0, -138.17307477711205L).linha(0);
     // The stored -121.178 dBm, shown as "-121,20 dBm" with its four digits,
     // against the noise of a 2.4 kHz filter and a 2 dB noise figure.
     EXPECT_EQ(horizonte.apogeu.sinal, dados.sinalPior);
@@ -173,7 +173,8 @@ TEST(PerfilVO52, RuidoEscalaEDopplerDeCadaLinha)
     // On the VHF scale (S 9 at -93 dBm) -121,20 dBm reads S 4 and -107,30
     // dBm S 7, where the main window's HF scale reads S 1 and S 3.
     EXPECT_EQ(textoDoSMeter(horizonte.apogeu, AlturaDaPassagem::Apogeu, EscalaS::VHF, ','), "S 4");
-    EXPECT_EQ(textoDoSMeter(Passagem(dados, 0, -140).linha(90).perigeu, AlturaDaPassagem::Perigeu, EscalaS::VHF, ','),
+    EXPECT_EQ(textoDoSMeter(PassagemPorElevacao(dados, 0, -140).linha(90).perigeu, AlturaDaPassagem::Perigeu,
+                            EscalaS::VHF, ','),
               "S 7");
 }
 
@@ -183,7 +184,7 @@ TEST(PerfilSemRuido, SemRelacaoSinalRuido)
     TDadosEnlace dados = apoio::estadoInicial();
     TTextosResultado janela;
     calcula(dados, 0, ',', janela);
-    const LinhaDoPerfil linha = Passagem(dados, 0, std::nullopt).linha(30);
+    const LinhaDoPerfil linha = PassagemPorElevacao(dados, 0, std::nullopt).linha(30);
     EXPECT_FALSE(linha.apogeu.relacaoSinalRuido.has_value());
     EXPECT_EQ(celulasDoPerfil(linha, AlturaDaPassagem::Apogeu, EscalaS::HF, ',', false)[6], "—");
 }
@@ -194,7 +195,7 @@ TEST(PerfilDaLua, SemDoppler)
     for (const int preset : {7, 8}) {
         TDadosEnlace dados = apoio::estadoInicial();
         aplicaSatelite(dados, preset);
-        const LinhaDoPerfil linha = Passagem(dados, preset, -140).linha(0);
+        const LinhaDoPerfil linha = PassagemPorElevacao(dados, preset, -140).linha(0);
         EXPECT_FALSE(linha.apogeu.doppler.has_value()) << preset;
         EXPECT_FALSE(linha.perigeu.doppler.has_value()) << preset;
     }

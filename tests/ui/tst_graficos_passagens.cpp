@@ -10,6 +10,7 @@
 #include "ui/grafico_tempo_passagem.h"
 #include "ui/imagem_com_legenda.h"
 #include "ui/partes_dos_graficos.h"
+#include "ui/textos_das_passagens.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -51,8 +52,10 @@ PassagemDeTeste passagemDeTeste()
             return a.passagem.tca.elevacao < b.passagem.tca.elevacao;
         });
     const long double limiar = maisAlta->copia.margemMaxima - 6;
-    const EnlaceAoLongo enlace(satelite, observador, orcamento);
-    return {maisAlta->percurso, vereditoDeCopia(enlace, maisAlta->passagem, limiar).intervalo, orcamento.ruido().ruido};
+    const GeometriaDoSatelite geometria = geometriaDoSatelite(satelite, observador, pedido.inicio, pedido.fim, 0);
+    const GeometriaDaPassagem &alta =
+        geometria.passagens[static_cast<std::size_t>(maisAlta - previsao.passagens.begin())];
+    return {maisAlta->percurso, CriterioDeCopia(orcamento, limiar).veredito(alta).intervalo, orcamento.ruido().ruido};
 }
 
 const PassagemDeTeste &passagem()

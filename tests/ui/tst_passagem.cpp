@@ -55,6 +55,7 @@ constexpr int AO7 = 1;
 constexpr int NaLua = 7;
 
 const QString AbrePassagem = QStringLiteral("Sinal ao longo da passagem…");
+const QString AbreProximas = QStringLiteral("Próximas passagens…");
 const QString ColaTle = QStringLiteral("Colar elementos orbitais (TLE)…");
 const QString Lembrar = QStringLiteral("Lembrar esta estação");
 
@@ -309,7 +310,7 @@ void TestaPassagem::menuDeContexto()
     QCOMPARE(entradas.contains(AbrePassagem), menuDoPrograma);
     if (!menuDoPrograma)
         return;
-    QCOMPARE(entradas, (QStringList{AbrePassagem, ColaTle, QString(), Lembrar}));
+    QCOMPARE(entradas, (QStringList{AbrePassagem, AbreProximas, ColaTle, QString(), Lembrar}));
     JanelaDaPassagem *janela = janelaDaPassagem();
     QVERIFY(janela && esperaAtiva(janela));
     QCOMPARE(janela->windowTitle(), QStringLiteral(" Sinal ao longo da passagem"));
@@ -500,7 +501,7 @@ void TestaPassagem::menuPeloTeclado()
         },
         Lembrar);
     QVERIFY(entradas.size() > 4);
-    QCOMPARE(entradas.mid(entradas.size() - 4), (QStringList{AbrePassagem, ColaTle, QString(), Lembrar}));
+    QCOMPARE(entradas.mid(entradas.size() - 5), (QStringList{AbrePassagem, AbreProximas, ColaTle, QString(), Lembrar}));
     QVERIFY(acao(s, "acaoLembrar")->isChecked());
 }
 

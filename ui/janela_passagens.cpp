@@ -1,0 +1,558 @@
+#include "janela_passagens.h"
+
+#include "acessibilidade.h"
+#include "calendario.h"
+#include "ajustes_receptor.h"
+#include "campos.h"
+#include "configuracoes.h"
+#include "contexto.h"
+#include "dialogo_tle.h"
+#include "dialogos.h"
+#include "erros.h"
+#include "elementos_das_passagens.h"
+#include "escolha_de_arquivo.h"
+#include "estacao_das_passagens.h"
+#include "estilo.h"
+#include "imagem_da_passagem.h"
+#include "exposicao.h"
+#include "lista_passagens.h"
+#include "receptor_compartilhado.h"
+#include "relatando.h"
+#include "textos_das_passagens.h"
+#include "ui_janela_passagens.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QSaveFile>
+#include <QSettings>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+const QString ChaveModo = QStringLiteral("passagens/modo");
+const QString ChaveCn0 = QStringLiteral("passagens/cn0");
+const QString ChaveHoras = QStringLiteral("passagens/horas");
+const QString ModoOutro = QStringLiteral("outro");
+
+constexpr std::array<int, 5> Horas = {6, 12, 24, 48, 72};
+constexpr int HorasPadrao = 24;
+
+// The start moves on after this, so that the list always reaches the span
+// ahead.
+constexpr auto IdadeMaximaDoInicio = std::chrono::minutes(15);
+
+void preparaTabela(QAbstractItemView &tabela, QHeaderView &colunas, QHeaderView &linhas)
+{
+    colunas.setSectionResizeMode(QHeaderView::ResizeToContents);
+    colunas.setStretchLastSection(true);
+    linhas.hide();
+    linhas.setDefaultSectionSize(tabela.fontMetrics().height() + 6);
+}
+
+} // namespace
+
+JanelaDasPassagens::JanelaDasPassagens(ContextoDoEnlace &contexto, ReceptorCompartilhado &receptor)
+    : contexto_(contexto), receptor_(receptor), ui(std::make_unique<Ui::JanelaDasPassagens>())
+{
+    ui->setupUi(this);
+    preparaJanelaAuxiliarRedimensionavel(*this);
+    montaControles();
+    nomeiaParaLeitoresDeTela();
+    temporizaDicas(*this);
+    conecta();
+    criaAtalhos();
+    // The first run has no station: the locator is what to type first.
+    if (!estacao_->estacao())
+        ui->locator->setFocus();
+}
+
+JanelaDasPassagens::~JanelaDasPassagens()
+{
+    for (QLineEdit *campo : {ui->locator, ui->latitude, ui->longitude, ui->altitude, ui->cn0, ui->elevacaoMinima})
+        disconnect(campo, nullptr, nullptr, nullptr);
+}
+
+void JanelaDasPassagens::montaControles()
+{
+    estacao_ = new EstacaoDasPassagens(
+        {*ui->locator, *ui->latitude, *ui->longitude, *ui->altitude, *ui->mensagemEstacao}, contexto_);
+    elementos_ = new ElementosDasPassagens(*ui->satelites, *ui->idadeElementos, *ui->mensagemElementos, contexto_);
+    lista_ = new ListaDePassagens(this);
+    ordenada_ = new QSortFilterProxyModel(this);
+    ordenada_->setSourceModel(lista_);
+    ordenada_->setSortRole(Qt::UserRole);
+    ui->passagens->setModel(ordenada_);
+    ui->passagens->sortByColumn(ListaDePassagens::Aos, Qt::AscendingOrder);
+    preparaTabela(*ui->passagens, *ui->passagens->horizontalHeader(), *ui->passagens->verticalHeader());
+    const QStringList passos = cabecalhoDosPassos();
+    ui->passos->setColumnCount(static_cast<int>(passos.size()));
+    ui->passos->setHorizontalHeaderLabels(passos);
+    preparaTabela(*ui->passos, *ui->passos->horizontalHeader(), *ui->passos->verticalHeader());
+    for (QLineEdit *campo : {ui->latitude, ui->longitude, ui->altitude, ui->cn0, ui->elevacaoMinima})
+        filtraTeclasNumericas(*campo);
+    montaModos();
+    QSettings configuracoes;
+    for (const int horas : Horas)
+        ui->horas->addItem(QStringLiteral("%1 h").arg(horas), horas);
+    const int horas = configuracoes.value(ChaveHoras, HorasPadrao).toInt();
+    ui->horas->setCurrentIndex(std::max(0, ui->horas->findData(horas)));
+    ui->elevacaoMinima->setText(
+        textoDoAjuste(receptor_.ajustes()[CampoDoReceptor::ElevacaoMinima], contexto_.separador));
+    ui->falha->hide();
+    mostraReceptor();
+    relogio_ = new QTimer(this);
+    relogio_->setInterval(1000);
+    soEnquantoExposta(*this, {relogio_});
+}
+
+// The built-in modes with their thresholds, then "Outro" with the C/N0
+// typed. The mode is kept by its key, so a renamed mode is still found.
+void JanelaDasPassagens::montaModos()
+{
+    const char separador = contexto_.separador;
+    for (const ModoDeOperacao &modo : ModosDeOperacao)
+        ui->modo->addItem(QStringLiteral("%1 (%2 dB-Hz)")
+                              .arg(QString::fromUtf8(modo.nome.data(), static_cast<qsizetype>(modo.nome.size())),
+                                   textoFixo(modo.limiar, 18, 1, separador)),
+                          QString::fromUtf8(modo.chave.data(), static_cast<qsizetype>(modo.chave.size())));
+    ui->modo->addItem(QStringLiteral("Outro"), ModoOutro);
+    QSettings configuracoes;
+    const int modo = ui->modo->findData(configuracoes.value(ChaveModo, QStringLiteral("ssb")).toString());
+    ui->modo->setCurrentIndex(modo < 0 ? 1 : modo);
+    bool ok = false;
+    const double cn0 = textoDeNumero(configuracoes.value(ChaveCn0)).value_or(QString()).toDouble(&ok);
+    if (ok && limiarDeCopiaDe0a100(cn0).aceito())
+        cn0Digitada_ = cn0;
+    modoEscolhido();
+}
+
+void JanelaDasPassagens::nomeiaParaLeitoresDeTela()
+{
+    const std::pair<QLabel *, QWidget *> legendas[] = {{ui->rotuloLocator, ui->locator},
+                                                       {ui->rotuloLatitude, ui->latitude},
+                                                       {ui->rotuloLongitude, ui->longitude},
+                                                       {ui->rotuloAltitude, ui->altitude},
+                                                       {ui->rotuloSatelites, ui->satelites},
+                                                       {ui->rotuloModo, ui->modo},
+                                                       {ui->rotuloCn0, ui->cn0},
+                                                       {ui->rotuloElevacaoMinima, ui->elevacaoMinima},
+                                                       {ui->rotuloHoras, ui->horas},
+                                                       {ui->rotuloPassagens, ui->passagens}};
+    for (const auto &[legenda, controle] : legendas)
+        nomeiaPelaLegenda(*controle, QString(legenda->text()).remove(QLatin1Char('&')));
+    nomeiaPelaLegenda(*ui->passos, QStringLiteral("Tabela de passos"));
+    descrevePelaLegenda(*ui->contagem, QStringLiteral("Próxima passagem"));
+}
+
+void JanelaDasPassagens::conecta()
+{
+    connect(estacao_, &EstacaoDasPassagens::mudou, this, relatando(this, &JanelaDasPassagens::recalculaGeometria));
+    connect(elementos_, &ElementosDasPassagens::conjuntosMudaram, this,
+            relatando(this, &JanelaDasPassagens::recalculaGeometria));
+    connect(elementos_, &ElementosDasPassagens::inclusaoMudou, this, relatando(this, &JanelaDasPassagens::mostraLista));
+    connect(&receptor_, &ReceptorCompartilhado::mudou, this, relatando(this, &JanelaDasPassagens::receptorMudou));
+    connect(ui->modo, &QComboBox::activated, this, relatando(this, &JanelaDasPassagens::modoEscolhido));
+    connect(ui->cn0, &QLineEdit::editingFinished, this, relatando(this, &JanelaDasPassagens::cn0Editada));
+    connect(ui->elevacaoMinima, &QLineEdit::editingFinished, this,
+            relatando(this, &JanelaDasPassagens::elevacaoEditada));
+    connect(ui->horas, &QComboBox::activated, this, relatando(this, &JanelaDasPassagens::horasEscolhidas));
+    connect(ui->passagens->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            relatando(this, &JanelaDasPassagens::mostraSelecionada));
+    connect(relogio_, &QTimer::timeout, this, relatando(this, &JanelaDasPassagens::tiqueDoRelogio));
+    connect(ui->abrir, &QPushButton::clicked, this, relatando(this, &JanelaDasPassagens::abreArquivoEscolhido));
+    connect(ui->colar, &QPushButton::clicked, this, relatando(this, &JanelaDasPassagens::abreDialogoTle));
+    connect(ui->copiar, &QPushButton::clicked, this, relatando(this, &JanelaDasPassagens::copiaTabela));
+    connect(ui->salvar, &QPushButton::clicked, this, relatando(this, &JanelaDasPassagens::salvaImagemEscolhida));
+    connect(ui->exportar, &QPushButton::clicked, this,
+            relatando(this, &JanelaDasPassagens::exportaCalendarioEscolhido));
+    connect(ui->atualizar, &QPushButton::clicked, this, relatando(this, &JanelaDasPassagens::recalculaGeometria));
+}
+
+// Shortcuts of their own: a button's shortcut would take its mnemonic's place.
+void JanelaDasPassagens::criaAtalhos()
+{
+    const std::pair<QKeySequence, void (JanelaDasPassagens::*)()> atalhos[] = {
+        {QKeySequence::Copy, &JanelaDasPassagens::copiaTabela},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), &JanelaDasPassagens::abreArquivoEscolhido},
+        {QKeySequence(Qt::CTRL | Qt::Key_T), &JanelaDasPassagens::abreDialogoTle},
+        {QKeySequence(Qt::Key_F5), &JanelaDasPassagens::recalculaGeometria},
+    };
+    for (const auto &[tecla, acao] : atalhos)
+        connect(new QShortcut(tecla, this), &QShortcut::activated, this, relatando(this, acao));
+}
+
+void JanelaDasPassagens::showEvent(QShowEvent *evento)
+{
+    // Hidden, it followed nothing; an old start has left passes behind.
+    if (!agenda_ || contexto_.agora() - agenda_->inicio() > IdadeMaximaDoInicio)
+        executaRelatando([this] { recalculaGeometria(); });
+    else
+        executaRelatando([this] { reavalia(); });
+    QWidget::showEvent(evento);
+}
+
+void JanelaDasPassagens::agendaAtualizacao()
+{
+    if (!isVisible() || atualizacaoAgendada_)
+        return;
+    atualizacaoAgendada_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            atualizacaoAgendada_ = false;
+            executaRelatando([this] { reavalia(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void JanelaDasPassagens::abreArquivo(const QString &arquivo)
+{
+    elementos_->abreArquivo(arquivo);
+}
+
+void JanelaDasPassagens::colaConjunto(const QString &texto)
+{
+    elementos_->cola(texto);
+}
+
+void JanelaDasPassagens::recalculaGeometria()
+{
+    const Instante inicio = contexto_.agora();
+    const auto &estacao = estacao_->estacao();
+    if (!estacao || elementos_->conjuntos().empty())
+        agenda_.reset();
+    else
+        agenda_ = std::make_unique<AgendaDePassagens>(
+            elementos_->conjuntos(), *estacao, inicio, inicio + std::chrono::hours(ui->horas->currentData().toInt()),
+            static_cast<double>(receptor_.ajustes()[CampoDoReceptor::ElevacaoMinima]));
+    if (agenda_)
+        elementos_->mostraSituacao(*agenda_);
+    reavalia();
+}
+
+// The main window has reported its own error already: the window only says
+// what it could not compute.
+void JanelaDasPassagens::reavalia()
+{
+    avaliadas_.clear();
+    orcamento_.reset();
+    std::optional<std::string> falha;
+    if (agenda_) {
+        const AjustesDoReceptor &ajustes = receptor_.ajustes();
+        tentaGuardandoErro(falha, [&] {
+            orcamento_.emplace(contexto_.dados, receptorDosAjustes(ajustes).receptor,
+                               static_cast<EscalaS>(ajustes.escala));
+            avaliadas_ = agenda_->avalia(*orcamento_, limiar());
+        });
+    }
+    mostraFalha(falha);
+    mostraLista();
+}
+
+// The selected pass stays selected; with none, the first one under way, or
+// the next.
+void JanelaDasPassagens::mostraLista()
+{
+    std::optional<std::pair<std::size_t, std::size_t>> escolhida;
+    if (const int linha = linhaSelecionada(); linha >= 0)
+        escolhida = std::pair(lista_->passagem(linha).satelite, lista_->passagem(linha).passagem);
+    if (agenda_)
+        lista_->mostra(*agenda_, avaliadas_, elementos_->incluidos(), contexto_.separador);
+    else
+        lista_->limpa();
+    lista_->defineAgora(contexto_.agora());
+    int selecionar = lista_->emCurso() >= 0 ? lista_->emCurso() : lista_->proxima();
+    for (int l = 0; escolhida && l < lista_->rowCount(); ++l) {
+        if (std::pair(lista_->passagem(l).satelite, lista_->passagem(l).passagem) == *escolhida)
+            selecionar = l;
+    }
+    if (selecionar >= 0)
+        ui->passagens->setCurrentIndex(ordenada_->mapFromSource(lista_->index(selecionar, ListaDePassagens::Satelite)));
+    mostraSelecionada();
+    mostraContagem();
+}
+
+int JanelaDasPassagens::linhaSelecionada() const
+{
+    const QModelIndex atual = ui->passagens->currentIndex();
+    return atual.isValid() ? ordenada_->mapToSource(atual).row() : -1;
+}
+
+void JanelaDasPassagens::mostraSelecionada()
+{
+    const int linha = linhaSelecionada();
+    percurso_.clear();
+    if (linha >= 0 && orcamento_) {
+        std::optional<std::string> falha;
+        if (!tentaGuardandoErro(falha, [&] { percurso_ = agenda_->percurso(lista_->passagem(linha), *orcamento_); }))
+            mostraFalha(falha);
+    }
+    const std::optional<IntervaloDeCopia> intervalo =
+        linha >= 0 ? lista_->passagem(linha).copia.intervalo : std::nullopt;
+    const long double ruido = orcamento_ ? orcamento_->ruido().ruido : 0;
+    ui->graficoTempo->mostra(percurso_, intervalo, ruido);
+    ui->ceu->mostra(percurso_, intervalo);
+    const Instante instante = contexto_.agora();
+    ui->graficoTempo->defineAgora(instante);
+    ui->ceu->defineAgora(instante);
+    ui->passos->setRowCount(static_cast<int>(percurso_.size()));
+    for (int l = 0; l < ui->passos->rowCount(); ++l) {
+        const QStringList celulas = celulasDoPasso(percurso_[static_cast<std::size_t>(l)], contexto_.separador);
+        for (int c = 0; c < celulas.size(); ++c) {
+            auto *celula = new QTableWidgetItem(celulas[c]);
+            celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ui->passos->setItem(l, c, celula);
+        }
+    }
+}
+
+void JanelaDasPassagens::mostraContagem()
+{
+    QString texto;
+    if (!estacao_->estacao())
+        texto = QStringLiteral("Digite o locator da estação (ou a latitude e a longitude) e tecle Enter.");
+    else if (elementos_->conjuntos().empty())
+        texto = QStringLiteral("Abra um arquivo de elementos (Ctrl+O) ou cole um conjunto (Ctrl+T).");
+    else if (const int proxima = lista_->proxima(); proxima >= 0)
+        texto = QStringLiteral("próxima: %1 em %2")
+                    .arg(lista_->nomeDoSatelite(proxima),
+                         textoDaContagem(lista_->geometria(proxima).passagem.aos.instante - contexto_.agora()));
+    else
+        texto = QStringLiteral("nenhuma passagem a seguir nas próximas %1 h").arg(ui->horas->currentData().toInt());
+    ui->contagem->setText(texto);
+}
+
+void JanelaDasPassagens::tiqueDoRelogio()
+{
+    const Instante instante = contexto_.agora();
+    if (agenda_ && instante - agenda_->inicio() > IdadeMaximaDoInicio) {
+        recalculaGeometria();
+        return;
+    }
+    lista_->defineAgora(instante);
+    ui->graficoTempo->defineAgora(instante);
+    ui->ceu->defineAgora(instante);
+    mostraContagem();
+}
+
+void JanelaDasPassagens::mostraFalha(const std::optional<std::string> &falha)
+{
+    if (falha)
+        ui->falha->setText(
+            QStringLiteral("Cálculo incompleto (%1): nenhuma passagem avaliada.").arg(QString::fromStdString(*falha)));
+    ui->falha->setVisible(falha.has_value());
+}
+
+void JanelaDasPassagens::mostraReceptor()
+{
+    const AjustesDoReceptor &ajustes = receptor_.ajustes();
+    const ReceptorDaPassagem receptor = receptorDosAjustes(ajustes);
+    const char separador = contexto_.separador;
+    ui->receptor->setText(
+        QStringLiteral("Receptor: %1 Hz, figura de ruído %2 dB, antena a %3 K (Ctrl+P na janela principal muda)")
+            .arg(textoDoAjuste(receptor.receptor.larguraBanda, separador),
+                 textoDoAjuste(receptor.receptor.figuraRuido, separador),
+                 textoDoAjuste(receptor.receptor.temperaturaAntena, separador)));
+}
+
+void JanelaDasPassagens::modoEscolhido()
+{
+    const bool outro = ui->modo->currentData().toString() == ModoOutro;
+    ui->cn0->setEnabled(outro);
+    ui->cn0->setText(textoDoAjuste(limiar(), contexto_.separador));
+    contexto_.avisosDasConfiguracoes.grava(
+        [this](QSettings &configuracoes) { configuracoes.setValue(ChaveModo, ui->modo->currentData()); });
+    if (isVisible())
+        reavalia();
+}
+
+long double JanelaDasPassagens::limiar() const
+{
+    const std::optional<ModoDeOperacao> modo = modoDeOperacao(ui->modo->currentData().toString().toStdString());
+    return modo ? modo->limiar : cn0Digitada_;
+}
+
+// A C/N0 refused keeps the previous one, restored before the warning.
+void JanelaDasPassagens::cn0Editada()
+{
+    if (!ui->cn0->isEnabled())
+        return;
+    std::optional<long double> numero;
+    try {
+        numero = numeroDoTexto(ui->cn0->text(), contexto_.separador, Destino::Estendido);
+    } catch (const EConvertError &) {
+    }
+    const Veredito veredito = limiarDeCopiaDe0a100(numero.value_or(std::numeric_limits<long double>::quiet_NaN()));
+    if (!veredito.aceito()) {
+        ui->cn0->setText(textoDoAjuste(cn0Digitada_, contexto_.separador));
+        mostraAviso(QString::fromUtf8(veredito.motivo));
+        return;
+    }
+    if (veredito.valor == cn0Digitada_)
+        return;
+    cn0Digitada_ = veredito.valor;
+    contexto_.avisosDasConfiguracoes.grava(
+        [this](QSettings &configuracoes) { configuracoes.setValue(ChaveCn0, textoDoAjuste(cn0Digitada_, '.')); });
+    reavalia();
+}
+
+// The minimum elevation is the shared receiver's: the other window follows.
+void JanelaDasPassagens::elevacaoEditada()
+{
+    AjustesDoReceptor ajustes = receptor_.ajustes();
+    long double &aceita = ajustes[CampoDoReceptor::ElevacaoMinima];
+    const std::optional<long double> valor =
+        valorDoCampo(CampoDoReceptor::ElevacaoMinima, ui->elevacaoMinima->text(), contexto_.separador);
+    if (!valor) {
+        ui->elevacaoMinima->setText(textoDoAjuste(aceita, contexto_.separador));
+        mostraAviso(avisoDoCampo(CampoDoReceptor::ElevacaoMinima));
+        return;
+    }
+    aceita = *valor;
+    receptor_.define(ajustes);
+}
+
+void JanelaDasPassagens::receptorMudou()
+{
+    const long double elevacao = receptor_.ajustes()[CampoDoReceptor::ElevacaoMinima];
+    if (valorDoCampo(CampoDoReceptor::ElevacaoMinima, ui->elevacaoMinima->text(), contexto_.separador) != elevacao)
+        ui->elevacaoMinima->setText(textoDoAjuste(elevacao, contexto_.separador));
+    mostraReceptor();
+    if (!isVisible())
+        return;
+    if (agenda_ && agenda_->elevacaoMinima() != static_cast<double>(elevacao))
+        recalculaGeometria();
+    else
+        reavalia();
+}
+
+void JanelaDasPassagens::horasEscolhidas()
+{
+    contexto_.avisosDasConfiguracoes.grava(
+        [this](QSettings &configuracoes) { configuracoes.setValue(ChaveHoras, ui->horas->currentData()); });
+    recalculaGeometria();
+}
+
+void JanelaDasPassagens::abreArquivoEscolhido()
+{
+    const QString pasta = elementos_->arquivo().isEmpty() ? QDir::homePath() : elementos_->arquivo();
+    QFileDialog dialogo(this, QStringLiteral("Abrir elementos"), pasta,
+                        QStringLiteral("Elementos orbitais (*.tle *.txt);;Todos os arquivos (*)"));
+    dialogo.setObjectName(QStringLiteral("dialogoAbrirElementos"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        abreArquivo(dialogo.selectedFiles().constFirst());
+}
+
+void JanelaDasPassagens::abreDialogoTle()
+{
+    if (!dialogoTle_) {
+        dialogoTle_ = new DialogoTle(this);
+        connect(dialogoTle_, &DialogoTle::accepted, this, [this] { colaConjunto(dialogoTle_->texto()); });
+    }
+    dialogoTle_->abre();
+}
+
+QString JanelaDasPassagens::textoParaCopiar() const
+{
+    QList<QStringList> linhas;
+    if (ui->passos->hasFocus()) {
+        for (const PontoDoOrcamento &ponto : percurso_)
+            linhas << celulasDoPasso(ponto, contexto_.separador);
+        return textoTabulado(cabecalhoDosPassos(), linhas);
+    }
+    QStringList cabecalho;
+    for (int c = 0; c < ordenada_->columnCount(); ++c)
+        cabecalho << ordenada_->headerData(c, Qt::Horizontal).toString();
+    for (int l = 0; l < ordenada_->rowCount(); ++l) {
+        QStringList celulas;
+        for (int c = 0; c < ordenada_->columnCount(); ++c)
+            celulas << ordenada_->index(l, c).data().toString();
+        linhas << celulas;
+    }
+    return textoTabulado(cabecalho, linhas);
+}
+
+void JanelaDasPassagens::copiaTabela()
+{
+    QGuiApplication::clipboard()->setText(textoParaCopiar());
+}
+
+std::optional<QString> JanelaDasPassagens::exportaCalendario(const QString &arquivo) const
+{
+    std::vector<PassagemDoCalendario> copiaveis;
+    for (int l = 0; l < lista_->rowCount(); ++l) {
+        const PassagemDaAgenda &p = lista_->passagem(l);
+        if (p.copia.intervalo)
+            copiaveis.push_back({lista_->nomeDoSatelite(l).toStdString(),
+                                 PassagemPrevista{lista_->geometria(l).passagem, p.copia, {}}});
+    }
+    const auto falhou = [&arquivo](const QString &causa) {
+        return QStringLiteral("Não foi possível exportar o calendário em %1: %2.")
+            .arg(QDir::toNativeSeparators(arquivo), causa);
+    };
+    if (copiaveis.empty())
+        return falhou(QStringLiteral("nenhuma passagem da lista é copiável"));
+    const std::string texto = calendario(eventosDasPassagens(copiaveis, contexto_.separador), contexto_.agora());
+    QSaveFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(texto.data(), static_cast<qint64>(texto.size())) < 0
+        || !saida.commit())
+        return falhou(saida.errorString());
+    return std::nullopt;
+}
+
+void JanelaDasPassagens::exportaCalendarioEscolhido()
+{
+    const auto arquivo = arquivoParaSalvar(
+        this,
+        {QStringLiteral("Exportar iCalendar"), QStringLiteral("dialogoExportarCalendario"),
+         QStringLiteral("Calendário iCalendar (*.ics)"), QStringLiteral("ics"), QStringLiteral("passagens.ics")});
+    if (!arquivo)
+        return;
+    if (const auto falha = exportaCalendario(*arquivo))
+        mostraAvisoSelecionavel(*falha);
+}
+
+std::optional<QString> JanelaDasPassagens::salvaImagem(const QString &arquivo) const
+{
+    const auto falhou = [&arquivo](const QString &causa) {
+        return QStringLiteral("Não foi possível salvar a imagem em %1: %2.")
+            .arg(QDir::toNativeSeparators(arquivo), causa);
+    };
+    const int linha = linhaSelecionada();
+    if (linha < 0)
+        return falhou(QStringLiteral("nenhuma passagem escolhida na lista"));
+    const PassagemDaAgenda &p = lista_->passagem(linha);
+    const Passagem &passagem = lista_->geometria(linha).passagem;
+    const QString assunto =
+        QStringLiteral("%1, passagem de %2 às %3, elevação máxima %4, cópia %5 (%6)")
+            .arg(lista_->nomeDoSatelite(linha), textoDaData(passagem.aos.instante), textoDaHora(passagem.aos.instante),
+                 textoDosGraus(passagem.tca.elevacao), textoDaCopia(p.copia), ui->modo->currentText());
+    const AssuntoDaImagem legenda{assunto, contexto_.dados.frequencia, receptor_.ajustes(),
+                                  horaLocal(contexto_.agora()), contexto_.separador};
+    const auto causa = gravaPng(imagemComLegenda({ui->graficoTempo, ui->ceu}, legendaDaImagem(legenda)), arquivo);
+    if (causa)
+        return falhou(*causa);
+    return std::nullopt;
+}
+
+void JanelaDasPassagens::salvaImagemEscolhida()
+{
+    const auto arquivo = arquivoParaSalvar(this,
+                                           {QStringLiteral("Salvar imagem"), QStringLiteral("dialogoSalvarImagem"),
+                                            QStringLiteral("Imagem PNG (*.png)"), QStringLiteral("png"),
+                                            QStringLiteral("passagem.png")});
+    if (!arquivo)
+        return;
+    if (const auto falha = salvaImagem(*arquivo))
+        mostraAvisoSelecionavel(*falha);
+}

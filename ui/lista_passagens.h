@@ -1,0 +1,57 @@
+#pragma once
+
+#include "agenda_passagens.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+// The pass list of the passes window: a row per pass of the satellites
+// included, by AOS; each cell with the text it shows and, under
+// Qt::UserRole, the value a sort by its column orders by. The pass under way
+// and the next one are marked.
+class ListaDePassagens : public QAbstractTableModel {
+public:
+    enum Coluna { Situacao, Satelite, Data, Aos, Duracao, ElevacaoMaxima, Azimutes, Copia, Margem, NumeroDeColunas };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The passes of `agenda` (which must outlive the list's use of them) in
+    // `passagens`, those of the satellites `incluido` refuses left out.
+    void mostra(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
+                const std::vector<bool> &incluido, char separador);
+
+    // No rows.
+    void limpa();
+
+    // The marks as of `agora`. Changes only the rows whose mark changed.
+    void defineAgora(Instante agora);
+
+    const PassagemDaAgenda &passagem(int linha) const { return linhas_[static_cast<std::size_t>(linha)]; }
+    const GeometriaDaPassagem &geometria(int linha) const { return agenda_->geometria(passagem(linha)); }
+    QString nomeDoSatelite(int linha) const;
+
+    // As of the last defineAgora: the row of the next pass to start, and of
+    // the first one under way; -1 for none.
+    int proxima() const { return proxima_; }
+    int emCurso() const { return emCurso_; }
+
+    int rowCount(const QModelIndex &pai = {}) const override;
+    int columnCount(const QModelIndex &pai = {}) const override;
+    QVariant data(const QModelIndex &indice, int papel) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+
+private:
+    enum class Marca { Nenhuma, EmCurso, Proxima, Encerrada };
+
+    QString texto(int linha, int coluna) const;
+    QVariant valor(int linha, int coluna) const;
+    static QString textoDaMarca(Marca marca);
+
+    const AgendaDePassagens *agenda_ = nullptr;
+    std::vector<PassagemDaAgenda> linhas_;
+    std::vector<Marca> marcas_;
+    char separador_ = ',';
+    int proxima_ = -1;
+    int emCurso_ = -1;
+};
