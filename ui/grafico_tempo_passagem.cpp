@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QEvent>
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -89,6 +90,10 @@ GraficoTempoDaPassagem::GraficoTempoDaPassagem(QWidget *pai) : QChartView(new QC
     desvio_ = novaSerie(grafico, QStringLiteral("Doppler"), {horas_, doppler_});
     agora_ = novaSerie(grafico, QStringLiteral("Agora"), {horas_, potencia_});
     grafico.legend()->setAlignment(Qt::AlignBottom);
+    // The window gives the plot little height: all of it goes to the curves.
+    grafico.setMargins(QMargins(2, 2, 2, 2));
+    grafico.setBackgroundRoundness(0);
+    grafico.layout()->setContentsMargins(0, 0, 0, 0);
     // A vertical line at the current time explains itself.
     grafico.legend()->markers(agora_).front()->setVisible(false);
     seguePaleta();

@@ -98,6 +98,12 @@ void JanelaDasPassagens::montaControles()
     preparaTabela(*ui->passos, *ui->passos->horizontalHeader(), *ui->passos->verticalHeader());
     for (QLineEdit *campo : {ui->latitude, ui->longitude, ui->altitude, ui->cn0, ui->elevacaoMinima})
         filtraTeclasNumericas(*campo);
+    // A long message stays in the item's hint rather than widening the list.
+    ui->satelites->setTextElideMode(Qt::ElideRight);
+    ui->satelites->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->satelites->setMaximumHeight(ui->satelites->fontMetrics().height() * 8);
+    ui->divisor->setStretchFactor(0, 1);
+    ui->divisor->setStretchFactor(1, 1);
     montaModos();
     QSettings configuracoes;
     for (const int horas : Horas)

@@ -182,18 +182,29 @@ QString ListaDePassagens::textoDaMarca(Marca marca)
     }
 }
 
+// Short titles keep the list narrow; the hint and screen readers say them
+// whole.
 QVariant ListaDePassagens::headerData(int secao, Qt::Orientation orientacao, int papel) const
 {
-    if (orientacao != Qt::Horizontal || (papel != Qt::DisplayRole && papel != Qt::AccessibleTextRole))
+    struct Titulo {
+        QString curto;
+        QString completo;
+    };
+    static const Titulo titulos[NumeroDeColunas] = {
+        {QStringLiteral("Situação"), QStringLiteral("Situação")},
+        {QStringLiteral("Satélite"), QStringLiteral("Satélite")},
+        {QStringLiteral("Data"), QStringLiteral("Data do AOS")},
+        {QStringLiteral("AOS"), QStringLiteral("AOS, hora local")},
+        {QStringLiteral("Duração"), QStringLiteral("Duração, minutos e segundos")},
+        {QStringLiteral("Elev. máx."), QStringLiteral("Elevação máxima")},
+        {QStringLiteral("Azimutes"), QStringLiteral("Azimute no AOS e no LOS")},
+        {QStringLiteral("Cópia"), QStringLiteral("Cópia no modo escolhido")},
+        {QStringLiteral("Margem"), QStringLiteral("Melhor margem sobre a C/N0 do modo")}};
+    if (orientacao != Qt::Horizontal)
         return QAbstractTableModel::headerData(secao, orientacao, papel);
-    static const QString titulos[NumeroDeColunas] = {QStringLiteral("Situação"),
-                                                     QStringLiteral("Satélite"),
-                                                     QStringLiteral("Data"),
-                                                     QStringLiteral("AOS"),
-                                                     QStringLiteral("Duração"),
-                                                     QStringLiteral("Elevação máx."),
-                                                     QStringLiteral("Azimute AOS → LOS"),
-                                                     QStringLiteral("Cópia"),
-                                                     QStringLiteral("Margem")};
-    return titulos[secao];
+    if (papel == Qt::DisplayRole)
+        return titulos[secao].curto;
+    if (papel == Qt::AccessibleTextRole || papel == Qt::ToolTipRole)
+        return titulos[secao].completo;
+    return {};
 }
