@@ -132,8 +132,8 @@ void Programa::abreProximasPassagens()
 void Programa::abreArquivoDeElementos(const QString &arquivo)
 {
     JanelaDasPassagens &proximas = proximasPassagens();
-    contexto_.mostra(&proximas);
     proximas.abreArquivo(arquivo);
+    contexto_.mostra(&proximas);
 }
 
 void Programa::abreTle()

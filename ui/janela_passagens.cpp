@@ -137,7 +137,7 @@ void JanelaDasPassagens::montaModos()
     const double cn0 = textoDeNumero(configuracoes.value(ChaveCn0)).value_or(QString()).toDouble(&ok);
     if (ok && limiarDeCopiaDe0a100(cn0).aceito())
         cn0Digitada_ = cn0;
-    modoEscolhido();
+    mostraModo();
 }
 
 void JanelaDasPassagens::nomeiaParaLeitoresDeTela()
@@ -229,13 +229,15 @@ void JanelaDasPassagens::colaConjunto(const QString &texto)
     elementos_->cola(texto);
 }
 
+// Hidden, the window only forgets the passes: they are found when it is
+// shown, from then on.
 void JanelaDasPassagens::recalculaGeometria()
 {
+    lista_->limpa();
+    agenda_.reset();
     const Instante inicio = contexto_.agora();
     const auto &estacao = estacao_->estacao();
-    if (!estacao || elementos_->conjuntos().empty())
-        agenda_.reset();
-    else
+    if (isVisible() && estacao && !elementos_->conjuntos().empty())
         agenda_ = std::make_unique<AgendaDePassagens>(
             elementos_->conjuntos(), *estacao, inicio, inicio + std::chrono::hours(ui->horas->currentData().toInt()),
             static_cast<double>(receptor_.ajustes()[CampoDoReceptor::ElevacaoMinima]));
@@ -369,11 +371,17 @@ void JanelaDasPassagens::mostraReceptor()
                  textoDoAjuste(receptor.receptor.temperaturaAntena, separador)));
 }
 
-void JanelaDasPassagens::modoEscolhido()
+// The C/N0 field shows the mode's threshold, and takes one typed for "Outro".
+void JanelaDasPassagens::mostraModo()
 {
     const bool outro = ui->modo->currentData().toString() == ModoOutro;
     ui->cn0->setEnabled(outro);
     ui->cn0->setText(textoDoAjuste(limiar(), contexto_.separador));
+}
+
+void JanelaDasPassagens::modoEscolhido()
+{
+    mostraModo();
     contexto_.avisosDasConfiguracoes.grava(
         [this](QSettings &configuracoes) { configuracoes.setValue(ChaveModo, ui->modo->currentData()); });
     if (isVisible())

@@ -78,6 +78,7 @@ private:
     void mostraFalha(const std::optional<std::string> &falha);
     void mostraReceptor();
 
+    void mostraModo();
     void modoEscolhido();
     void cn0Editada();
     void elevacaoEditada();
