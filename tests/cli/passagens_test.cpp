@@ -163,6 +163,9 @@ const CasoRuim CasosRuins[] = {
     {"passo_zero", {"--locator", "GG66", "--step", "0"}, "--step"},
     {"passo_negativo", {"--locator", "GG66", "--step=-10"}, "--step"},
     {"modo_desconhecido", {"--locator", "GG66", "--mode", "psk31"}, "--mode"},
+    {"cn0_ilegivel", {"--locator", "GG66", "--cn0", "forte"}, "--cn0"},
+    {"cn0_negativa", {"--locator", "GG66", "--cn0=-1"}, "--cn0"},
+    {"cn0_demais", {"--locator", "GG66", "--cn0", "100.5"}, "--cn0"},
     {"sem_estacao", {}, "--passes"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPassagensRecusa, testing::ValuesIn(CasosRuins),
