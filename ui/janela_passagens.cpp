@@ -64,6 +64,9 @@ JanelaDasPassagens::JanelaDasPassagens(ContextoDoEnlace &contexto, ReceptorCompa
 {
     ui->setupUi(this);
     preparaJanelaAuxiliarRedimensionavel(*this);
+    // Kept open through an evening: a window of its own in the task bar,
+    // which can be minimised.
+    setWindowFlags(Qt::Window);
     montaControles();
     nomeiaParaLeitoresDeTela();
     temporizaDicas(*this);
