@@ -1,5 +1,7 @@
 #include "escolha_de_arquivo.h"
 
+#include "dialogos.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -14,4 +16,20 @@ std::optional<QString> arquivoParaSalvar(QWidget *pai, const PedidoDeArquivo &pe
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     return dialogo.selectedFiles().constFirst();
+}
+
+PedidoDeArquivo pedidoDeImagemPng()
+{
+    return {QStringLiteral("Salvar imagem"), QStringLiteral("dialogoSalvarImagem"),
+            QStringLiteral("Imagem PNG (*.png)"), QStringLiteral("png"), QStringLiteral("passagem.png")};
+}
+
+void salvaEmArquivoEscolhido(QWidget *pai, const PedidoDeArquivo &pedido,
+                             const std::function<std::optional<QString>(const QString &)> &salva)
+{
+    const auto arquivo = arquivoParaSalvar(pai, pedido);
+    if (!arquivo)
+        return;
+    if (const auto falha = salva(*arquivo))
+        mostraAvisoSelecionavel(*falha);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -22,3 +23,11 @@ struct PedidoDeArquivo {
 // typed without one before it asks whether to replace an existing file; a
 // native one may ask first.
 std::optional<QString> arquivoParaSalvar(QWidget *pai, const PedidoDeArquivo &pedido);
+
+// A plot saved as PNG, "passagem.png" suggested.
+PedidoDeArquivo pedidoDeImagemPng();
+
+// Asks for the file as arquivoParaSalvar does, then writes it with `salva`,
+// whose message, when it fails, is shown in a box the user can copy from.
+void salvaEmArquivoEscolhido(QWidget *pai, const PedidoDeArquivo &pedido,
+                             const std::function<std::optional<QString>(const QString &)> &salva);

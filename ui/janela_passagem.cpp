@@ -417,12 +417,5 @@ void JanelaDaPassagem::copiaTabela()
 
 void JanelaDaPassagem::salvaImagemEscolhida()
 {
-    const auto arquivo = arquivoParaSalvar(this,
-                                           {QStringLiteral("Salvar imagem"), QStringLiteral("dialogoSalvarImagem"),
-                                            QStringLiteral("Imagem PNG (*.png)"), QStringLiteral("png"),
-                                            QStringLiteral("passagem.png")});
-    if (!arquivo)
-        return;
-    if (const auto falha = salvaImagem(*arquivo))
-        mostraAvisoSelecionavel(*falha);
+    salvaEmArquivoEscolhido(this, pedidoDeImagemPng(), [this](const QString &arquivo) { return salvaImagem(arquivo); });
 }

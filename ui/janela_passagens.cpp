@@ -529,14 +529,11 @@ std::optional<QString> JanelaDasPassagens::exportaCalendario(const QString &arqu
 
 void JanelaDasPassagens::exportaCalendarioEscolhido()
 {
-    const auto arquivo = arquivoParaSalvar(
-        this,
-        {QStringLiteral("Exportar iCalendar"), QStringLiteral("dialogoExportarCalendario"),
-         QStringLiteral("Calendário iCalendar (*.ics)"), QStringLiteral("ics"), QStringLiteral("passagens.ics")});
-    if (!arquivo)
-        return;
-    if (const auto falha = exportaCalendario(*arquivo))
-        mostraAvisoSelecionavel(*falha);
+    salvaEmArquivoEscolhido(this,
+                            {QStringLiteral("Exportar iCalendar"), QStringLiteral("dialogoExportarCalendario"),
+                             QStringLiteral("Calendário iCalendar (*.ics)"), QStringLiteral("ics"),
+                             QStringLiteral("passagens.ics")},
+                            [this](const QString &arquivo) { return exportaCalendario(arquivo); });
 }
 
 std::optional<QString> JanelaDasPassagens::salvaImagem(const QString &arquivo) const
@@ -564,12 +561,5 @@ std::optional<QString> JanelaDasPassagens::salvaImagem(const QString &arquivo) c
 
 void JanelaDasPassagens::salvaImagemEscolhida()
 {
-    const auto arquivo = arquivoParaSalvar(this,
-                                           {QStringLiteral("Salvar imagem"), QStringLiteral("dialogoSalvarImagem"),
-                                            QStringLiteral("Imagem PNG (*.png)"), QStringLiteral("png"),
-                                            QStringLiteral("passagem.png")});
-    if (!arquivo)
-        return;
-    if (const auto falha = salvaImagem(*arquivo))
-        mostraAvisoSelecionavel(*falha);
+    salvaEmArquivoEscolhido(this, pedidoDeImagemPng(), [this](const QString &arquivo) { return salvaImagem(arquivo); });
 }
