@@ -443,11 +443,9 @@ void JanelaDasPassagens::receptorMudou()
     if (valorDoCampo(CampoDoReceptor::ElevacaoMinima, ui->elevacaoMinima->text(), contexto_.separador) != elevacao)
         ui->elevacaoMinima->setText(textoDoAjuste(elevacao, contexto_.separador));
     mostraReceptor();
-    if (!isVisible())
-        return;
     if (agenda_ && agenda_->elevacaoMinima() != static_cast<double>(elevacao))
         recalculaGeometria();
-    else
+    else if (isVisible())
         reavalia();
 }
 
