@@ -52,11 +52,11 @@ JanelaDasPassagens *janelaDasPassagens()
     return nullptr;
 }
 
-// Ctrl+N on the main window, its clock fixed at `agora` before the window
+// Ctrl+N on the main window, its clock fixed at the start before the window
 // is first made, and the window once it is active.
-JanelaDasPassagens *abreProximas(ProgramaDeTeste &s, Instante agora = instanteDe(Inicio))
+JanelaDasPassagens *abreProximas(ProgramaDeTeste &s)
 {
-    s.contexto().agora = [agora] { return agora; };
+    s.contexto().agora = [] { return instanteDe(Inicio); };
     QTest::keyClick(s.principal(), Qt::Key_N, Qt::ControlModifier);
     JanelaDasPassagens *janela = janelaDasPassagens();
     if (!janela || !esperaAtiva(janela))
