@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 #include <QStyle>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <variant>
@@ -147,6 +148,12 @@ std::optional<QString> ElementosDasPassagens::leArquivo(const QString &arquivo)
         lidos = leConjuntos(*conteudo);
         if (lidos.empty())
             texto = QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
+        // A page of the tracking service's site saved in its place reads as
+        // sets that all fail.
+        else if (std::none_of(lidos.begin(), lidos.end(), [](const ConjuntoLido &c) { return c.orbita.has_value(); }))
+            texto = QStringLiteral("nenhum conjunto de elementos do arquivo se lê (linha %1: %2)")
+                        .arg(lidos.front().linha)
+                        .arg(QString::fromStdString(lidos.front().erro.value_or(std::string())));
     }
     if (const QString *falha = std::get_if<QString>(&texto)) {
         const QString mensagem = QStringLiteral("Não foi possível usar %1: %2. Os elementos de antes continuam.")

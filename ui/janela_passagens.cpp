@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
@@ -48,6 +49,13 @@ constexpr int HorasPadrao = 24;
 // The start moves on after this, so that the list always reaches the span
 // ahead.
 constexpr auto IdadeMaximaDoInicio = std::chrono::minutes(15);
+
+// The second the clock shows: the countdown then agrees with the AOS as the
+// list writes it.
+std::chrono::seconds segundoDe(Instante instante)
+{
+    return std::chrono::floor<std::chrono::seconds>(instante.time_since_epoch());
+}
 
 void preparaTabela(QAbstractItemView &tabela, QHeaderView &colunas, QHeaderView &linhas)
 {
@@ -143,8 +151,11 @@ void JanelaDasPassagens::montaModos()
     mostraModo();
 }
 
+// Each control by its caption, the unit in brackets said after it:
+// "Latitude (°):" becomes "Latitude, °".
 void JanelaDasPassagens::nomeiaParaLeitoresDeTela()
 {
+    static const QRegularExpression legendaComUnidade(QStringLiteral("^(.*\\S)\\s*\\((.+)\\)$"));
     const std::pair<QLabel *, QWidget *> legendas[] = {{ui->rotuloLocator, ui->locator},
                                                        {ui->rotuloLatitude, ui->latitude},
                                                        {ui->rotuloLongitude, ui->longitude},
@@ -155,8 +166,16 @@ void JanelaDasPassagens::nomeiaParaLeitoresDeTela()
                                                        {ui->rotuloElevacaoMinima, ui->elevacaoMinima},
                                                        {ui->rotuloHoras, ui->horas},
                                                        {ui->rotuloPassagens, ui->passagens}};
-    for (const auto &[legenda, controle] : legendas)
-        nomeiaPelaLegenda(*controle, QString(legenda->text()).remove(QLatin1Char('&')));
+    for (const auto &[legenda, controle] : legendas) {
+        const QString nome = nomeDaLegenda(QString(legenda->text()).remove(QLatin1Char('&')));
+        const QRegularExpressionMatch unidade = legendaComUnidade.match(nome);
+        if (unidade.hasMatch())
+            nomeiaPelaLegenda(*controle, unidade.captured(1), unidade.captured(2));
+        else
+            nomeiaPelaLegenda(*controle, nome);
+    }
+    // A list takes no description from its hint by itself.
+    descrevePelaLegenda(*ui->satelites, ui->satelites->toolTip());
     nomeiaPelaLegenda(*ui->passos, QStringLiteral("Tabela de passos"));
     descrevePelaLegenda(*ui->contagem, QStringLiteral("Próxima passagem"));
 }
@@ -335,7 +354,8 @@ void JanelaDasPassagens::mostraContagem()
     else if (const int proxima = lista_->proxima(); proxima >= 0)
         texto = QStringLiteral("próxima: %1 em %2")
                     .arg(lista_->nomeDoSatelite(proxima),
-                         textoDaContagem(lista_->geometria(proxima).passagem.aos.instante - contexto_.agora()));
+                         textoDaContagem(segundoDe(lista_->geometria(proxima).passagem.aos.instante)
+                                         - segundoDe(contexto_.agora())));
     else
         texto = QStringLiteral("nenhuma passagem a seguir nas próximas %1 h").arg(ui->horas->currentData().toInt());
     ui->contagem->setText(texto);
@@ -379,7 +399,8 @@ void JanelaDasPassagens::mostraModo()
 {
     const bool outro = ui->modo->currentData().toString() == ModoOutro;
     ui->cn0->setEnabled(outro);
-    ui->cn0->setText(textoDoAjuste(limiar(), contexto_.separador));
+    ui->cn0->setText(outro ? textoDoAjuste(limiar(), contexto_.separador)
+                           : textoFixo(limiar(), 18, 1, contexto_.separador));
 }
 
 void JanelaDasPassagens::modoEscolhido()

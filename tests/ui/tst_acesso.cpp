@@ -19,6 +19,9 @@
 #include <QPalette>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QAccessibleInterface *acessivel(QWidget *widget)
@@ -43,6 +46,7 @@ private slots:
     void papeisDasJanelas_data();
     void papeisDasJanelas();
     void linhasECabecalhosDasTabelas();
+    void colunasDaListaDePassagensDitasPorInteiro();
     void resultadosDescritosPeloQueMedem_data();
     void resultadosDescritosPeloQueMedem();
     void cabecalhosSaoBotoes_data();
@@ -80,17 +84,29 @@ QWidget *TestaAcesso::janela(int numero)
     return janelas.at(static_cast<std::size_t>(numero - 1));
 }
 
-// A window by its number, or "passagem" and "tle" for the pass window and
-// the element-set dialog, opened by their shortcuts.
+// A window by its number, or "passagem", "passagens" and "tle" for the pass
+// window, the passes window and the element-set dialog, opened by their
+// shortcuts.
 QWidget *TestaAcesso::janela(const QString &nome)
 {
     bool numero = false;
     const int indice = nome.toInt(&numero);
     if (numero)
         return janela(indice);
-    QTest::keyClick(programa_->principal(), nome == QLatin1String("tle") ? Qt::Key_T : Qt::Key_P, Qt::ControlModifier);
-    const QString classe =
-        nome == QLatin1String("tle") ? QStringLiteral("DialogoTle") : QStringLiteral("JanelaDaPassagem");
+    struct Atalho {
+        QString nome;
+        Qt::Key tecla;
+        QString classe;
+    };
+    static const Atalho atalhos[] = {{QStringLiteral("tle"), Qt::Key_T, QStringLiteral("DialogoTle")},
+                                     {QStringLiteral("passagem"), Qt::Key_P, QStringLiteral("JanelaDaPassagem")},
+                                     {QStringLiteral("passagens"), Qt::Key_N, QStringLiteral("JanelaDasPassagens")}};
+    const auto atalho =
+        std::find_if(std::begin(atalhos), std::end(atalhos), [&](const Atalho &a) { return a.nome == nome; });
+    if (atalho == std::end(atalhos))
+        qFatal("no window %s", qPrintable(nome));
+    QTest::keyClick(programa_->principal(), atalho->tecla, Qt::ControlModifier);
+    const QString &classe = atalho->classe;
     for (QWidget *aberta : QApplication::topLevelWidgets()) {
         if (aberta->objectName() == classe && esperaAtiva(aberta))
             return aberta;
@@ -182,6 +198,38 @@ void TestaAcesso::nomesDosControles_data()
                                        << "tabelaPerigeu"
                                        << "Tabela do perigeu"
                                        << "";
+    QTest::newRow("locator") << "passagens"
+                             << "locator"
+                             << "Locator"
+                             << "Locator Maidenhead de 4, 6 ou 8 caracteres; Enter calcula";
+    QTest::newRow("latitude") << "passagens"
+                              << "latitude"
+                              << "Latitude, °"
+                              << "Graus decimais, sul negativo";
+    QTest::newRow("altitude") << "passagens"
+                              << "altitude"
+                              << "Altitude, m"
+                              << "Metros acima do elipsoide";
+    QTest::newRow("satélites") << "passagens"
+                               << "satelites"
+                               << "Satélites"
+                               << "Marque os satélites a incluir na lista";
+    QTest::newRow("C/N0") << "passagens"
+                          << "cn0"
+                          << "C/N0, dB-Hz"
+                          << "C/N0 que o modo \"Outro\" precisa";
+    QTest::newRow("lista de passagens") << "passagens"
+                                        << "passagens"
+                                        << "Lista de passagens"
+                                        << "";
+    QTest::newRow("tabela de passos") << "passagens"
+                                      << "passos"
+                                      << "Tabela de passos"
+                                      << "";
+    QTest::newRow("gráfico do céu") << "passagens"
+                                    << "ceu"
+                                    << "Gráfico do céu"
+                                    << "";
 }
 
 void TestaAcesso::nomesDosControles()
@@ -213,6 +261,7 @@ void TestaAcesso::papeisDasJanelas_data()
     QTest::newRow("órbita") << "6" << QAccessible::Window;
     QTest::newRow("passagem") << "passagem" << QAccessible::Window;
     QTest::newRow("elementos") << "tle" << QAccessible::Dialog;
+    QTest::newRow("próximas passagens") << "passagens" << QAccessible::Window;
 }
 
 void TestaAcesso::papeisDasJanelas()
@@ -246,6 +295,24 @@ void TestaAcesso::linhasECabecalhosDasTabelas()
     for (int coluna = 0; coluna < celulas->columnCount(); ++coluna)
         QVERIFY2(!celulas->columnDescription(coluna).contains(QLatin1Char('\n')),
                  qPrintable(celulas->columnDescription(coluna)));
+}
+
+// The list shows short column titles; its header cells, which a screen
+// reader says as it moves along a row, say them whole.
+void TestaAcesso::colunasDaListaDePassagensDitasPorInteiro()
+{
+    auto *lista = controle<QAbstractItemView>(janela(QStringLiteral("passagens")), QStringLiteral("passagens"));
+    QAccessibleInterface *tabela = acessivel(lista);
+    QStringList ditas;
+    for (int filho = 0; filho < tabela->childCount(); ++filho) {
+        QAccessibleInterface *celula = tabela->child(filho);
+        if (celula->role() == QAccessible::ColumnHeader)
+            ditas << celula->text(QAccessible::Name);
+    }
+    QCOMPARE(ditas,
+             (QStringList{"Situação", "Satélite", "Data do AOS", "AOS, hora local", "Duração, minutos e segundos",
+                          "Elevação máxima", "Azimute no AOS e no LOS", "Cópia no modo escolhido",
+                          "Melhor margem sobre a C/N0 do modo"}));
 }
 
 void TestaAcesso::resultadosDescritosPeloQueMedem_data()

@@ -271,7 +271,7 @@ QByteArray amadoresAoContrario()
 
 enum class Escondida { PorEsc, Minimizada };
 
-enum class ArquivoRuim { Ausente, Pasta, Binario, Grande, SemConjuntos };
+enum class ArquivoRuim { Ausente, Pasta, Binario, Grande, SemConjuntos, SoTexto };
 
 } // namespace
 
@@ -361,8 +361,10 @@ void TestaPassagens::contagemSoComAJanelaExposta()
     QVERIFY(lista.proxima() >= 0);
     const Instante aos = lista.geometria(lista.proxima()).passagem.aos.instante;
     const QString nome = lista.nomeDoSatelite(lista.proxima());
+    // From the second the clock shows to the second the AOS column shows.
     const auto contagem = [&](Instante agora) {
-        const auto falta = static_cast<int>(std::chrono::ceil<std::chrono::seconds>(aos - agora).count());
+        const auto segundo = [](Instante t) { return std::chrono::floor<std::chrono::seconds>(t.time_since_epoch()); };
+        const auto falta = static_cast<int>((segundo(aos) - segundo(agora)).count());
         return QStringLiteral("próxima: %1 em %2").arg(nome, QTime(0, 0).addSecs(falta).toString("HH:mm:ss"));
     };
     QCOMPARE(texto(janela, QStringLiteral("contagem")), contagem(instanteDe(Inicio)));
@@ -470,6 +472,8 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos_data()
     QTest::newRow("binary") << ArquivoRuim::Binario << "não é de texto";
     QTest::newRow("over 10 MB") << ArquivoRuim::Grande << "passa de 10 MB";
     QTest::newRow("no sets") << ArquivoRuim::SemConjuntos << "nenhum conjunto de elementos";
+    QTest::newRow("a web page saved in its place")
+        << ArquivoRuim::SoTexto << "nenhum conjunto de elementos do arquivo se lê (linha 1:";
 }
 
 // The window says what is wrong with the file, and its sets, check list and
@@ -494,6 +498,9 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos()
         break;
     case ArquivoRuim::SemConjuntos:
         grava(caminho, "\n  \n\t\n");
+        break;
+    case ArquivoRuim::SoTexto:
+        grava(caminho, "<html><body>No GP data found</body></html>\n");
         break;
     }
     ProgramaDeTeste s;
