@@ -37,6 +37,12 @@ void TestaArgumentos::caminhoAbsoluto()
     QCOMPARE(::caminhoAbsoluto(argumento, QDir(QStringLiteral("/home/op/satelites"))), caminho);
 }
 
-QTEST_APPLESS_MAIN(TestaArgumentos)
+// Qt's QTEST_APPLESS_MAIN passes an empty variadic argument, which clang's
+// -Wpedantic refuses.
+int main(int argc, char *argv[])
+{
+    TestaArgumentos teste;
+    return QTest::qExec(&teste, argc, argv);
+}
 
 #include "tst_argumentos.moc"
