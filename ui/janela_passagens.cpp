@@ -271,10 +271,9 @@ void JanelaDasPassagens::mostraLista()
     if (const int linha = linhaSelecionada(); linha >= 0)
         escolhida = std::pair(lista_->passagem(linha).satelite, lista_->passagem(linha).passagem);
     if (agenda_)
-        lista_->mostra(*agenda_, avaliadas_, elementos_->incluidos(), contexto_.separador);
+        lista_->mostra(*agenda_, avaliadas_, elementos_->incluidos(), contexto_.separador, contexto_.agora());
     else
         lista_->limpa();
-    lista_->defineAgora(contexto_.agora());
     int selecionar = lista_->emCurso() >= 0 ? lista_->emCurso() : lista_->proxima();
     for (int l = 0; escolhida && l < lista_->rowCount(); ++l) {
         if (std::pair(lista_->passagem(l).satelite, lista_->passagem(l).passagem) == *escolhida)

@@ -17,9 +17,10 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // The passes of `agenda` (which must outlive the list's use of them) in
-    // `passagens`, those of the satellites `incluido` refuses left out.
+    // `passagens`, those of the satellites `incluido` refuses left out,
+    // marked as of `agora`.
     void mostra(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
-                const std::vector<bool> &incluido, char separador);
+                const std::vector<bool> &incluido, char separador, Instante agora);
 
     // No rows.
     void limpa();
@@ -44,6 +45,8 @@ public:
 private:
     enum class Marca { Nenhuma, EmCurso, Proxima, Encerrada };
 
+    // The marks of the rows as of `agora`; sets proxima_ and emCurso_.
+    std::vector<Marca> marcasEm(Instante agora);
     QString texto(int linha, int coluna) const;
     QVariant valor(int linha, int coluna) const;
     static QString textoDaMarca(Marca marca);
