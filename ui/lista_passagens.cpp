@@ -34,6 +34,31 @@ void ListaDePassagens::mostra(const AgendaDePassagens &agenda, const std::vector
     endResetModel();
 }
 
+bool ListaDePassagens::atualizaCopias(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
+                                      const std::vector<bool> &incluido)
+{
+    if (&agenda != agenda_)
+        return false;
+    std::vector<const PassagemDaAgenda *> novas;
+    novas.reserve(linhas_.size());
+    for (const PassagemDaAgenda &p : passagens) {
+        if (!incluido[p.satelite])
+            continue;
+        const std::size_t l = novas.size();
+        if (l == linhas_.size() || linhas_[l].satelite != p.satelite || linhas_[l].passagem != p.passagem)
+            return false;
+        novas.push_back(&p);
+    }
+    if (novas.size() != linhas_.size())
+        return false;
+    for (std::size_t l = 0; l < linhas_.size(); ++l)
+        linhas_[l].copia = novas[l]->copia;
+    // Every margin moves with the budget: one change for the two columns.
+    if (!linhas_.empty())
+        emit dataChanged(index(0, Copia), index(rowCount() - 1, Margem));
+    return true;
+}
+
 void ListaDePassagens::limpa()
 {
     beginResetModel();
@@ -44,16 +69,19 @@ void ListaDePassagens::limpa()
     endResetModel();
 }
 
-void ListaDePassagens::defineAgora(Instante agora)
+bool ListaDePassagens::defineAgora(Instante agora)
 {
     const std::vector<Marca> marcas = marcasEm(agora);
+    bool mudou = false;
     for (std::size_t l = 0; l < linhas_.size(); ++l) {
         if (marcas[l] != marcas_[l]) {
             marcas_[l] = marcas[l];
+            mudou = true;
             const QModelIndex celula = index(static_cast<int>(l), Situacao);
             emit dataChanged(celula, celula.siblingAtColumn(NumeroDeColunas - 1));
         }
     }
+    return mudou;
 }
 
 std::vector<ListaDePassagens::Marca> ListaDePassagens::marcasEm(Instante agora)

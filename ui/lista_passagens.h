@@ -22,17 +22,25 @@ public:
     void mostra(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
                 const std::vector<bool> &incluido, char separador, Instante agora);
 
+    // The verdicts of `passagens`, judged again over the agenda shown, in
+    // place of the rows' own: the same rows stay, and only their copy and
+    // margin change. False, changing nothing, when `passagens` with
+    // `incluido` do not give the rows shown of `agenda`.
+    bool atualizaCopias(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
+                        const std::vector<bool> &incluido);
+
     // No rows.
     void limpa();
 
-    // The marks as of `agora`. Changes only the rows whose mark changed.
-    void defineAgora(Instante agora);
+    // The marks as of `agora`. Changes only the rows whose mark changed, and
+    // tells whether there was one.
+    bool defineAgora(Instante agora);
 
     const PassagemDaAgenda &passagem(int linha) const { return linhas_[static_cast<std::size_t>(linha)]; }
     const GeometriaDaPassagem &geometria(int linha) const { return agenda_->geometria(passagem(linha)); }
     QString nomeDoSatelite(int linha) const;
 
-    // As of the last defineAgora: the row of the next pass to start, and of
+    // As of the last mostra or defineAgora: the row of the next pass to start, and of
     // the first one under way; -1 for none.
     int proxima() const { return proxima_; }
     int emCurso() const { return emCurso_; }
