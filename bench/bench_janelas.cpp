@@ -5,13 +5,22 @@
 // is timed as its handlers run ("handler") and again with the repaint of the
 // windows that follows it ("pintado"). The digit is timed once more with
 // all that follows it, with the pass window closed and open ("passagem"):
-// its update, queued after the main window's, and the repaint of both.
-// Real time, median of the repetitions.
+// its update, queued after the main window's, and the repaint of both;
+// and once more with the passes window open over the 100 sets of
+// amadores_100.tle ("proximas"). Real time, median of the repetitions; the
+// passes window's figures are CPU time, minimum of the repetitions.
+//
+// The passes window's opening ("abertura") is timed in a fresh program each
+// time, from Ctrl+N to the window painted: with no station and no sets, and
+// with a kept station and the 100 sets over 24 h. The clock stands at the
+// sets' epoch, so that every run lists the same passes.
 //
 // Each event is one function kept out of line (and ending in no tail call),
 // so that callgrind counts the instructions of exactly the events, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*umDigito*' bench_janelas --benchmark_filter=digito/pintado
 #include "apoio.h"
+#include "minimos.h"
+#include "tempo.h"
 #include "ui/Unit1.h"
 #include "ui/Unit6.h"
 
@@ -20,7 +29,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 
 #include <cstdio>
@@ -37,8 +48,13 @@ constexpr int Repeticoes = 9;
 constexpr double AlvoTecla = 1.0;    // ms
 constexpr double AlvoPasso = 4.0;    // ms
 constexpr double AlvoPassagem = 2.0; // ms more with the pass window open
+constexpr double AlvoAbertura = 100; // ms more to open the passes window with 100 sets
+constexpr int IteracoesDaAbertura = 4;
 
-ProgramaDeTeste *programa = nullptr;
+// The sets' epoch, the start of bench_passagens.
+const Instante EpocaDosConjuntos = leInstante("2024-04-09T12:00:00Z");
+
+std::unique_ptr<ProgramaDeTeste> programa;
 
 ContextoDoEnlace &contexto()
 {
@@ -105,27 +121,122 @@ void BM_digitoNaFrequencia(benchmark::State &state)
     }
 }
 
-// The same digit with all that follows it, the pass window open or not.
-template <bool aberta>
-void BM_digitoComPassagem(benchmark::State &state)
+// The passes window's kept station, São Paulo as in bench_passagens, and
+// file of sets; or neither.
+void guardaEstacaoEConjuntos(bool guardados)
+{
+    QSettings configuracoes;
+    const std::pair<QString, QString> chaves[] = {{QStringLiteral("passagens/latitude"), QStringLiteral("-23.55")},
+                                                  {QStringLiteral("passagens/longitude"), QStringLiteral("-46.63")},
+                                                  {QStringLiteral("passagens/altitude"), QStringLiteral("760")},
+                                                  {QStringLiteral("passagens/arquivo"), DOWNLINK_CONJUNTOS}};
+    for (const auto &[chave, valor] : chaves) {
+        if (guardados)
+            configuracoes.setValue(chave, valor);
+        else
+            configuracoes.remove(chave);
+    }
+}
+
+// A window the main window's menu opens with Ctrl+`tecla`, found by its
+// object name, and what its opening needs first.
+struct Abridor {
+    Qt::Key tecla;
+    const char *nome;
+    void (*prepara)(ContextoDoEnlace &contexto);
+};
+
+void nadaAPreparar(ContextoDoEnlace &) {}
+
+void cemConjuntosNaEpoca(ContextoDoEnlace &contexto)
+{
+    guardaEstacaoEConjuntos(true);
+    contexto.agora = [] { return EpocaDosConjuntos; };
+}
+
+constexpr Abridor Passagem{Qt::Key_P, "JanelaDaPassagem", nadaAPreparar};
+constexpr Abridor Proximas{Qt::Key_N, "JanelaDasPassagens", cemConjuntosNaEpoca};
+
+// The shown top-level window of `abridor`, if any.
+QWidget *janelaMostrada(const Abridor &abridor)
+{
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        if (janela->isVisible() && janela->objectName() == QLatin1String(abridor.nome))
+            return janela;
+    }
+    return nullptr;
+}
+
+// The rows of the passes window's list.
+int passagensListadas(const QWidget &proximas)
+{
+    return controle<QTableView>(&proximas, QStringLiteral("passagens"))->model()->rowCount();
+}
+
+// The same digit with all that follows it, with `abridor`'s window open, or
+// with none.
+template <const Abridor *abridor>
+void BM_digitoComJanela(benchmark::State &state)
 {
     QWidget *principal = janelas().Form1;
-    QWidget *passagem = nullptr;
-    if (aberta) {
-        QTest::keyClick(principal, Qt::Key_P, Qt::ControlModifier);
-        for (QWidget *janela : QApplication::topLevelWidgets()) {
-            if (janela->objectName() == QLatin1String("JanelaDaPassagem"))
-                passagem = janela;
-        }
-        if (!passagem || !QTest::qWaitForWindowExposed(passagem))
-            qFatal("the pass window is not shown");
+    QWidget *aberta = nullptr;
+    if constexpr (abridor != nullptr) {
+        abridor->prepara(contexto());
+        QTest::keyClick(principal, abridor->tecla, Qt::ControlModifier);
+        aberta = janelaMostrada(*abridor);
+        if (!aberta || !QTest::qWaitForWindowExposed(aberta))
+            qFatal("the window %s is not shown", abridor->nome);
         if (!ativa(principal))
             qFatal("the main window does not come back");
     }
     BM_digitoNaFrequencia<tudoQueSegue>(state);
-    if (passagem)
-        passagem->close();
+    if constexpr (abridor == &Proximas)
+        state.counters["passagens"] = passagensListadas(*aberta);
+    if (aberta)
+        aberta->close();
     tudoQueSegue();
+}
+
+[[gnu::noinline]] void umaAbertura(QWidget &principal)
+{
+    QTest::keyClick(&principal, Qt::Key_N, Qt::ControlModifier);
+    tudoQueSegue();
+    benchmark::ClobberMemory();
+}
+
+// A fresh program in place of the one before, whose main window is shown
+// and active. Two never live at once: each takes the Qt messages over.
+void novoPrograma()
+{
+    programa.reset();
+    programa = std::make_unique<ProgramaDeTeste>();
+    if (!QTest::qWaitForWindowExposed(janelas().Form1))
+        qFatal("the main window is not shown");
+}
+
+// Ctrl+N in a fresh program, up to the passes window painted: with the
+// station and the 100 sets kept, or with neither. The program's making is
+// left out.
+template <bool guardados>
+void BM_aberturaDasProximas(benchmark::State &state)
+{
+    guardaEstacaoEConjuntos(guardados);
+    int passagens = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        novoPrograma();
+        contexto().agora = [] { return EpocaDosConjuntos; };
+        state.ResumeTiming();
+        umaAbertura(*programa->principal());
+        state.PauseTiming();
+        const QWidget *proximas = janelaMostrada(Proximas);
+        if (!proximas)
+            qFatal("the passes window is not shown");
+        passagens = passagensListadas(*proximas);
+        state.ResumeTiming();
+    }
+    novoPrograma();
+    state.counters["passagens"] = passagens;
 }
 
 // Every entry of the list in turn, chosen as the tests choose one: each
@@ -168,16 +279,17 @@ void BM_passoDaExcentricidade(benchmark::State &state)
 }
 
 // Each event in wall time, which includes what the platform does for it.
-void registra(const char *nome, void (*medida)(benchmark::State &))
+benchmark::internal::Benchmark *registra(const char *nome, void (*medida)(benchmark::State &))
 {
-    benchmark::RegisterBenchmark(nome, medida)
+    return benchmark::RegisterBenchmark(nome, medida)
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(Repeticoes)
-        ->ReportAggregatesOnly(true);
+        ->Apply(comMinimo);
 }
 
-// The console report, keeping each benchmark's median for the targets.
+// The console report, keeping each benchmark's median real time and minimum
+// CPU time for the targets.
 class Relatorio : public benchmark::ConsoleReporter {
 public:
     Relatorio() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
@@ -186,12 +298,17 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate)
+                continue;
+            if (run.aggregate_name == "median")
                 microssegundos[run.run_name.function_name] = run.GetAdjustedRealTime();
+            else if (run.aggregate_name == "min")
+                cpuMinimo[run.run_name.function_name] = run.GetAdjustedCPUTime();
         }
     }
 
     std::map<std::string, double> microssegundos;
+    std::map<std::string, double> cpuMinimo;
 };
 
 void comparaAoAlvo(const Relatorio &relatorio, const std::string &nome, const char *evento, double alvo)
@@ -201,14 +318,14 @@ void comparaAoAlvo(const Relatorio &relatorio, const std::string &nome, const ch
         std::printf("%s: %.3f ms (target: at most %.0f ms)\n", evento, achado->second / 1000, alvo);
 }
 
-// What the open pass window adds to a typed digit.
-void comparaComPassagem(const Relatorio &relatorio)
+// What `com` costs over `sem`, in milliseconds, from the times of `tempos`.
+void comparaDiferenca(const std::map<std::string, double> &tempos, const char *com, const char *sem, const char *evento,
+                      double alvo)
 {
-    const auto fechada = relatorio.microssegundos.find("passagem/fechada");
-    const auto aberta = relatorio.microssegundos.find("passagem/aberta");
-    if (fechada != relatorio.microssegundos.end() && aberta != relatorio.microssegundos.end())
-        std::printf("a typed digit, pass window open: +%.3f ms over closed (target: at most %.0f ms)\n",
-                    (aberta->second - fechada->second) / 1000, AlvoPassagem);
+    const auto a = tempos.find(com);
+    const auto b = tempos.find(sem);
+    if (a != tempos.end() && b != tempos.end())
+        std::printf("%s: +%.3f ms (target: at most %.0f ms)\n", evento, (a->second - b->second) / 1000, alvo);
 }
 
 } // namespace
@@ -223,10 +340,7 @@ int main(int argc, char *argv[])
     Aplicacao aplicacao(argc, argv);
     const ConfiguracoesTemporarias configuracoes;
     // No message box may stop a run: the fixture observes them.
-    auto dono = std::make_unique<ProgramaDeTeste>();
-    programa = dono.get();
-    if (!QTest::qWaitForWindowExposed(janelas().Form1))
-        qFatal("the main window is not shown");
+    novoPrograma();
 
     registra("digito/handler", BM_digitoNaFrequencia<semPintura>);
     registra("digito/pintado", BM_digitoNaFrequencia<pinta>);
@@ -234,15 +348,25 @@ int main(int argc, char *argv[])
     registra("lista/pintado", BM_escolhaNaLista<pinta>);
     registra("excentricidade/handler", BM_passoDaExcentricidade<semPintura>);
     registra("excentricidade/pintado", BM_passoDaExcentricidade<pinta>);
-    registra("passagem/fechada", BM_digitoComPassagem<false>);
-    registra("passagem/aberta", BM_digitoComPassagem<true>);
+    registra("passagem/fechada", BM_digitoComJanela<nullptr>);
+    registra("passagem/aberta", BM_digitoComJanela<&Passagem>);
+    registra("proximas/aberta", BM_digitoComJanela<&Proximas>);
+    // A program is made for each opening: a few are enough.
+    registra("proximas/abertura/vazia", BM_aberturaDasProximas<false>)->Iterations(IteracoesDaAbertura);
+    registra("proximas/abertura/cem", BM_aberturaDasProximas<true>)->Iterations(IteracoesDaAbertura);
     Relatorio relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
+    programa.reset();
 
     std::printf("\n");
     comparaAoAlvo(relatorio, "digito/pintado", "a typed digit, labels painted", AlvoTecla);
     comparaAoAlvo(relatorio, "excentricidade/pintado", "a slider step, picture painted", AlvoPasso);
-    comparaComPassagem(relatorio);
+    comparaDiferenca(relatorio.microssegundos, "passagem/aberta", "passagem/fechada",
+                     "a typed digit, pass window open, real time over closed", AlvoPassagem);
+    comparaDiferenca(relatorio.cpuMinimo, "proximas/aberta", "passagem/fechada",
+                     "a typed digit, passes window open (100 sets), CPU over closed", AlvoPassagem);
+    comparaDiferenca(relatorio.cpuMinimo, "proximas/abertura/cem", "proximas/abertura/vazia",
+                     "the passes window opened with 100 sets over 24 h, CPU over empty", AlvoAbertura);
     return 0;
 }

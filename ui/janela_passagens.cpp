@@ -31,9 +31,13 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -63,6 +67,36 @@ void preparaTabela(QAbstractItemView &tabela, QHeaderView &colunas, QHeaderView 
     colunas.setStretchLastSection(true);
     linhas.hide();
     linhas.setDefaultSectionSize(tabela.fontMetrics().height() + 6);
+}
+
+// The widest digit of `medida`'s font.
+QChar algarismoMaisLargo(const QFontMetrics &medida)
+{
+    QChar largo = u'0';
+    for (char16_t a = u'1'; a <= u'9'; ++a) {
+        if (medida.horizontalAdvance(QChar(a)) > medida.horizontalAdvance(largo))
+            largo = QChar(a);
+    }
+    return largo;
+}
+
+// The width of column `coluna` of `tabela` for the widest text of the forms
+// of `textos`, each digit the widest one, with a cell's margins as the view
+// adds them; no narrower than the column's title.
+int larguraDaColuna(const QTableView &tabela, int coluna, const QStringList &textos, const QFontMetrics &medida)
+{
+    const QChar largo = algarismoMaisLargo(medida);
+    int largura = 0;
+    for (QString texto : textos) {
+        for (QChar &c : texto) {
+            if (c.isDigit())
+                c = largo;
+        }
+        largura = std::max(largura, medida.horizontalAdvance(texto));
+    }
+    const int margens = 2 * (tabela.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabela) + 1);
+    const int grade = tabela.showGrid() ? 1 : 0;
+    return std::max(tabela.horizontalHeader()->sectionSizeHint(coluna), largura + margens + grade);
 }
 
 } // namespace
@@ -103,6 +137,9 @@ void JanelaDasPassagens::montaControles()
     ui->passagens->setModel(ordenada_);
     ui->passagens->sortByColumn(ListaDePassagens::Aos, Qt::AscendingOrder);
     preparaTabela(*ui->passagens, *ui->passagens->horizontalHeader(), *ui->passagens->verticalHeader());
+    // Fitted by ajustaColunas instead: fitted by the header, each change of a
+    // cell had every row measured again, tens of milliseconds a keystroke.
+    ui->passagens->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const QStringList passos = cabecalhoDosPassos();
     ui->passos->setColumnCount(static_cast<int>(passos.size()));
     ui->passos->setHorizontalHeaderLabels(passos);
@@ -265,12 +302,30 @@ void JanelaDasPassagens::recalculaGeometria()
             static_cast<double>(receptor_.ajustes()[CampoDoReceptor::ElevacaoMinima]));
     if (agenda_)
         elementos_->mostraSituacao(*agenda_);
-    reavalia();
+    julga();
+    mostraLista();
+}
+
+// The same passes judged again: the list keeps its rows and changes only
+// their verdicts, unless the judging failed now or failed before.
+void JanelaDasPassagens::reavalia()
+{
+    julga();
+    if (!agenda_ || !lista_->atualizaCopias(*agenda_, avaliadas_, elementos_->incluidos())) {
+        mostraLista();
+        return;
+    }
+    if (lista_->defineAgora(contexto_.agora()))
+        ajustaColunas();
+    else
+        ajustaColunasDoVeredito();
+    mostraSelecionada();
+    mostraContagem();
 }
 
 // The main window has reported its own error already: the window only says
 // what it could not compute.
-void JanelaDasPassagens::reavalia()
+void JanelaDasPassagens::julga()
 {
     avaliadas_.clear();
     orcamento_.reset();
@@ -284,7 +339,6 @@ void JanelaDasPassagens::reavalia()
         });
     }
     mostraFalha(falha);
-    mostraLista();
 }
 
 // The selected pass stays selected; with none, the first one under way, or
@@ -295,10 +349,10 @@ void JanelaDasPassagens::mostraLista()
     if (const int linha = linhaSelecionada(); linha >= 0)
         escolhida = std::pair(lista_->passagem(linha).satelite, lista_->passagem(linha).passagem);
     if (agenda_)
-        lista_->mostra(*agenda_, avaliadas_, elementos_->incluidos(), contexto_.separador);
+        lista_->mostra(*agenda_, avaliadas_, elementos_->incluidos(), contexto_.separador, contexto_.agora());
     else
         lista_->limpa();
-    lista_->defineAgora(contexto_.agora());
+    ajustaColunas();
     int selecionar = lista_->emCurso() >= 0 ? lista_->emCurso() : lista_->proxima();
     for (int l = 0; escolhida && l < lista_->rowCount(); ++l) {
         if (std::pair(lista_->passagem(l).satelite, lista_->passagem(l).passagem) == *escolhida)
@@ -308,6 +362,31 @@ void JanelaDasPassagens::mostraLista()
         ui->passagens->setCurrentIndex(ordenada_->mapFromSource(lista_->index(selecionar, ListaDePassagens::Satelite)));
     mostraSelecionada();
     mostraContagem();
+}
+
+// Each column as wide as its texts, as the view measures them.
+void JanelaDasPassagens::ajustaColunas()
+{
+    ui->passagens->resizeColumnsToContents();
+    ajustaColunasDoVeredito();
+}
+
+// The copy and margin columns as wide as any verdict of their form, in
+// bold, so that judging the passes again measures no row.
+void JanelaDasPassagens::ajustaColunasDoVeredito()
+{
+    QFont negrito = ui->passagens->font();
+    negrito.setBold(true);
+    const QFontMetrics medida(negrito);
+    long double margem = 0;
+    for (int l = 0; l < lista_->rowCount(); ++l)
+        margem = std::max(margem, std::fabs(lista_->passagem(l).copia.margemMaxima));
+    const char separador = contexto_.separador;
+    const std::pair<int, QStringList> colunas[] = {
+        {ListaDePassagens::Copia, {textoDaCopia({}), textoDaCopia({IntervaloDeCopia{}, 0})}},
+        {ListaDePassagens::Margem, {textoDaMargem(margem, separador), textoDaMargem(-margem, separador)}}};
+    for (const auto &[coluna, textos] : colunas)
+        ui->passagens->setColumnWidth(coluna, larguraDaColuna(*ui->passagens, coluna, textos, medida));
 }
 
 int JanelaDasPassagens::linhaSelecionada() const
@@ -368,7 +447,8 @@ void JanelaDasPassagens::tiqueDoRelogio()
         recalculaGeometria();
         return;
     }
-    lista_->defineAgora(instante);
+    if (lista_->defineAgora(instante))
+        ajustaColunas();
     ui->graficoTempo->defineAgora(instante);
     ui->ceu->defineAgora(instante);
     mostraContagem();

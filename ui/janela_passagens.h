@@ -71,7 +71,10 @@ private:
 
     void recalculaGeometria();
     void reavalia();
+    void julga();
     void mostraLista();
+    void ajustaColunas();
+    void ajustaColunasDoVeredito();
     void mostraSelecionada();
     void mostraContagem();
     void tiqueDoRelogio();

@@ -18,7 +18,7 @@ qint64 milissegundos(Instante instante)
 } // namespace
 
 void ListaDePassagens::mostra(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
-                              const std::vector<bool> &incluido, char separador)
+                              const std::vector<bool> &incluido, char separador, Instante agora)
 {
     beginResetModel();
     agenda_ = &agenda;
@@ -28,10 +28,35 @@ void ListaDePassagens::mostra(const AgendaDePassagens &agenda, const std::vector
         if (incluido[p.satelite])
             linhas_.push_back(p);
     }
-    marcas_.assign(linhas_.size(), Marca::Nenhuma);
-    proxima_ = -1;
-    emCurso_ = -1;
+    // Marked before the views see the rows: a change of a row's mark after
+    // the reset would have them measure every row again.
+    marcas_ = marcasEm(agora);
     endResetModel();
+}
+
+bool ListaDePassagens::atualizaCopias(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
+                                      const std::vector<bool> &incluido)
+{
+    if (&agenda != agenda_)
+        return false;
+    std::vector<const PassagemDaAgenda *> novas;
+    novas.reserve(linhas_.size());
+    for (const PassagemDaAgenda &p : passagens) {
+        if (!incluido[p.satelite])
+            continue;
+        const std::size_t l = novas.size();
+        if (l == linhas_.size() || linhas_[l].satelite != p.satelite || linhas_[l].passagem != p.passagem)
+            return false;
+        novas.push_back(&p);
+    }
+    if (novas.size() != linhas_.size())
+        return false;
+    for (std::size_t l = 0; l < linhas_.size(); ++l)
+        linhas_[l].copia = novas[l]->copia;
+    // Every margin moves with the budget: one change for the two columns.
+    if (!linhas_.empty())
+        emit dataChanged(index(0, Copia), index(rowCount() - 1, Margem));
+    return true;
 }
 
 void ListaDePassagens::limpa()
@@ -44,29 +69,40 @@ void ListaDePassagens::limpa()
     endResetModel();
 }
 
-void ListaDePassagens::defineAgora(Instante agora)
+bool ListaDePassagens::defineAgora(Instante agora)
 {
-    proxima_ = -1;
-    emCurso_ = -1;
+    const std::vector<Marca> marcas = marcasEm(agora);
+    bool mudou = false;
     for (std::size_t l = 0; l < linhas_.size(); ++l) {
-        const Passagem &p = agenda_->geometria(linhas_[l]).passagem;
-        Marca marca = Marca::Nenhuma;
-        if (p.los.instante <= agora)
-            marca = Marca::Encerrada;
-        else if (p.aos.instante <= agora) {
-            marca = Marca::EmCurso;
-            if (emCurso_ < 0)
-                emCurso_ = static_cast<int>(l);
-        } else if (proxima_ < 0) {
-            marca = Marca::Proxima;
-            proxima_ = static_cast<int>(l);
-        }
-        if (marca != marcas_[l]) {
-            marcas_[l] = marca;
+        if (marcas[l] != marcas_[l]) {
+            marcas_[l] = marcas[l];
+            mudou = true;
             const QModelIndex celula = index(static_cast<int>(l), Situacao);
             emit dataChanged(celula, celula.siblingAtColumn(NumeroDeColunas - 1));
         }
     }
+    return mudou;
+}
+
+std::vector<ListaDePassagens::Marca> ListaDePassagens::marcasEm(Instante agora)
+{
+    proxima_ = -1;
+    emCurso_ = -1;
+    std::vector<Marca> marcas(linhas_.size(), Marca::Nenhuma);
+    for (std::size_t l = 0; l < linhas_.size(); ++l) {
+        const Passagem &p = agenda_->geometria(linhas_[l]).passagem;
+        if (p.los.instante <= agora)
+            marcas[l] = Marca::Encerrada;
+        else if (p.aos.instante <= agora) {
+            marcas[l] = Marca::EmCurso;
+            if (emCurso_ < 0)
+                emCurso_ = static_cast<int>(l);
+        } else if (proxima_ < 0) {
+            marcas[l] = Marca::Proxima;
+            proxima_ = static_cast<int>(l);
+        }
+    }
+    return marcas;
 }
 
 QString ListaDePassagens::nomeDoSatelite(int linha) const

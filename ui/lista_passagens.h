@@ -17,21 +17,30 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // The passes of `agenda` (which must outlive the list's use of them) in
-    // `passagens`, those of the satellites `incluido` refuses left out.
+    // `passagens`, those of the satellites `incluido` refuses left out,
+    // marked as of `agora`.
     void mostra(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
-                const std::vector<bool> &incluido, char separador);
+                const std::vector<bool> &incluido, char separador, Instante agora);
+
+    // The verdicts of `passagens`, judged again over the agenda shown, in
+    // place of the rows' own: the same rows stay, and only their copy and
+    // margin change. False, changing nothing, when `passagens` with
+    // `incluido` do not give the rows shown of `agenda`.
+    bool atualizaCopias(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
+                        const std::vector<bool> &incluido);
 
     // No rows.
     void limpa();
 
-    // The marks as of `agora`. Changes only the rows whose mark changed.
-    void defineAgora(Instante agora);
+    // The marks as of `agora`. Changes only the rows whose mark changed, and
+    // tells whether there was one.
+    bool defineAgora(Instante agora);
 
     const PassagemDaAgenda &passagem(int linha) const { return linhas_[static_cast<std::size_t>(linha)]; }
     const GeometriaDaPassagem &geometria(int linha) const { return agenda_->geometria(passagem(linha)); }
     QString nomeDoSatelite(int linha) const;
 
-    // As of the last defineAgora: the row of the next pass to start, and of
+    // As of the last mostra or defineAgora: the row of the next pass to start, and of
     // the first one under way; -1 for none.
     int proxima() const { return proxima_; }
     int emCurso() const { return emCurso_; }
@@ -44,6 +53,8 @@ public:
 private:
     enum class Marca { Nenhuma, EmCurso, Proxima, Encerrada };
 
+    // The marks of the rows as of `agora`; sets proxima_ and emCurso_.
+    std::vector<Marca> marcasEm(Instante agora);
     QString texto(int linha, int coluna) const;
     QVariant valor(int linha, int coluna) const;
     static QString textoDaMarca(Marca marca);
