@@ -48,12 +48,28 @@ CeuDaPassagem::CeuDaPassagem(QWidget *pai) : QWidget(pai)
     setSizePolicy(politica);
 }
 
+namespace {
+
+bool mesmaCopia(const std::optional<IntervaloDeCopia> &a, const std::optional<IntervaloDeCopia> &b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->de.instante == b->de.instante && a->ate.instante == b->ate.instante;
+}
+
+} // namespace
+
 void CeuDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurso, const std::optional<IntervaloDeCopia> &copia)
 {
-    setAccessibleDescription(descricaoDaPassagem(percurso, copia));
-    percurso_.clear();
+    std::vector<Passo> passos;
     for (const PontoDoOrcamento &ponto : percurso)
-        percurso_.push_back({ponto.instante, ponto.visada.azimute, ponto.visada.elevacao});
+        passos.push_back({ponto.instante, ponto.visada.azimute, ponto.visada.elevacao});
+    // A keystroke in the main window leaves the track as it was and, mostly,
+    // the copy too: nothing to paint again then.
+    if (passos == percurso_ && mesmaCopia(copia, copia_))
+        return;
+    setAccessibleDescription(descricaoDaPassagem(percurso, copia));
+    percurso_ = std::move(passos);
     copia_ = copia;
     update();
 }

@@ -53,6 +53,11 @@ private:
     struct Passo {
         Instante instante;
         double azimute, elevacao; // degrees
+
+        bool operator==(const Passo &outro) const
+        {
+            return instante == outro.instante && azimute == outro.azimute && elevacao == outro.elevacao;
+        }
     };
 
     std::optional<QPointF> posicao(Instante instante, const QRectF &quadrado) const;

@@ -27,6 +27,7 @@ constexpr qint64 MarcasDeHora = 6;
 constexpr qint64 MsPorMinuto = 60000;
 constexpr double IntervalosDoDoppler = 4; // about as many marks on the Doppler axis
 constexpr double MenorFaixaDoDoppler = 1; // kHz: a geostationary satellite's hardly moves
+constexpr double FolgaDoDoppler = 4;      // a kept axis at most this many times the shifts
 constexpr int OpacidadeDaCopia = 60;      // of 255
 
 double emMs(Instante instante)
@@ -188,7 +189,13 @@ void GraficoTempoDaPassagem::ajustaDoppler(const QList<QPointF> &doppler)
         minimo = std::min(minimo, ponto.y());
         maximo = std::max(maximo, ponto.y());
     }
-    const double passo = passoRedondo(std::max(maximo - minimo, MenorFaixaDoDoppler) / IntervalosDoDoppler);
+    // Kept while the shifts fit and fill a quarter of it, as the level axes
+    // are kept: typing a frequency digit by digit then keeps the plot still.
+    const double faixa = std::max(maximo - minimo, MenorFaixaDoDoppler);
+    if (minimo >= doppler_->min() && maximo <= doppler_->max()
+        && doppler_->max() - doppler_->min() <= FolgaDoDoppler * faixa)
+        return;
+    const double passo = passoRedondo(faixa / IntervalosDoDoppler);
     doppler_->setRange(std::floor(minimo / passo) * passo, std::ceil(maximo / passo) * passo);
     doppler_->setTickInterval(passo);
     const int decimais = std::max(0, -static_cast<int>(std::floor(std::log10(passo))));

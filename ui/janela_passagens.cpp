@@ -231,6 +231,7 @@ void JanelaDasPassagens::conecta()
     connect(ui->horas, &QComboBox::activated, this, relatando(this, &JanelaDasPassagens::horasEscolhidas));
     connect(ui->passagens->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             relatando(this, &JanelaDasPassagens::mostraSelecionada));
+    connect(ui->abas, &QTabWidget::currentChanged, this, relatando(this, &JanelaDasPassagens::mostraPassos));
     connect(relogio_, &QTimer::timeout, this, relatando(this, &JanelaDasPassagens::tiqueDoRelogio));
     connect(ui->abrir, &QPushButton::clicked, this, relatando(this, &JanelaDasPassagens::abreArquivoEscolhido));
     connect(ui->colar, &QPushButton::clicked, this, relatando(this, &JanelaDasPassagens::abreDialogoTle));
@@ -412,13 +413,26 @@ void JanelaDasPassagens::mostraSelecionada()
     const Instante instante = contexto_.agora();
     ui->graficoTempo->defineAgora(instante);
     ui->ceu->defineAgora(instante);
+    mostraPassos();
+}
+
+// The step table is filled only in view: when its tab is chosen, and while
+// it is, at each change. Its cells are kept and their texts changed.
+void JanelaDasPassagens::mostraPassos()
+{
+    if (ui->abas->currentWidget() != ui->abaPassos)
+        return;
     ui->passos->setRowCount(static_cast<int>(percurso_.size()));
     for (int l = 0; l < ui->passos->rowCount(); ++l) {
         const QStringList celulas = celulasDoPasso(percurso_[static_cast<std::size_t>(l)], contexto_.separador);
         for (int c = 0; c < celulas.size(); ++c) {
-            auto *celula = new QTableWidgetItem(celulas[c]);
-            celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            ui->passos->setItem(l, c, celula);
+            QTableWidgetItem *celula = ui->passos->item(l, c);
+            if (!celula) {
+                celula = new QTableWidgetItem;
+                celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                ui->passos->setItem(l, c, celula);
+            }
+            celula->setText(celulas[c]);
         }
     }
 }

@@ -76,6 +76,7 @@ private:
     void ajustaColunas();
     void ajustaColunasDoVeredito();
     void mostraSelecionada();
+    void mostraPassos();
     void mostraContagem();
     void tiqueDoRelogio();
     void mostraFalha(const std::optional<std::string> &falha);

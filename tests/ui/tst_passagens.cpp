@@ -21,7 +21,9 @@
 #include <QListWidget>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimeZone>
@@ -298,6 +300,7 @@ private slots:
     void estacaoEArquivoLembrados();
     void sateliteDesmarcadoSaiSemRecalcular();
     void teclaNaPrincipalReavaliaAsPassagens();
+    void tabelaDePassosDaPassagemEscolhida();
 };
 
 // The list's times are local: a zone away from UTC, with no summer time,
@@ -623,6 +626,30 @@ void TestaPassagens::teclaNaPrincipalReavaliaAsPassagens()
 int main(int argc, char *argv[])
 {
     return executaSuite<TestaPassagens>(argc, argv);
+}
+
+// The step table shows the selected pass from AOS to LOS when its tab is
+// chosen, and follows another selection while it is; what it shows is what
+// Ctrl+C copies from it.
+void TestaPassagens::tabelaDePassosDaPassagemEscolhida()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    auto *passos = controle<QTableWidget>(janela, QStringLiteral("passos"));
+    auto *lista = tabela(janela);
+    const auto primeiraHora = [&] { return passos->item(0, 0)->text(); };
+    controle<QTabWidget>(janela, QStringLiteral("abas"))->setCurrentIndex(1);
+    QVERIFY(passos->rowCount() > 2);
+    const auto aosDaLinha = [&](int linha) {
+        return lista->model()->index(linha, ListaDePassagens::Aos).data().toString();
+    };
+    QCOMPARE(primeiraHora(), aosDaLinha(lista->currentIndex().row()));
+    lista->setCurrentIndex(lista->model()->index(3, ListaDePassagens::Satelite));
+    QCOMPARE(primeiraHora(), aosDaLinha(3));
+    passos->setFocus();
+    const QStringList copiadas = janela->textoParaCopiar().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(copiadas.size(), passos->rowCount() + 1);
+    QCOMPARE(copiadas.at(1).section(QLatin1Char('\t'), 0, 0), primeiraHora());
 }
 
 #include "tst_passagens.moc"
