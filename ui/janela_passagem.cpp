@@ -10,6 +10,7 @@
 #include "grafico_passagem.h"
 #include "imagem_da_passagem.h"
 #include "precisoes.h"
+#include "tabela_de_textos.h"
 #include "receptor_compartilhado.h"
 #include "ui_janela_passagem.h"
 
@@ -52,41 +53,22 @@ QString dataDaEpoca(const ElementosOrbitais &e)
     return QDate(e.anoEpoca, 1, 1).addDays(static_cast<qint64>(std::floor(e.diaEpoca)) - 1).toString(Qt::ISODate);
 }
 
-// Columns as wide as their widest text, rows as high as the text; the table
-// asks for room for all its rows, which the window's default size gives.
+// The table asks for room for all its rows, which the window's default size
+// gives. Row numbers tell nothing: each row is named by its elevation, which
+// its first cell shows.
 void preparaTabela(QTableWidget &tabela, int linhas)
 {
-    const QStringList cabecalho = cabecalhoDaTabela();
-    tabela.setColumnCount(static_cast<int>(cabecalho.size()));
-    tabela.setHorizontalHeaderLabels(cabecalho);
+    preparaTabelaDeTextos(tabela, cabecalhoDaTabela());
     tabela.setRowCount(linhas);
-    // Row numbers tell nothing: each row is named by its elevation, which
-    // its first cell shows.
-    tabela.verticalHeader()->hide();
-    tabela.verticalHeader()->setDefaultSectionSize(tabela.fontMetrics().height() + 6);
-    tabela.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabela.horizontalHeader()->setStretchLastSection(true);
     tabela.setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 }
 
 void preenche(QTableWidget &tabela, const QList<QStringList> &linhas)
 {
-    tabela.setRowCount(static_cast<int>(linhas.size()));
     QStringList nomes;
     for (const QStringList &linha : linhas)
         nomes << nomeDaLinha(linha);
-    tabela.setVerticalHeaderLabels(nomes);
-    for (int l = 0; l < tabela.rowCount(); ++l) {
-        for (int c = 0; c < tabela.columnCount(); ++c) {
-            QTableWidgetItem *celula = tabela.item(l, c);
-            if (!celula) {
-                celula = new QTableWidgetItem;
-                celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                tabela.setItem(l, c, celula);
-            }
-            celula->setText(linhas[l][c]);
-        }
-    }
+    preencheTabelaDeTextos(tabela, linhas, nomes);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "exposicao.h"
 #include "lista_passagens.h"
 #include "receptor_compartilhado.h"
+#include "tabela_de_textos.h"
 #include "relatando.h"
 #include "textos_das_passagens.h"
 #include "ui_janela_passagens.h"
@@ -59,14 +60,6 @@ constexpr auto IdadeMaximaDoInicio = std::chrono::minutes(15);
 std::chrono::seconds segundoDe(Instante instante)
 {
     return std::chrono::floor<std::chrono::seconds>(instante.time_since_epoch());
-}
-
-void preparaTabela(QAbstractItemView &tabela, QHeaderView &colunas, QHeaderView &linhas)
-{
-    colunas.setSectionResizeMode(QHeaderView::ResizeToContents);
-    colunas.setStretchLastSection(true);
-    linhas.hide();
-    linhas.setDefaultSectionSize(tabela.fontMetrics().height() + 6);
 }
 
 // The widest digit of `medida`'s font.
@@ -136,14 +129,14 @@ void JanelaDasPassagens::montaControles()
     ordenada_->setSortRole(Qt::UserRole);
     ui->passagens->setModel(ordenada_);
     ui->passagens->sortByColumn(ListaDePassagens::Aos, Qt::AscendingOrder);
-    preparaTabela(*ui->passagens, *ui->passagens->horizontalHeader(), *ui->passagens->verticalHeader());
-    // Fitted by ajustaColunas instead: fitted by the header, each change of a
-    // cell had every row measured again, tens of milliseconds a keystroke.
-    ui->passagens->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const QStringList passos = cabecalhoDosPassos();
-    ui->passos->setColumnCount(static_cast<int>(passos.size()));
-    ui->passos->setHorizontalHeaderLabels(passos);
-    preparaTabela(*ui->passos, *ui->passos->horizontalHeader(), *ui->passos->verticalHeader());
+    // Fitted by ajustaColunas: fitted by the header, each change of a cell
+    // had every row measured again, tens of milliseconds a keystroke.
+    QHeaderView &colunas = *ui->passagens->horizontalHeader();
+    colunas.setSectionResizeMode(QHeaderView::Fixed);
+    colunas.setStretchLastSection(true);
+    ui->passagens->verticalHeader()->hide();
+    ui->passagens->verticalHeader()->setDefaultSectionSize(ui->passagens->fontMetrics().height() + 6);
+    preparaTabelaDeTextos(*ui->passos, cabecalhoDosPassos());
     for (QLineEdit *campo : {ui->latitude, ui->longitude, ui->altitude, ui->cn0, ui->elevacaoMinima})
         filtraTeclasNumericas(*campo);
     // A long message stays in the item's hint rather than widening the list.
@@ -417,24 +410,15 @@ void JanelaDasPassagens::mostraSelecionada()
 }
 
 // The step table is filled only in view: when its tab is chosen, and while
-// it is, at each change. Its cells are kept and their texts changed.
+// it is, at each change.
 void JanelaDasPassagens::mostraPassos()
 {
     if (ui->abas->currentWidget() != ui->abaPassos)
         return;
-    ui->passos->setRowCount(static_cast<int>(percurso_.size()));
-    for (int l = 0; l < ui->passos->rowCount(); ++l) {
-        const QStringList celulas = celulasDoPasso(percurso_[static_cast<std::size_t>(l)], contexto_.separador);
-        for (int c = 0; c < celulas.size(); ++c) {
-            QTableWidgetItem *celula = ui->passos->item(l, c);
-            if (!celula) {
-                celula = new QTableWidgetItem;
-                celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                ui->passos->setItem(l, c, celula);
-            }
-            celula->setText(celulas[c]);
-        }
-    }
+    QList<QStringList> linhas;
+    for (const PontoDoOrcamento &ponto : percurso_)
+        linhas << celulasDoPasso(ponto, contexto_.separador);
+    preencheTabelaDeTextos(*ui->passos, linhas);
 }
 
 void JanelaDasPassagens::mostraContagem()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QTableWidget;
+
+// A table of texts as the pass windows show their steps: a header of
+// `cabecalho`, the columns as wide as their titles until rows come, no row
+// numbers, rows as high as the text, the last column taking what room is
+// left.
+void preparaTabelaDeTextos(QTableWidget &tabela, const QStringList &cabecalho);
+
+// The rows `linhas` into `tabela`, right-aligned, in the cells it has, then
+// every column as wide as its widest text, measured once: a header that
+// fits its columns itself measures every row again at each cell's change.
+// `nomesDasLinhas`, when given, are what screen readers call the rows.
+void preencheTabelaDeTextos(QTableWidget &tabela, const QList<QStringList> &linhas,
+                            const QStringList &nomesDasLinhas = {});
