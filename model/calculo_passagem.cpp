@@ -8,7 +8,8 @@ namespace {
 
 constexpr long double PassoDaTabela = 10; // degrees
 
-std::vector<LinhaDoPerfil> linhasQueCalculam(const PassagemPorElevacao &passagem, const std::vector<long double> &elevacoes,
+std::vector<LinhaDoPerfil> linhasQueCalculam(const PassagemPorElevacao &passagem,
+                                             const std::vector<long double> &elevacoes,
                                              std::optional<std::string> &falha)
 {
     std::vector<LinhaDoPerfil> linhas;
