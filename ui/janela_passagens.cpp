@@ -4,6 +4,7 @@
 #include "calendario.h"
 #include "ajustes_receptor.h"
 #include "campos.h"
+#include "colunas_das_passagens.h"
 #include "configuracoes.h"
 #include "contexto.h"
 #include "dialogo_tle.h"
@@ -32,13 +33,11 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -60,36 +59,6 @@ constexpr auto IdadeMaximaDoInicio = std::chrono::minutes(15);
 std::chrono::seconds segundoDe(Instante instante)
 {
     return std::chrono::floor<std::chrono::seconds>(instante.time_since_epoch());
-}
-
-// The widest digit of `medida`'s font.
-QChar algarismoMaisLargo(const QFontMetrics &medida)
-{
-    QChar largo = u'0';
-    for (char16_t a = u'1'; a <= u'9'; ++a) {
-        if (medida.horizontalAdvance(QChar(a)) > medida.horizontalAdvance(largo))
-            largo = QChar(a);
-    }
-    return largo;
-}
-
-// The width of column `coluna` of `tabela` for the widest text of the forms
-// of `textos`, each digit the widest one, with a cell's margins as the view
-// adds them; no narrower than the column's title.
-int larguraDaColuna(const QTableView &tabela, int coluna, const QStringList &textos, const QFontMetrics &medida)
-{
-    const QChar largo = algarismoMaisLargo(medida);
-    int largura = 0;
-    for (QString texto : textos) {
-        for (QChar &c : texto) {
-            if (c.isDigit())
-                c = largo;
-        }
-        largura = std::max(largura, medida.horizontalAdvance(texto));
-    }
-    const int margens = 2 * (tabela.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabela) + 1);
-    const int grade = tabela.showGrid() ? 1 : 0;
-    return std::max(tabela.horizontalHeader()->sectionSizeHint(coluna), largura + margens + grade);
 }
 
 } // namespace
@@ -129,8 +98,7 @@ void JanelaDasPassagens::montaControles()
     ordenada_->setSortRole(Qt::UserRole);
     ui->passagens->setModel(ordenada_);
     ui->passagens->sortByColumn(ListaDePassagens::Aos, Qt::AscendingOrder);
-    // Fitted by ajustaColunas: fitted by the header, each change of a cell
-    // had every row measured again, tens of milliseconds a keystroke.
+    // Fitted by the window (colunas_das_passagens.h), not by the header.
     QHeaderView &colunas = *ui->passagens->horizontalHeader();
     colunas.setSectionResizeMode(QHeaderView::Fixed);
     colunas.setStretchLastSection(true);
@@ -310,9 +278,9 @@ void JanelaDasPassagens::reavalia()
         return;
     }
     if (lista_->defineAgora(contexto_.agora()))
-        ajustaColunas();
+        ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
     else
-        ajustaColunasDoVeredito();
+        ajustaColunasDoVeredito(*ui->passagens, *lista_, contexto_.separador);
     mostraSelecionada();
     mostraContagem();
 }
@@ -346,7 +314,7 @@ void JanelaDasPassagens::mostraLista()
         lista_->mostra(*agenda_, avaliadas_, elementos_->incluidos(), contexto_.separador, contexto_.agora());
     else
         lista_->limpa();
-    ajustaColunas();
+    ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
     int selecionar = lista_->emCurso() >= 0 ? lista_->emCurso() : lista_->proxima();
     for (int l = 0; escolhida && l < lista_->rowCount(); ++l) {
         if (std::pair(lista_->passagem(l).satelite, lista_->passagem(l).passagem) == *escolhida)
@@ -356,31 +324,6 @@ void JanelaDasPassagens::mostraLista()
         ui->passagens->setCurrentIndex(ordenada_->mapFromSource(lista_->index(selecionar, ListaDePassagens::Satelite)));
     mostraSelecionada();
     mostraContagem();
-}
-
-// Each column as wide as its texts, as the view measures them.
-void JanelaDasPassagens::ajustaColunas()
-{
-    ui->passagens->resizeColumnsToContents();
-    ajustaColunasDoVeredito();
-}
-
-// The copy and margin columns as wide as any verdict of their form, in
-// bold, so that judging the passes again measures no row.
-void JanelaDasPassagens::ajustaColunasDoVeredito()
-{
-    QFont negrito = ui->passagens->font();
-    negrito.setBold(true);
-    const QFontMetrics medida(negrito);
-    long double margem = 0;
-    for (int l = 0; l < lista_->rowCount(); ++l)
-        margem = std::max(margem, std::fabs(lista_->passagem(l).copia.margemMaxima));
-    const char separador = contexto_.separador;
-    const std::pair<int, QStringList> colunas[] = {
-        {ListaDePassagens::Copia, {textoDaCopia({}), textoDaCopia({IntervaloDeCopia{}, 0})}},
-        {ListaDePassagens::Margem, {textoDaMargem(margem, separador), textoDaMargem(-margem, separador)}}};
-    for (const auto &[coluna, textos] : colunas)
-        ui->passagens->setColumnWidth(coluna, larguraDaColuna(*ui->passagens, coluna, textos, medida));
 }
 
 int JanelaDasPassagens::linhaSelecionada() const
@@ -446,7 +389,7 @@ void JanelaDasPassagens::tiqueDoRelogio()
         return;
     }
     if (lista_->defineAgora(instante))
-        ajustaColunas();
+        ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
     ui->graficoTempo->defineAgora(instante);
     ui->ceu->defineAgora(instante);
     mostraContagem();

@@ -73,8 +73,6 @@ private:
     void reavalia();
     void julga();
     void mostraLista();
-    void ajustaColunas();
-    void ajustaColunasDoVeredito();
     void mostraSelecionada();
     void mostraPassos();
     void mostraContagem();

@@ -380,8 +380,12 @@ void TestaPassagens::contagemSoComAJanelaExposta()
         QTest::keyClick(janela, Qt::Key_Escape);
     else
         janela->showMinimized();
-    if (como == Escondida::Minimizada && !QTest::qWaitFor([janela] { return !janela->windowHandle()->isExposed(); }))
-        QSKIP("this platform leaves a minimised window exposed");
+    // QSKIP with no further argument is refused by clang's -Wpedantic; this
+    // is what it stands for.
+    if (como == Escondida::Minimizada && !QTest::qWaitFor([janela] { return !janela->windowHandle()->isExposed(); })) {
+        QTest::qSkip("this platform leaves a minimised window exposed", __FILE__, __LINE__);
+        return;
+    }
     QTRY_VERIFY(!relogio->isActive());
 
     janela->showNormal();

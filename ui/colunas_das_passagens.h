@@ -1,0 +1,17 @@
+#pragma once
+
+class ListaDePassagens;
+class QTableView;
+
+// How wide the pass list's columns are. Fitted by the list's header, each
+// change of a cell would have every row measured again, tens of
+// milliseconds a keystroke: the window fits them itself, when it chooses.
+
+// Each column of `tabela`, which shows `lista`, as wide as its texts, as
+// the view measures them; the copy and margin columns as
+// ajustaColunasDoVeredito makes them.
+void ajustaColunas(QTableView &tabela, const ListaDePassagens &lista, char separador);
+
+// The copy and margin columns as wide as any verdict of their form, in bold,
+// so that judging the passes again measures no row.
+void ajustaColunasDoVeredito(QTableView &tabela, const ListaDePassagens &lista, char separador);
