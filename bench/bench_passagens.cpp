@@ -7,10 +7,11 @@
 #include "minimos.h"
 
 #include "conjuntos_tle.h"
-#include "previsao_passagens.h"
+#include "agenda_passagens.h"
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -57,22 +58,22 @@ OrcamentoDaPassagem orcamento()
 void BM_passagensDosConjuntos(benchmark::State &state)
 {
     const std::string texto = conjuntosRepetidos(static_cast<int>(state.range(0)));
-    const Observador saoPaulo(Estacao{-23.55, -46.63, 760});
+    const Estacao saoPaulo{-23.55, -46.63, 760};
     const OrcamentoDaPassagem radio = orcamento();
-    PedidoDePassagens pedido;
-    pedido.inicio = leInstante("2024-04-09T12:00:00Z");
-    pedido.fim = pedido.inicio + std::chrono::hours(24 * 7);
-    pedido.limiar = modoDeOperacao("fsk9600")->limiar;
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    const long double limiar = modoDeOperacao("fsk9600")->limiar;
     std::size_t passagens = 0;
     std::size_t copiaveis = 0;
+    // As the command runs --passes: each set's agenda, then its verdicts.
     for (auto _ : state) {
         passagens = 0;
         copiaveis = 0;
-        for (const ConjuntoLido &lido : leConjuntos(texto)) {
-            const PrevisaoDoSatelite previsao = prevePassagens(Sgp4(lido.orbita->sgp4), saoPaulo, radio, pedido);
-            passagens += previsao.passagens.size();
-            for (const PassagemPrevista &p : previsao.passagens)
-                copiaveis += p.copia.intervalo.has_value();
+        for (const ConjuntoLido &conjunto : leConjuntos(texto)) {
+            const AgendaDePassagens agenda({conjunto}, saoPaulo, inicio, inicio + std::chrono::hours(24 * 7), 0);
+            const std::vector<PassagemDaAgenda> avaliadas = agenda.avalia(radio, limiar);
+            passagens += avaliadas.size();
+            copiaveis += static_cast<std::size_t>(std::count_if(
+                avaliadas.begin(), avaliadas.end(), [](const auto &p) { return p.copia.intervalo.has_value(); }));
         }
     }
     state.counters["conjuntos"] = static_cast<double>(state.range(0) * 100);

@@ -86,21 +86,37 @@ void acrescentaPassagens(RelatorioDasPassagens &r, const AgendaDePassagens &agen
     }
 }
 
+// A satellite with its error before every pass.
+bool antes(const PassagemDoSatelite &a, const PassagemDoSatelite &b)
+{
+    if (!a.prevista || !b.prevista)
+        return !a.prevista && b.prevista;
+    return a.prevista->passagem.aos.instante < b.prevista->passagem.aos.instante;
+}
+
 } // namespace
 
+// One set at a time: a run keeps no set's geometry past its passes, so its
+// memory does not grow with the file.
 RelatorioDasPassagens executaPassagens(const PedidoDasPassagens &pedido)
 {
     RelatorioDasPassagens r = cabecalho(pedido);
     const PedidoDePassagens &previsao = pedido.previsao;
-    const AgendaDePassagens agenda(pedido.conjuntos, pedido.estacao, previsao.inicio, previsao.fim,
-                                   previsao.elevacaoMinima);
-    avisaDasEpocas(r, agenda);
     std::optional<OrcamentoDaPassagem> orcamento;
     if (!tentaGuardandoErro(r.erro,
                             [&] { orcamento.emplace(pedido.radio.dados, pedido.radio.receptor, pedido.radio.escala); }))
         return r;
-    if (!tentaGuardandoErro(r.erro, [&] { acrescentaPassagens(r, agenda, *orcamento, previsao); }))
+    const bool calculou = tentaGuardandoErro(r.erro, [&] {
+        for (const ConjuntoLido &conjunto : pedido.conjuntos) {
+            const AgendaDePassagens agenda({conjunto}, pedido.estacao, previsao.inicio, previsao.fim,
+                                           previsao.elevacaoMinima);
+            avisaDasEpocas(r, agenda);
+            acrescentaPassagens(r, agenda, *orcamento, previsao);
+        }
+    });
+    if (!calculou)
         r.passagens.clear();
+    std::stable_sort(r.passagens.begin(), r.passagens.end(), antes);
     return r;
 }
 

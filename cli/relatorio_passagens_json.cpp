@@ -14,14 +14,20 @@ void escreveEstacao(EscritorJson &json, const RelatorioDasPassagens &r)
     json.fechaObjeto();
 }
 
-// AOS, TCA or LOS.
-void escreveExtremo(EscritorJson &json, const PontoDoOrcamento &ponto)
+// When and where the satellite is: the first keys of an extreme and a step.
+void escreveOndeEsta(EscritorJson &json, const PontoDoOrcamento &ponto)
 {
-    json.abreObjeto();
     json.chave("instante").texto(escreveInstante(ponto.instante));
     json.chave("azimute").numero(ponto.visada.azimute);
     json.chave("elevacao").numero(ponto.visada.elevacao);
     json.chave("distancia").numero(ponto.visada.distancia);
+}
+
+// AOS, TCA or LOS.
+void escreveExtremo(EscritorJson &json, const PontoDoOrcamento &ponto)
+{
+    json.abreObjeto();
+    escreveOndeEsta(json, ponto);
     json.chave("sinal").numero(ponto.sinal);
     json.chave("relacaoSinalRuido").numero(ponto.relacaoSinalRuido);
     json.chave("doppler").numero(ponto.doppler);
@@ -51,10 +57,7 @@ void escreveCopia(EscritorJson &json, const VereditoDeCopia &copia)
 void escrevePasso(EscritorJson &json, const PontoDoOrcamento &ponto, const RelatorioDasPassagens &r)
 {
     json.abreObjeto();
-    json.chave("instante").texto(escreveInstante(ponto.instante));
-    json.chave("azimute").numero(ponto.visada.azimute);
-    json.chave("elevacao").numero(ponto.visada.elevacao);
-    json.chave("distancia").numero(ponto.visada.distancia);
+    escreveOndeEsta(json, ponto);
     json.chave("taxaDistancia").numero(ponto.visada.taxaDistancia);
     json.chave("atenuacao").numero(ponto.atenuacao);
     json.chave("sinal").numero(ponto.sinal);

@@ -5,15 +5,6 @@
 
 namespace {
 
-std::string nomeDoConjunto(const ConjuntoLido &conjunto)
-{
-    if (!conjunto.nome.empty())
-        return conjunto.nome;
-    if (conjunto.orbita)
-        return conjunto.orbita->nome;
-    return "conjunto da linha " + std::to_string(conjunto.linha);
-}
-
 SateliteDaAgenda sateliteDoConjunto(const ConjuntoLido &conjunto, const Observador &observador, Instante inicio,
                                     Instante fim, double elevacaoMinima)
 {

@@ -85,3 +85,12 @@ std::vector<ConjuntoLido> leConjuntos(std::string_view texto)
     }
     return conjuntos;
 }
+
+std::string nomeDoConjunto(const ConjuntoLido &conjunto)
+{
+    if (!conjunto.nome.empty())
+        return conjunto.nome;
+    if (conjunto.orbita)
+        return conjunto.orbita->nome;
+    return "conjunto da linha " + std::to_string(conjunto.linha);
+}

@@ -18,6 +18,10 @@ struct ConjuntoLido {
     std::optional<std::string> erro;         // leTle's message when refused
 };
 
+// What a set is called: its name line, else the name leTle gave its orbit,
+// else where it starts ("conjunto da linha 7").
+std::string nomeDoConjunto(const ConjuntoLido &conjunto);
+
 // Every set of `texto`, in file order. A line starting with "1 " opens a set
 // without a name, any other line not blank opens a set with it as its name;
 // the set takes the "1 " and "2 " lines that follow in that order. A set

@@ -77,8 +77,8 @@ CriterioDeCopia::CriterioDeCopia(const OrcamentoDaPassagem &orcamento, long doub
 
 VereditoDeCopia CriterioDeCopia::veredito(const GeometriaDaPassagem &geometria) const
 {
-    const std::size_t forte = maisForte(geometria);
-    VereditoDeCopia veredito{{}, orcamento_.cn0(geometria.amostras[forte].visada.distancia) - limiar_};
+    const auto [forte, cn0] = maisForte(geometria);
+    VereditoDeCopia veredito{{}, cn0 - limiar_};
     if (veredito.margemMaxima < 0)
         return veredito;
     const InstanteDeCopia de = ponta(geometria, 0, forte);
@@ -88,17 +88,13 @@ VereditoDeCopia CriterioDeCopia::veredito(const GeometriaDaPassagem &geometria) 
 }
 
 // The strongest of AOS, TCA and LOS, the first of them on a tie.
-std::size_t CriterioDeCopia::maisForte(const GeometriaDaPassagem &geometria) const
+CriterioDeCopia::MaisForte CriterioDeCopia::maisForte(const GeometriaDaPassagem &geometria) const
 {
-    const std::size_t candidatos[] = {0, geometria.indiceDoTca(), geometria.amostras.size() - 1};
-    std::size_t forte = candidatos[0];
-    long double melhor = orcamento_.cn0(geometria.amostras[forte].visada.distancia);
-    for (const std::size_t i : {candidatos[1], candidatos[2]}) {
+    MaisForte forte{0, orcamento_.cn0(geometria.amostras.front().visada.distancia)};
+    for (const std::size_t i : {geometria.indiceDoTca(), geometria.amostras.size() - 1}) {
         const long double cn0 = orcamento_.cn0(geometria.amostras[i].visada.distancia);
-        if (cn0 > melhor) {
-            melhor = cn0;
-            forte = i;
-        }
+        if (cn0 > forte.cn0)
+            forte = {i, cn0};
     }
     return forte;
 }

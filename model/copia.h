@@ -61,7 +61,11 @@ public:
     VereditoDeCopia veredito(const GeometriaDaPassagem &geometria) const;
 
 private:
-    std::size_t maisForte(const GeometriaDaPassagem &geometria) const;
+    struct MaisForte {
+        std::size_t amostra;
+        long double cn0; // dB-Hz
+    };
+    MaisForte maisForte(const GeometriaDaPassagem &geometria) const;
     InstanteDeCopia ponta(const GeometriaDaPassagem &geometria, std::size_t ponta, std::size_t maisForte) const;
 
     const OrcamentoDaPassagem &orcamento_;

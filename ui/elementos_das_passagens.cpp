@@ -78,13 +78,9 @@ void marca(QListWidgetItem &item, const QString &nome, const QString &observacao
     item.setIcon(observacao.isEmpty() ? QIcon() : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
 }
 
-QString nomeDoConjunto(const ConjuntoLido &conjunto)
+QString nomeDe(const ConjuntoLido &conjunto)
 {
-    if (!conjunto.nome.empty())
-        return QString::fromStdString(conjunto.nome);
-    if (conjunto.orbita)
-        return QString::fromStdString(conjunto.orbita->nome);
-    return QStringLiteral("conjunto da linha %1").arg(conjunto.linha);
+    return QString::fromStdString(nomeDoConjunto(conjunto));
 }
 
 QString dias(double quantos)
@@ -190,7 +186,7 @@ void ElementosDasPassagens::preencheLista()
     const QSignalBlocker semAvisar(lista_);
     lista_.clear();
     for (const ConjuntoLido &conjunto : conjuntos_) {
-        const QString nome = nomeDoConjunto(conjunto);
+        const QString nome = nomeDe(conjunto);
         QListWidgetItem *item = itemDoConjunto(conjunto, nome, excluidos_.contains(nome));
         lista_.addItem(item);
         if (conjunto.erro)
@@ -217,7 +213,7 @@ void ElementosDasPassagens::mostraSituacao(const AgendaDePassagens &agenda)
 // Satellites left out of another file stay left out.
 void ElementosDasPassagens::marcaMudou(QListWidgetItem *item)
 {
-    const QString nome = nomeDoConjunto(conjuntos_[static_cast<std::size_t>(lista_.row(item))]);
+    const QString nome = nomeDe(conjuntos_[static_cast<std::size_t>(lista_.row(item))]);
     if (item->checkState() == Qt::Unchecked)
         excluidos_.insert(nome);
     else
