@@ -81,10 +81,16 @@ JanelaDasPassagens::JanelaDasPassagens(ContextoDoEnlace &contexto, ReceptorCompa
         ui->locator->setFocus();
 }
 
+// A field losing the focus as the window goes would report an edit to a
+// window half destroyed. Only the window's and the station's own
+// connections go: others, such as the accessibility cache's watch for the
+// field's end, must stay.
 JanelaDasPassagens::~JanelaDasPassagens()
 {
-    for (QLineEdit *campo : {ui->locator, ui->latitude, ui->longitude, ui->altitude, ui->cn0, ui->elevacaoMinima})
-        disconnect(campo, nullptr, nullptr, nullptr);
+    for (QLineEdit *campo : {ui->locator, ui->latitude, ui->longitude, ui->altitude, ui->cn0, ui->elevacaoMinima}) {
+        disconnect(campo, nullptr, this, nullptr);
+        disconnect(campo, nullptr, estacao_, nullptr);
+    }
 }
 
 void JanelaDasPassagens::montaControles()

@@ -24,17 +24,11 @@
 
 namespace {
 
-// The interfaces a case asked for. Qt's cache can outlive a view it made
-// one for (a table in a hidden tab): a widget made later at the same address
-// would then get the dead view's interface. Each case lets go of its own.
-QList<QAccessible::Id> pedidas;
-
 QAccessibleInterface *acessivel(QWidget *widget)
 {
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
     if (!interface)
         qFatal("%s has no accessible interface", qPrintable(widget->objectName()));
-    pedidas << QAccessible::uniqueId(interface);
     return interface;
 }
 
@@ -79,9 +73,6 @@ void TestaAcesso::init()
 
 void TestaAcesso::cleanup()
 {
-    for (const QAccessible::Id id : std::as_const(pedidas))
-        QAccessible::deleteAccessibleInterface(id);
-    pedidas.clear();
     QCOMPARE(programa_->erros, QStringList());
     programa_.reset();
 }
