@@ -1,7 +1,7 @@
-#include "aplicacao.h"
+#include "app/aplicacao.h"
 
-#include "ui/dialogos.h"
-#include "ui/estilo.h"
+#include "ui/comum/dialogos.h"
+#include "ui/comum/estilo.h"
 
 #include <QDirIterator>
 #include <QIcon>

@@ -1,7 +1,7 @@
-#include "argumentos.h"
+#include "app/argumentos.h"
 
-#include "traducao.h"
-#include "ui/dialogos.h"
+#include "app/traducao.h"
+#include "ui/comum/dialogos.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 // Downlink budget of an amateur-radio satellite: the desktop program.
-#include "aplicacao.h"
-#include "argumentos.h"
-#include "programa.h"
-#include "traducao.h"
+#include "app/aplicacao.h"
+#include "app/argumentos.h"
+#include "app/programa.h"
+#include "app/traducao.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,20 +1,20 @@
-#include "programa.h"
+#include "app/programa.h"
 
-#include "extendido.h"
-#include "ui/dialogo_tle.h"
-#include "ui/estacao_lembrada.h"
-#include "ui/estilo.h"
-#include "ui/janela_passagem.h"
-#include "ui/janela_passagens.h"
-#include "ui/menu_principal.h"
-#include "ui/receptor_compartilhado.h"
-#include "ui/relatando.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
+#include "model/numeros/extendido.h"
+#include "ui/comum/estilo.h"
+#include "ui/comum/relatando.h"
+#include "ui/janelas/Unit1.h"
+#include "ui/janelas/Unit2.h"
+#include "ui/janelas/Unit3.h"
+#include "ui/janelas/Unit4.h"
+#include "ui/janelas/Unit5.h"
+#include "ui/janelas/Unit6.h"
+#include "ui/passagens/janela_passagens.h"
+#include "ui/perfil/janela_perfil.h"
+#include "ui/principal/dialogo_tle.h"
+#include "ui/principal/estacao_lembrada.h"
+#include "ui/principal/menu_principal.h"
+#include "ui/receptor/receptor_compartilhado.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -93,25 +93,25 @@ void Programa::conectaJanelas()
 void Programa::criaMenu()
 {
     menu_ = std::make_unique<MenuPrincipal>(*form1_, *estacao_);
-    QObject::connect(menu_.get(), &MenuPrincipal::pedePassagem, menu_.get(), relatando(this, &Programa::abrePassagem));
+    QObject::connect(menu_.get(), &MenuPrincipal::pedePerfil, menu_.get(), relatando(this, &Programa::abrePerfil));
     QObject::connect(menu_.get(), &MenuPrincipal::pedeTle, menu_.get(), relatando(this, &Programa::abreTle));
     QObject::connect(menu_.get(), &MenuPrincipal::pedeProximasPassagens, menu_.get(),
                      relatando(this, &Programa::abreProximasPassagens));
 }
 
-void Programa::abrePassagem()
+void Programa::abrePerfil()
 {
-    if (!passagem_) {
+    if (!perfil_) {
         TForm1 *principal = form1_.get();
-        passagem_ = std::make_unique<JanelaDaPassagem>(
+        perfil_ = std::make_unique<JanelaDoPerfil>(
             contexto_, *receptor_, [principal] { return principal->indiceDaLista(); },
             [principal] { return principal->textoDaLista(); });
-        contexto_.registra(*passagem_, Colocacao::AoLadoDaPrincipal, Ativacao::ForaDaOrdem);
-        QObject::connect(principal, &TForm1::calculou, passagem_.get(), &JanelaDaPassagem::agendaAtualizacao);
+        contexto_.registra(*perfil_, Colocacao::AoLadoDaPrincipal, Ativacao::ForaDaOrdem);
+        QObject::connect(principal, &TForm1::calculou, perfil_.get(), &JanelaDoPerfil::agendaAtualizacao);
         if (elementos_)
-            passagem_->mostraElementos(*elementos_);
+            perfil_->mostraElementos(*elementos_);
     }
-    contexto_.mostra(passagem_.get());
+    contexto_.mostra(perfil_.get());
 }
 
 JanelaDasPassagens &Programa::proximasPassagens()
@@ -154,8 +154,8 @@ void Programa::aplicaTle()
     contexto_.dados.apogeu = extendido::guarda(elementos.apogeu);
     contexto_.dados.perigeu = extendido::guarda(elementos.perigeu);
     elementos_ = elementos;
-    if (passagem_)
-        passagem_->mostraElementos(elementos);
+    if (perfil_)
+        perfil_->mostraElementos(elementos);
     if (proximas_)
         proximas_->colaConjunto(tle_->texto());
     form1_->mostraNomeSemPreset(QString::fromStdString(elementos.nome));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tle.h"
-#include "ui/contexto.h"
+#include "model/orbita/tle.h"
+#include "ui/comum/contexto.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 
 class DialogoTle;
 class EstacaoLembrada;
-class JanelaDaPassagem;
+class JanelaDoPerfil;
 class JanelaDasPassagens;
 class MenuPrincipal;
 class ReceptorCompartilhado;
@@ -65,7 +65,7 @@ private:
     void conectaJanelas();
     void criaMenu();
 
-    void abrePassagem();
+    void abrePerfil();
     JanelaDasPassagens &proximasPassagens();
     void abreProximasPassagens();
     void abreTle();
@@ -82,7 +82,7 @@ private:
     std::unique_ptr<EstacaoLembrada> estacao_;
     std::unique_ptr<ReceptorCompartilhado> receptor_; // outlives the windows that hold it
     std::unique_ptr<MenuPrincipal> menu_;
-    std::unique_ptr<JanelaDaPassagem> passagem_;
+    std::unique_ptr<JanelaDoPerfil> perfil_;
     std::unique_ptr<JanelaDasPassagens> proximas_;
     DialogoTle *tle_ = nullptr;
     std::optional<ElementosOrbitais> elementos_;

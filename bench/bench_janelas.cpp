@@ -18,11 +18,11 @@
 // Each event is one function kept out of line (and ending in no tail call),
 // so that callgrind counts the instructions of exactly the events, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*umDigito*' bench_janelas --benchmark_filter=digito/pintado
-#include "apoio.h"
-#include "minimos.h"
-#include "tempo.h"
-#include "ui/Unit1.h"
-#include "ui/Unit6.h"
+#include "bench/minimos.h"
+#include "model/orbita/tempo.h"
+#include "tests/ui/apoio.h"
+#include "ui/janelas/Unit1.h"
+#include "ui/janelas/Unit6.h"
 
 #include <benchmark/benchmark.h>
 
@@ -154,7 +154,7 @@ void cemConjuntosNaEpoca(ContextoDoEnlace &contexto)
     contexto.agora = [] { return EpocaDosConjuntos; };
 }
 
-constexpr Abridor Passagem{Qt::Key_P, "JanelaDaPassagem", nadaAPreparar};
+constexpr Abridor Passagem{Qt::Key_P, "JanelaDoPerfil", nadaAPreparar};
 constexpr Abridor Proximas{Qt::Key_N, "JanelaDasPassagens", cemConjuntosNaEpoca};
 
 // The shown top-level window of `abridor`, if any.

@@ -2,9 +2,9 @@
 // out), against calcula with its texts and against one process per case;
 // then a whole process reading 100 000 lines, and what sending each output
 // line on at once costs. Prints the ratios at the end.
-#include "entrada_saida.h"
-#include "lote.h"
-#include "minimos.h"
+#include "bench/minimos.h"
+#include "cli/entrada_saida.h"
+#include "cli/lote.h"
 
 #include <fcntl.h>
 #include <spawn.h>

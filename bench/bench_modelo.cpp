@@ -1,11 +1,11 @@
 // The model per call: calcula with all its texts against its floor (the
 // same formulas in long double, no texts, no checks), calc, formataFixo and
 // the conversion. Prints the ratio of calcula to its floor at the end.
-#include "minimos.h"
-#include "passagens.h"
-#include "recalculo_eirp.h"
-#include "texto_numerico.h"
-#include "tle.h"
+#include "bench/minimos.h"
+#include "model/enlace/recalculo_eirp.h"
+#include "model/numeros/texto_numerico.h"
+#include "model/orbita/tle.h"
+#include "model/passagens/busca_de_passagens.h"
 
 #include <benchmark/benchmark.h>
 

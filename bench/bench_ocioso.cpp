@@ -18,8 +18,8 @@
 //    Usage: bench_ocioso [seconds per mode]
 #include "app/aplicacao.h"
 #include "app/programa.h"
-#include "plataforma.h"
-#include "ui/Unit1.h"
+#include "tests/ui/plataforma.h"
+#include "ui/janelas/Unit1.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -8,11 +8,11 @@
 // shown, and the ratios are the medians of each round's own. Usage:
 //   bench_partida [runs of each mode, 11 by default]
 #include "app/aplicacao.h"
-#include "ui/contexto.h"
 #include "app/programa.h"
-#include "ui/Unit1.h"
-#include "ui/estilo.h"
-#include "plataforma.h"
+#include "tests/ui/plataforma.h"
+#include "ui/comum/contexto.h"
+#include "ui/comum/estilo.h"
+#include "ui/janelas/Unit1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,10 +4,10 @@
 // (skyfield_passagens.py). The working memory must not grow with the number
 // of sets: each set's passes are counted and dropped, and the peak resident
 // size is reported after each size of the file.
-#include "minimos.h"
+#include "bench/minimos.h"
 
-#include "conjuntos_tle.h"
-#include "agenda_passagens.h"
+#include "model/orbita/conjuntos_tle.h"
+#include "model/passagens/agenda_passagens.h"
 
 #include <sys/resource.h>
 

@@ -2,8 +2,8 @@
 
 // Shared by the model and batch benchmarks: the minimum over repetitions,
 // a console report that keeps it, and calcula over the nine presets.
-#include "calculo_enlace.h"
-#include "dados_enlace.h"
+#include "model/enlace/calculo_enlace.h"
+#include "model/enlace/dados_enlace.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "entrada_saida.h"
+#include "cli/entrada_saida.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "escritor_json.h"
+#include "cli/escritor_json.h"
 
 #include <charconv>
 #include <cmath>

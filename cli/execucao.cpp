@@ -1,8 +1,8 @@
-#include "execucao.h"
+#include "cli/execucao.h"
 
-#include "calculo_passagem.h"
-#include "erros.h"
-#include "recalculo_eirp.h"
+#include "model/enlace/recalculo_eirp.h"
+#include "model/numeros/erros.h"
+#include "model/perfil/calculo_perfil.h"
 
 #include <utility>
 #include <vector>
@@ -28,8 +28,8 @@ Relatorio executa(const Pedido &pedido)
     std::vector<std::vector<long double>> elevacoes;
     if (r.comPerfil)
         elevacoes.push_back(elevacoesDoPerfil(*pedido.passoDoPerfil));
-    PassagemCalculada passagem =
-        calculaPassagem(r.dados, pedido.indice, {pedido.receptor, pedido.elevacaoMinima}, elevacoes);
+    PerfilCalculado passagem =
+        calculaPerfil(r.dados, pedido.indice, {pedido.receptor, pedido.elevacaoMinima}, elevacoes);
     if (!r.erro)
         r.erro = passagem.falha;
     r.ruido = passagem.ruido;

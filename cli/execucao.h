@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pedido.h"
-#include "relatorio.h"
+#include "cli/pedido.h"
+#include "cli/relatorio.h"
 
 // Runs calc, calcula, the orbit ellipse of the heights and the pass (the
 // receiver noise, the worst and best S/N, the largest Doppler from the

@@ -1,7 +1,7 @@
-#include "execucao_passagens.h"
+#include "cli/execucao_passagens.h"
 
-#include "agenda_passagens.h"
-#include "erros.h"
+#include "model/numeros/erros.h"
+#include "model/passagens/agenda_passagens.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pedido_passagens.h"
-#include "relatorio_passagens.h"
+#include "cli/pedido_passagens.h"
+#include "cli/relatorio_passagens.h"
 
 // Every pass of every set of the request, each with its copy verdict and
 // the budget at AOS, TCA and LOS. A set refused or that does not propagate

@@ -1,11 +1,11 @@
-#include "lote.h"
+#include "cli/lote.h"
 
-#include "entrada_saida.h"
-#include "erros.h"
-#include "escritor_json.h"
-#include "execucao.h"
-#include "pedido.h"
-#include "opcoes_passagens.h"
+#include "cli/entrada_saida.h"
+#include "cli/escritor_json.h"
+#include "cli/execucao.h"
+#include "cli/opcoes_passagens.h"
+#include "cli/pedido.h"
+#include "model/numeros/erros.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

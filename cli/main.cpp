@@ -1,11 +1,11 @@
 // downlink-calc: the downlink budget of the main window, for scripts.
-#include "entrada_saida.h"
-#include "erros.h"
-#include "execucao.h"
-#include "lote.h"
-#include "pedido.h"
-#include "opcoes_passagens.h"
-#include "texto_numerico.h"
+#include "cli/entrada_saida.h"
+#include "cli/execucao.h"
+#include "cli/lote.h"
+#include "cli/opcoes_passagens.h"
+#include "cli/pedido.h"
+#include "model/numeros/erros.h"
+#include "model/numeros/texto_numerico.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

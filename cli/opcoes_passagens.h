@@ -1,15 +1,15 @@
 #pragma once
 
-#include "pedido.h"
-#include "tempo.h"
+#include "cli/pedido.h"
+#include "model/orbita/tempo.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 // --passes as the rest of the command sees it: its options, and a run from
-// the options to the written report. Kept apart from the passes' model
-// headers, whose Passagem is not the sweep's.
+// the options to the written report, so that the rest of the command needs
+// none of the passes' model headers.
 
 inline constexpr const char *OpcaoPassagens = "passes";
 inline constexpr const char *OpcaoEstacao = "station";

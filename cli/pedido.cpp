@@ -1,11 +1,11 @@
-#include "pedido.h"
+#include "cli/pedido.h"
 
-#include "entrada_saida.h"
-#include "erros.h"
-#include "extendido.h"
-#include "leitura_campo.h"
-#include "opcoes_passagens.h"
-#include "regras_entrada.h"
+#include "cli/entrada_saida.h"
+#include "cli/opcoes_passagens.h"
+#include "model/enlace/regras_entrada.h"
+#include "model/numeros/erros.h"
+#include "model/numeros/extendido.h"
+#include "model/numeros/leitura_campo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

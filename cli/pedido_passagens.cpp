@@ -1,7 +1,7 @@
-#include "pedido_passagens.h"
+#include "cli/pedido_passagens.h"
 
-#include "copia.h"
-#include "regras_entrada.h"
+#include "model/enlace/regras_entrada.h"
+#include "model/passagens/copia.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "conjuntos_tle.h"
-#include "estacao.h"
-#include "opcoes_passagens.h"
-#include "pedido.h"
-#include "previsao_passagens.h"
-#include "tempo.h"
+#include "cli/opcoes_passagens.h"
+#include "cli/pedido.h"
+#include "model/orbita/conjuntos_tle.h"
+#include "model/orbita/estacao.h"
+#include "model/orbita/tempo.h"
+#include "model/passagens/previsao_passagens.h"
 
 #include <string>
 #include <vector>

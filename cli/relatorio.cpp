@@ -1,4 +1,4 @@
-#include "relatorio.h"
+#include "cli/relatorio.h"
 
 QString nomeLegivel(const std::string &nome)
 {

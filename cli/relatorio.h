@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calculo_enlace.h"
-#include "calculo_passagem.h"
-#include "geometria_orbita.h"
-#include "passagem.h"
-#include "ruido.h"
-#include "tle.h"
+#include "model/enlace/calculo_enlace.h"
+#include "model/enlace/geometria_orbita.h"
+#include "model/enlace/ruido.h"
+#include "model/orbita/tle.h"
+#include "model/perfil/calculo_perfil.h"
+#include "model/perfil/perfil.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "relatorio.h"
+#include "cli/relatorio.h"
 
-#include "escritor_json.h"
-#include "recalculo_eirp.h"
-#include "texto_da_passagem.h"
+#include "cli/escritor_json.h"
+#include "model/enlace/recalculo_eirp.h"
+#include "model/perfil/texto_do_perfil.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void escreveDoppler(EscritorJson &json, const DopplerMaximo &doppler)
     json.fechaObjeto();
 }
 
-void escreveCondicao(EscritorJson &json, const Relatorio &r, const LinhaDoPerfil &linha, AlturaDaPassagem altura)
+void escreveCondicao(EscritorJson &json, const Relatorio &r, const LinhaDoPerfil &linha, AlturaDoPerfil altura)
 {
     const CondicaoNaElevacao &c = condicaoNaAltura(linha, altura);
     json.abreObjeto();
@@ -120,8 +120,8 @@ void escrevePerfil(EscritorJson &json, const Relatorio &r)
     for (const LinhaDoPerfil &linha : *r.perfil) {
         json.abreObjeto();
         json.chave("elevacao").numero(linha.elevacao);
-        escreveCondicao(json.chave("apogeu"), r, linha, AlturaDaPassagem::Apogeu);
-        escreveCondicao(json.chave("perigeu"), r, linha, AlturaDaPassagem::Perigeu);
+        escreveCondicao(json.chave("apogeu"), r, linha, AlturaDoPerfil::Apogeu);
+        escreveCondicao(json.chave("perigeu"), r, linha, AlturaDoPerfil::Perigeu);
         json.fechaObjeto();
     }
     json.fechaLista();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calculo_enlace.h"
-#include "estacao.h"
-#include "previsao_passagens.h"
-#include "tempo.h"
+#include "model/enlace/calculo_enlace.h"
+#include "model/orbita/estacao.h"
+#include "model/orbita/tempo.h"
+#include "model/passagens/previsao_passagens.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "relatorio_passagens.h"
+#include "cli/relatorio_passagens.h"
 
-#include "escritor_json.h"
+#include "cli/escritor_json.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "relatorio_passagens.h"
+#include "cli/relatorio_passagens.h"
 
-#include "precisoes.h"
-#include "texto_numerico.h"
+#include "model/numeros/precisoes.h"
+#include "model/numeros/texto_numerico.h"
 
 #include <QDateTime>
 #include <QStringList>

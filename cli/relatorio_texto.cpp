@@ -1,8 +1,8 @@
-#include "relatorio.h"
+#include "cli/relatorio.h"
 
-#include "precisoes.h"
-#include "recalculo_eirp.h"
-#include "texto_da_passagem.h"
+#include "model/enlace/recalculo_eirp.h"
+#include "model/numeros/precisoes.h"
+#include "model/perfil/texto_do_perfil.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ std::vector<QString> linhaDaTabela(const TextosDoPerfil &textos)
     return linha;
 }
 
-QString tabelaDaCondicao(const Relatorio &r, AlturaDaPassagem altura, char separador)
+QString tabelaDaCondicao(const Relatorio &r, AlturaDoPerfil altura, char separador)
 {
     Tabela tabela{linhaDaTabela(titulosDoPerfil(false))};
     for (const LinhaDoPerfil &linha : *r.perfil)
@@ -131,9 +131,9 @@ QString linhasDoPerfil(const Relatorio &r, char separador)
     const QString escala = (r.escala == EscalaS::VHF ? QStringLiteral("VHF/UHF, ") : QStringLiteral("HF, "))
         + QString::fromStdString(textoDoNivelS9(r.escala));
     return QStringLiteral("Perfil por elevação, satélite no apogeu (S meter %1)\n").arg(escala)
-        + tabelaDaCondicao(r, AlturaDaPassagem::Apogeu, separador)
+        + tabelaDaCondicao(r, AlturaDoPerfil::Apogeu, separador)
         + QStringLiteral("\nPerfil por elevação, satélite no perigeu (S meter %1)\n").arg(escala)
-        + tabelaDaCondicao(r, AlturaDaPassagem::Perigeu, separador);
+        + tabelaDaCondicao(r, AlturaDoPerfil::Perigeu, separador);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // downlink-calc run as a script would run it: arguments in, exit status,
 // standard output and standard error out.
-#include "apoio.h"
+#include "tests/cli/apoio.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // downlink-calc --passes run as a script would run it, against the model's
 // own passes for the same sets, station and interval.
-#include "apoio.h"
-#include "conjuntos_tle.h"
-#include "estacao.h"
-#include "passagens.h"
+#include "model/orbita/conjuntos_tle.h"
+#include "model/orbita/estacao.h"
+#include "model/passagens/busca_de_passagens.h"
+#include "tests/cli/apoio.h"
 
 #include <QCoreApplication>
 #include <QFile>

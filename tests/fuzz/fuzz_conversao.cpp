@@ -4,10 +4,10 @@
 //
 // The first byte picks the separator (its low bit: 0 for ",", 1 for "."),
 // the rest is the text.
-#include "erros.h"
-#include "extendido.h"
-#include "texto_escapado.h"
-#include "texto_numerico.h"
+#include "model/numeros/erros.h"
+#include "model/numeros/extendido.h"
+#include "model/numeros/texto_numerico.h"
+#include "tests/fuzz/texto_escapado.h"
 
 #include <regex.h>
 

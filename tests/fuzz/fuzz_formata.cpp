@@ -6,8 +6,8 @@
 // Bytes 0 to 3 are the single; byte 4 picks the row of Precisoes (low three
 // bits) and the separator (bit 3: "," when clear, "." when set); bytes 5 to
 // 14, when present, are an extended value for the 18-digit check.
-#include "erros.h"
-#include "texto_numerico.h"
+#include "model/numeros/erros.h"
+#include "model/numeros/texto_numerico.h"
 
 #include <regex.h>
 

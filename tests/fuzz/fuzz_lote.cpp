@@ -2,9 +2,9 @@
 // input line, whatever bytes it holds, each a JSON object in valid UTF-8
 // that is either the line's report or its error naming that line; the
 // batch's status is the worst of them.
-#include "entrada_saida.h"
-#include "lote.h"
-#include "texto_escapado.h"
+#include "cli/entrada_saida.h"
+#include "cli/lote.h"
+#include "tests/fuzz/texto_escapado.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 // Any bytes as a pasted element set: the reader either returns an orbit
 // that makes sense or refuses the text with its own error, never anything
 // else; and what it reads does not depend on line ends or blank lines.
-#include "texto_escapado.h"
-#include "tle.h"
+#include "model/orbita/tle.h"
+#include "tests/fuzz/texto_escapado.h"
 
 #include <cmath>
 #include <cstdint>

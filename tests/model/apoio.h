@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dados_enlace.h"
+#include "model/enlace/dados_enlace.h"
 
 #include <string>
 

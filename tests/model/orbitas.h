@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estacao.h"
+#include "model/orbita/estacao.h"
 
 // Element sets and stations shared by the look-angle and pass tables.
 namespace orbitas {

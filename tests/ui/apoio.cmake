@@ -6,5 +6,4 @@ add_library(apoio_ui STATIC
     ${CMAKE_CURRENT_LIST_DIR}/apoio.h
     ${CMAKE_CURRENT_LIST_DIR}/apoio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plataforma.h)
-target_include_directories(apoio_ui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(apoio_ui PUBLIC downlink_gui Qt6::Test)

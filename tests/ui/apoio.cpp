@@ -1,10 +1,10 @@
-#include "apoio.h"
+#include "tests/ui/apoio.h"
 
-#include "extendido.h"
-#include "texto_numerico.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
-#include "ui/dialogos.h"
+#include "model/numeros/extendido.h"
+#include "model/numeros/texto_numerico.h"
+#include "ui/comum/dialogos.h"
+#include "ui/janelas/Unit1.h"
+#include "ui/janelas/Unit3.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -7,9 +7,9 @@
 
 #include "app/aplicacao.h"
 #include "app/programa.h"
-#include "calculo_enlace.h"
-#include "plataforma.h"
-#include "ui/contexto.h"
+#include "model/enlace/calculo_enlace.h"
+#include "tests/ui/plataforma.h"
+#include "ui/comum/contexto.h"
 
 #include <QList>
 #include <QObject>

@@ -5,18 +5,18 @@
 // for whatever a field's own rule decides. A failure prints its seed and the
 // last steps; DOWNLINK_SEED replays it and DOWNLINK_EVENTS sets the number
 // of events.
-#include "apoio.h"
-#include "dados_enlace.h"
-#include "erros.h"
-#include "leitura_campo.h"
-#include "regras_entrada.h"
-#include "texto_numerico.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
+#include "model/enlace/dados_enlace.h"
+#include "model/enlace/regras_entrada.h"
+#include "model/numeros/erros.h"
+#include "model/numeros/leitura_campo.h"
+#include "model/numeros/texto_numerico.h"
+#include "tests/ui/apoio.h"
+#include "ui/janelas/Unit1.h"
+#include "ui/janelas/Unit2.h"
+#include "ui/janelas/Unit3.h"
+#include "ui/janelas/Unit4.h"
+#include "ui/janelas/Unit5.h"
+#include "ui/janelas/Unit6.h"
 
 #include <QClipboard>
 #include <QComboBox>

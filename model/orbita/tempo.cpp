@@ -1,0 +1,150 @@
+#include "model/orbita/tempo.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double DataJulianaDe1970 = 2440587.5;
+
+[[noreturn]] void recusa(std::string_view texto, const char *porque)
+{
+    throw ErroInstante("instante \"" + std::string(texto) + "\" inválido: " + porque
+                       + " (use AAAA-MM-DDThh:mm:ssZ, em UTC)");
+}
+
+// The digits of `texto` from `inicio`, `quantos` of them; -1 if any is not one.
+int digitos(std::string_view texto, std::size_t inicio, std::size_t quantos)
+{
+    if (inicio + quantos > texto.size())
+        return -1;
+    int valor = 0;
+    for (std::size_t i = inicio; i < inicio + quantos; ++i) {
+        if (texto[i] < '0' || texto[i] > '9')
+            return -1;
+        valor = valor * 10 + (texto[i] - '0');
+    }
+    return valor;
+}
+
+int diasNoMes(int ano, int mes)
+{
+    static const int Dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+    return mes == 2 && bissexto ? 29 : Dias[mes - 1];
+}
+
+bool separador(std::string_view texto, std::size_t posicao, char esperado)
+{
+    return posicao < texto.size() && texto[posicao] == esperado;
+}
+
+// Seconds and milliseconds after "hh:mm"; `posicao` at what follows them.
+long long milissegundosDosSegundos(std::string_view texto, std::size_t &posicao)
+{
+    if (!separador(texto, posicao, ':'))
+        return 0;
+    const int segundos = digitos(texto, posicao + 1, 2);
+    if (segundos < 0 || segundos > 59)
+        recusa(texto, "segundos fora de 00 a 59");
+    posicao += 3;
+    long long milissegundos = segundos * 1000LL;
+    if (!separador(texto, posicao, '.'))
+        return milissegundos;
+    ++posicao;
+    long long escala = 100;
+    const std::size_t inicio = posicao;
+    for (; posicao < texto.size() && texto[posicao] >= '0' && texto[posicao] <= '9'; ++posicao) {
+        milissegundos += (texto[posicao] - '0') * escala;
+        escala /= 10;
+    }
+    if (posicao == inicio || posicao - inicio > 3)
+        recusa(texto, "fração de segundo com 1 a 3 algarismos");
+    return milissegundos;
+}
+
+} // namespace
+
+Dia diaCivil(int ano, int mes, int dia)
+{
+    std::tm data{};
+    data.tm_year = ano - 1900;
+    data.tm_mon = mes - 1;
+    data.tm_mday = dia;
+    const std::time_t segundos = timegm(&data);
+    return std::chrono::floor<Dias>(std::chrono::system_clock::from_time_t(segundos));
+}
+
+Instante leInstante(std::string_view texto)
+{
+    const int ano = digitos(texto, 0, 4);
+    const int mes = digitos(texto, 5, 2);
+    const int dia = digitos(texto, 8, 2);
+    const int hora = digitos(texto, 11, 2);
+    const int minuto = digitos(texto, 14, 2);
+    if (ano < 0 || mes < 0 || dia < 0 || hora < 0 || minuto < 0 || !separador(texto, 4, '-')
+        || !separador(texto, 7, '-') || !(separador(texto, 10, 'T') || separador(texto, 10, ' '))
+        || !separador(texto, 13, ':'))
+        recusa(texto, "formato");
+    if (mes < 1 || mes > 12)
+        recusa(texto, "mês fora de 01 a 12");
+    if (dia < 1 || dia > diasNoMes(ano, mes))
+        recusa(texto, "dia fora do mês");
+    if (hora > 23 || minuto > 59)
+        recusa(texto, "hora fora de 00:00 a 23:59");
+    std::size_t posicao = 16;
+    const long long milissegundos = milissegundosDosSegundos(texto, posicao);
+    if (posicao + 1 != texto.size() || texto[posicao] != 'Z')
+        recusa(texto, "falta o Z de UTC no fim");
+    using namespace std::chrono;
+    return Instante(diaCivil(ano, mes, dia)) + hours(hora) + minutes(minuto) + milliseconds(milissegundos);
+}
+
+std::string escreveInstante(Instante instante)
+{
+    using namespace std::chrono;
+    const Dia dia = floor<Dias>(instante);
+    const std::time_t segundosDoDia = system_clock::to_time_t(dia);
+    std::tm data{};
+    gmtime_r(&segundosDoDia, &data);
+    const long long ms = (instante - dia).count();
+    char texto[80];
+    const int hora = static_cast<int>(ms / 3600000);
+    const int minuto = static_cast<int>(ms / 60000 % 60);
+    const int segundo = static_cast<int>(ms / 1000 % 60);
+    const int milissegundo = static_cast<int>(ms % 1000);
+    if (milissegundo == 0)
+        std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02dZ", data.tm_year + 1900, data.tm_mon + 1,
+                      data.tm_mday, hora, minuto, segundo);
+    else
+        std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", data.tm_year + 1900, data.tm_mon + 1,
+                      data.tm_mday, hora, minuto, segundo, milissegundo);
+    return texto;
+}
+
+double dataJuliana(Instante instante)
+{
+    using namespace std::chrono;
+    const Dia dia = floor<Dias>(instante);
+    return DataJulianaDe1970 + static_cast<double>(dia.time_since_epoch().count())
+        + static_cast<double>((instante - dia).count()) / 86400000.0;
+}
+
+double tempoSideralGreenwich(double dataJulianaUt1)
+{
+    const double t = (dataJulianaUt1 - 2451545.0) / 36525.0;
+    const double segundos =
+        -6.2e-6 * t * t * t + 0.093104 * t * t + (876600.0 * 3600 + 8640184.812866) * t + 67310.54841;
+    // 240 seconds of time to the degree.
+    double angulo = std::fmod(segundos * (Pi / 180) / 240.0, 2 * Pi);
+    if (angulo < 0)
+        angulo += 2 * Pi;
+    return angulo;
+}
+
+Instante agora()
+{
+    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/orbita/sgp4.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// An orbit read from a two-line element set as the tracking services
+// publish it: an optional name line, then lines 1 and 2 of 69 characters.
+struct ElementosOrbitais {
+    std::string nome;           // trimmed; the catalogue number without a name line
+    std::string numeroCatalogo; // columns 3-7
+    int anoEpoca;               // four digits: 57-99 are 1957-1999, 00-56 are 2000-2056
+    long double diaEpoca;       // day of the year with its fraction, from 1
+    long double excentricidade;
+    long double movimentoMedio; // revolutions per day
+    long double apogeu;         // km above the set's equatorial radius
+    long double perigeu;        // km above the set's equatorial radius
+    ElementosSgp4 sgp4;         // what the propagator reads
+};
+
+// A set that fails a check; the message, in Portuguese, names the line and
+// the check.
+class ErroTle : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a set from `texto`: blank lines and trailing blanks (a carriage
+// return too) are ignored; a name line in the "0 NAME" form loses its "0 ".
+// Checks each line's length, its line number, its modulo-10 checksum and
+// that both lines carry the same catalogue number, not blank, reads the epoch,
+// eccentricity and mean motion, and checks that the perigee they give lies
+// above the surface, then reads what SGP4 needs (leElementosSgp4). Throws
+// ErroTle at the first failed check.
+ElementosOrbitais leTle(std::string_view texto);
+
+// Reads the numeric fields SGP4 needs from lines 1 and 2 of a set, by their
+// columns, with none of leTle's checks: what follows column 69 is ignored,
+// checksums are not checked, so that the verification set reads as it is.
+// Throws ErroTle naming the line and the columns of a field that does not
+// read.
+ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2);
+
+// The modulo-10 checksum of the first 68 characters of a line: digits count
+// their value, "-" counts 1, everything else 0.
+int somaDeVerificacao(std::string_view linha);
+
+// `texto` without the blanks, tabs and carriage returns at either end.
+std::string_view semBrancosNaPonta(std::string_view texto);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "model/orbita/conjuntos_tle.h"
+#include "model/orbita/estacao.h"
+#include "model/orbita/referenciais.h"
+#include "model/orbita/sgp4.h"
+#include "model/orbita/tempo.h"
+#include "model/passagens/copia.h"
+#include "model/passagens/geometria_passagem.h"
+#include "model/passagens/orcamento_passagem.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The passes of many satellites over one station in an interval: where each
+// satellite is, worked out once for the sets, the station and the interval,
+// and judged again for each budget and threshold, which costs no propagation.
+
+// Older than this from the start, a set's prediction drifts by kilometres.
+inline constexpr double DiasDeValidade = 30;
+
+struct SateliteDaAgenda {
+    std::string nome;                // the name line, else the set's own name, else where it starts
+    std::optional<Sgp4> sgp4;        // none when the set was refused
+    std::optional<std::string> erro; // the set was refused or did not propagate: no passes
+    double diasDaEpoca = 0;          // from the start to the set's epoch, either way
+    std::vector<GeometriaDaPassagem> passagens;
+
+    // Whether the set is too far from the start to be trusted.
+    bool antigo() const { return diasDaEpoca > DiasDeValidade; }
+};
+
+// One pass of one satellite and its verdict.
+struct PassagemDaAgenda {
+    std::size_t satelite; // in AgendaDePassagens::satelites()
+    std::size_t passagem; // in that satellite's passagens
+    VereditoDeCopia copia;
+};
+
+class AgendaDePassagens {
+public:
+    // Every pass of every set of `conjuntos` over `estacao` between `inicio`
+    // and `fim` above `elevacaoMinima` degrees. A set refused, or that does
+    // not propagate, keeps its message and the others go on.
+    AgendaDePassagens(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao, Instante inicio, Instante fim,
+                      double elevacaoMinima);
+
+    const std::vector<SateliteDaAgenda> &satelites() const { return satelites_; }
+    const Observador &observador() const { return observador_; }
+    Instante inicio() const { return inicio_; }
+    Instante fim() const { return fim_; }
+    double elevacaoMinima() const { return elevacaoMinima_; }
+
+    const GeometriaDaPassagem &geometria(const PassagemDaAgenda &p) const
+    {
+        return satelites_[p.satelite].passagens[p.passagem];
+    }
+
+    // Every pass of every satellite, by AOS (in set order on a tie), with
+    // its verdict for `orcamento` at `limiar` dB-Hz. Throws the arithmetic
+    // errors of CriterioDeCopia, only when there is a pass to judge.
+    std::vector<PassagemDaAgenda> avalia(const OrcamentoDaPassagem &orcamento, long double limiar) const;
+
+    // The budget at every sample of the pass `p`: its track every 10 s.
+    // Throws as OrcamentoDaPassagem::ponto.
+    std::vector<PontoDoOrcamento> percurso(const PassagemDaAgenda &p, const OrcamentoDaPassagem &orcamento) const;
+
+private:
+    Observador observador_;
+    Instante inicio_;
+    Instante fim_;
+    double elevacaoMinima_;
+    std::vector<SateliteDaAgenda> satelites_;
+};

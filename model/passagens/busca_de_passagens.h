@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/orbita/referenciais.h"
+#include "model/orbita/sgp4.h"
+#include "model/orbita/tempo.h"
+
+#include <optional>
+#include <vector>
+
+// The passes of a satellite over a station: when it rises above a minimum
+// elevation (AOS), when it is highest (TCA) and when it sets (LOS).
+
+struct PontoDaPassagem {
+    Instante instante;
+    double azimute;  // degrees from north, clockwise
+    double elevacao; // degrees
+};
+
+struct Passagem {
+    PontoDaPassagem aos;
+    PontoDaPassagem tca;
+    PontoDaPassagem los;
+    // Above the minimum from the interval's start to its end (a
+    // geostationary satellite): AOS and LOS are the interval's ends.
+    bool sempreVisivel = false;
+};
+
+struct ResultadoPassagens {
+    std::vector<Passagem> passagens; // in time order
+    std::optional<ErroSgp4> erro;    // the propagation failed: no passes
+};
+
+// Every pass between `inicio` and `fim` above `elevacaoMinima` (degrees). A
+// pass under way at `inicio` or still under way at `fim` is cut there: its
+// AOS or LOS is that end. Every pass whose highest elevation is 0.1 degree or
+// more above the minimum is found; the instants are within 10 ms.
+ResultadoPassagens passagens(const Sgp4 &satelite, const Observador &observador, Instante inicio, Instante fim,
+                             double elevacaoMinima = 0);

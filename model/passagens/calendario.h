@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/orbita/tempo.h"
+#include "model/passagens/previsao_passagens.h"
+
+#include <string>
+#include <vector>
+
+// The copiable passes as an iCalendar file (RFC 5545), for a phone's or a
+// desktop's calendar: one event per pass, from the first to the last instant
+// of its copy.
+
+struct EventoDoCalendario {
+    std::string uid; // the same for the same event, so that a calendar replaces it on import
+    Instante inicio;
+    Instante fim;
+    std::string resumo;    // UTF-8, any length
+    std::string descricao; // UTF-8, any length, lines separated by '\n'
+};
+
+// A VCALENDAR of `eventos`, stamped with `carimbo` (when it was made). Times
+// in UTC to the second: the start rounded down and the end up, so that the
+// event covers its interval, and the end at least a second after the start.
+// Lines end in CRLF and are folded at 75 octets, never inside a UTF-8
+// character; backslash, semicolon, comma and newline in texts are escaped.
+// RFC 5545 wants one event at least: with none there is nothing to export.
+std::string calendario(const std::vector<EventoDoCalendario> &eventos, Instante carimbo);
+
+// A pass of a named satellite, as the pass list holds it.
+struct PassagemDoCalendario {
+    std::string satelite;
+    PassagemPrevista prevista;
+};
+
+// One event for each of `passagens` that has a copy interval, in their order:
+// the interval's ends, "FO-29, 54° de elevação" and "Azimute 123° → 301°",
+// "Margem 6,2 dB", numbers with `separador`. The UID comes from the satellite
+// and the minute of the highest point, which a pass keeps when it is found
+// again from another start.
+std::vector<EventoDoCalendario> eventosDasPassagens(const std::vector<PassagemDoCalendario> &passagens, char separador);

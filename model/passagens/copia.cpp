@@ -1,0 +1,122 @@
+#include "model/passagens/copia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The ranges between which the longest range that copies is looked for:
+// every station sees every satellite within them.
+constexpr double MaisPerto = 1e-3; // km
+constexpr double MaisLonge = 1e7;  // km
+// Four times the most the range between two samples strays from the
+// propagated one: a crossing found on it stays on the side that copies.
+constexpr double FolgaDaDistancia = 0.02; // km
+constexpr std::chrono::milliseconds MenorIntervalo(1);
+
+std::uint64_t bits(double x)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+double deBits(std::uint64_t b)
+{
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
+// The longest range at which C/N0 still reaches `limiar`, exactly: C/N0
+// only falls with the range, and positive doubles order as their bits, so a
+// bisection over the bits ends on the last double that copies.
+double alcanceDeCopia(const OrcamentoDaPassagem &orcamento, long double limiar)
+{
+    if (orcamento.cn0(MaisLonge) >= limiar)
+        return std::numeric_limits<double>::infinity();
+    if (orcamento.cn0(MaisPerto) < limiar)
+        return 0;
+    std::uint64_t copia = bits(MaisPerto);
+    std::uint64_t naoCopia = bits(MaisLonge);
+    while (naoCopia - copia > 1) {
+        const std::uint64_t meio = copia + (naoCopia - copia) / 2;
+        (orcamento.cn0(deBits(meio)) >= limiar ? copia : naoCopia) = meio;
+    }
+    return deBits(copia);
+}
+
+} // namespace
+
+const std::array<ModoDeOperacao, 7> ModosDeOperacao = {{
+    {"cw", "CW de ouvido", 19.4L},
+    {"ssb", "SSB (voz)", 39},
+    {"fm", "FM", 52},
+    {"afsk1200", "AFSK 1200", 52.8L},
+    {"bpsk1200", "BPSK 1200", 40.4L},
+    {"fsk9600", "FSK 9600", 53.7L},
+    {"ft8", "FT8", 13},
+}};
+
+std::optional<ModoDeOperacao> modoDeOperacao(std::string_view chave)
+{
+    const auto modo = std::find_if(ModosDeOperacao.begin(), ModosDeOperacao.end(),
+                                   [&](const ModoDeOperacao &m) { return m.chave == chave; });
+    if (modo == ModosDeOperacao.end())
+        return {};
+    return *modo;
+}
+
+CriterioDeCopia::CriterioDeCopia(const OrcamentoDaPassagem &orcamento, long double limiar)
+    : orcamento_(orcamento), limiar_(limiar), alcance_(alcanceDeCopia(orcamento, limiar))
+{
+}
+
+VereditoDeCopia CriterioDeCopia::veredito(const GeometriaDaPassagem &geometria) const
+{
+    const auto [forte, cn0] = maisForte(geometria);
+    VereditoDeCopia veredito{{}, cn0 - limiar_};
+    if (veredito.margemMaxima < 0)
+        return veredito;
+    const InstanteDeCopia de = ponta(geometria, 0, forte);
+    const InstanteDeCopia ate = ponta(geometria, geometria.amostras.size() - 1, forte);
+    veredito.intervalo = IntervaloDeCopia{de, ate, ate.instante - de.instante};
+    return veredito;
+}
+
+// The strongest of AOS, TCA and LOS, the first of them on a tie.
+CriterioDeCopia::MaisForte CriterioDeCopia::maisForte(const GeometriaDaPassagem &geometria) const
+{
+    MaisForte forte{0, orcamento_.cn0(geometria.amostras.front().visada.distancia)};
+    for (const std::size_t i : {geometria.indiceDoTca(), geometria.amostras.size() - 1}) {
+        const long double cn0 = orcamento_.cn0(geometria.amostras[i].visada.distancia);
+        if (cn0 > forte.cn0)
+            forte = {i, cn0};
+    }
+    return forte;
+}
+
+// The end of the copy on the side of the sample `ponta` (AOS or LOS): the
+// first sample from it towards the strongest that copies, or the crossing
+// just before it.
+InstanteDeCopia CriterioDeCopia::ponta(const GeometriaDaPassagem &geometria, std::size_t ponta,
+                                       std::size_t maisForte) const
+{
+    const auto &amostras = geometria.amostras;
+    const std::ptrdiff_t sentido = ponta < maisForte ? 1 : -1;
+    std::size_t dentro = ponta;
+    while (amostras[dentro].visada.distancia > alcance_)
+        dentro = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(dentro) + sentido);
+    if (dentro == ponta)
+        return {amostras[dentro].instante, amostras[dentro].visada.elevacao};
+    Instante copia = amostras[dentro].instante;
+    Instante naoCopia = amostras[static_cast<std::size_t>(static_cast<std::ptrdiff_t>(dentro) - sentido)].instante;
+    while (std::chrono::abs(copia - naoCopia) > MenorIntervalo) {
+        const Instante meio = naoCopia + (copia - naoCopia) / 2;
+        (geometria.distancia(meio) <= alcance_ - FolgaDaDistancia ? copia : naoCopia) = meio;
+    }
+    return {copia, geometria.elevacao(copia)};
+}

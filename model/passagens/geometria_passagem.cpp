@@ -1,0 +1,128 @@
+#include "model/passagens/geometria_passagem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+using Segundos = std::chrono::duration<double>;
+
+constexpr double Graus = 3.14159265358979323846 / 180;
+
+// The cubic of Hermite from (0, y0) to (h, y1) with slopes m0 and m1, at the
+// fraction `s` of the way.
+double hermite(double y0, double m0, double y1, double m1, double h, double s)
+{
+    const double s2 = s * s;
+    const double s3 = s2 * s;
+    return (2 * s3 - 3 * s2 + 1) * y0 + (s3 - 2 * s2 + s) * h * m0 + (3 * s2 - 2 * s3) * y1 + (s3 - s2) * h * m1;
+}
+
+double segundosEntre(Instante de, Instante ate)
+{
+    return std::chrono::duration_cast<Segundos>(ate - de).count();
+}
+
+// The sample at or before `instante`, and never the last, so that the next
+// one closes the stretch.
+std::size_t inicioDoTrecho(const std::vector<AmostraDaVisada> &amostras, Instante instante)
+{
+    const auto depois = std::upper_bound(amostras.begin(), amostras.end(), instante,
+                                         [](Instante t, const AmostraDaVisada &a) { return t < a.instante; });
+    const auto indice = static_cast<std::size_t>(std::max<std::ptrdiff_t>(depois - amostras.begin() - 1, 0));
+    return std::min(indice, amostras.size() - 2);
+}
+
+// The height above the station's horizon plane, km: smooth over the whole
+// pass, where the elevation peaks sharply in a pass close to the zenith.
+double alturaSobreOHorizonte(const Visada &v)
+{
+    return v.distancia * std::sin(v.elevacao * Graus);
+}
+
+// That height's rate at sample `i`, from its neighbours (one-sided at the
+// ends).
+double taxaDaAltura(const std::vector<AmostraDaVisada> &amostras, std::size_t i)
+{
+    const std::size_t antes = i == 0 ? 0 : i - 1;
+    const std::size_t depois = std::min(i + 1, amostras.size() - 1);
+    return (alturaSobreOHorizonte(amostras[depois].visada) - alturaSobreOHorizonte(amostras[antes].visada))
+        / segundosEntre(amostras[antes].instante, amostras[depois].instante);
+}
+
+} // namespace
+
+double GeometriaDaPassagem::distancia(Instante instante) const
+{
+    if (amostras.size() == 1)
+        return amostras.front().visada.distancia;
+    const std::size_t i = inicioDoTrecho(amostras, instante);
+    const AmostraDaVisada &a = amostras[i];
+    const AmostraDaVisada &b = amostras[i + 1];
+    const double h = segundosEntre(a.instante, b.instante);
+    return hermite(a.visada.distancia, a.visada.taxaDistancia, b.visada.distancia, b.visada.taxaDistancia, h,
+                   segundosEntre(a.instante, instante) / h);
+}
+
+double GeometriaDaPassagem::elevacao(Instante instante) const
+{
+    if (amostras.size() == 1)
+        return amostras.front().visada.elevacao;
+    const std::size_t i = inicioDoTrecho(amostras, instante);
+    const double h = segundosEntre(amostras[i].instante, amostras[i + 1].instante);
+    const double altura = hermite(alturaSobreOHorizonte(amostras[i].visada), taxaDaAltura(amostras, i),
+                                  alturaSobreOHorizonte(amostras[i + 1].visada), taxaDaAltura(amostras, i + 1), h,
+                                  segundosEntre(amostras[i].instante, instante) / h);
+    return std::asin(std::clamp(altura / distancia(instante), -1.0, 1.0)) / Graus;
+}
+
+std::size_t GeometriaDaPassagem::indiceDoTca() const
+{
+    const auto tca = std::lower_bound(amostras.begin(), amostras.end(), passagem.tca.instante,
+                                      [](const AmostraDaVisada &a, Instante t) { return a.instante < t; });
+    return static_cast<std::size_t>(std::min(tca - amostras.begin(), std::ptrdiff_t(amostras.size()) - 1));
+}
+
+std::vector<Instante> instantesDoPercurso(const Passagem &passagem, std::chrono::milliseconds passo)
+{
+    if (passo.count() <= 0)
+        throw std::invalid_argument("passo do percurso não positivo");
+    std::vector<Instante> instantes;
+    instantes.reserve(static_cast<std::size_t>((passagem.los.instante - passagem.aos.instante) / passo) + 3);
+    bool tcaIncluido = false;
+    for (Instante t = passagem.aos.instante; t < passagem.los.instante; t += passo) {
+        if (!tcaIncluido && passagem.tca.instante <= t) {
+            if (passagem.tca.instante < t)
+                instantes.push_back(passagem.tca.instante);
+            tcaIncluido = true;
+        }
+        instantes.push_back(t);
+    }
+    if (!tcaIncluido && passagem.tca.instante < passagem.los.instante)
+        instantes.push_back(passagem.tca.instante);
+    instantes.push_back(passagem.los.instante);
+    return instantes;
+}
+
+GeometriaDoSatelite geometriaDoSatelite(const Sgp4 &satelite, const Observador &observador, Instante inicio,
+                                        Instante fim, double elevacaoMinima)
+{
+    ResultadoPassagens encontradas = passagens(satelite, observador, inicio, fim, elevacaoMinima);
+    GeometriaDoSatelite geometria;
+    geometria.erro = encontradas.erro;
+    for (const Passagem &p : encontradas.passagens) {
+        GeometriaDaPassagem g{p, {}};
+        for (const Instante t : instantesDoPercurso(p, PassoDaGeometria)) {
+            const ResultadoVisada r = observador.visada(satelite, t);
+            if (r.erro) {
+                geometria.passagens.clear();
+                geometria.erro = r.erro;
+                return geometria;
+            }
+            g.amostras.push_back({t, r.visada});
+        }
+        geometria.passagens.push_back(std::move(g));
+    }
+    return geometria;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/orbita/referenciais.h"
+#include "model/orbita/sgp4.h"
+#include "model/orbita/tempo.h"
+#include "model/passagens/busca_de_passagens.h"
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+// Where the satellite is during each pass, worked out once: a change of the
+// radio side (frequency, EIRP, gains, losses, receiver, mode) then re-runs
+// only the budget over it, with no propagation.
+
+struct AmostraDaVisada {
+    Instante instante;
+    Visada visada;
+};
+
+// The step between samples: short enough that the range between them, taken
+// from its values and rates at both ends, is good to a few metres in low
+// orbits (the propagator's velocity is not quite the rate of its position).
+inline constexpr std::chrono::milliseconds PassoDaGeometria{10000};
+
+struct GeometriaDaPassagem {
+    Passagem passagem;
+    std::vector<AmostraDaVisada> amostras; // at instantesDoPercurso(passagem, PassoDaGeometria)
+
+    // The range in km at `instante`, between AOS and LOS: a cubic through the
+    // two samples about it, with their range rates as slopes.
+    double distancia(Instante instante) const;
+
+    // The elevation in degrees at `instante`, between AOS and LOS: from the
+    // height above the horizon plane, a cubic through the two samples about
+    // it with slopes from their neighbours, over the range.
+    double elevacao(Instante instante) const;
+
+    // The sample at TCA.
+    std::size_t indiceDoTca() const;
+};
+
+struct GeometriaDoSatelite {
+    std::vector<GeometriaDaPassagem> passagens; // in time order
+    std::optional<ErroSgp4> erro;               // the propagation failed: no passes
+};
+
+// The instants of a pass's track: AOS, every `passo` after it, TCA and LOS,
+// in time order and each once. Throws std::invalid_argument for a step not
+// positive.
+std::vector<Instante> instantesDoPercurso(const Passagem &passagem, std::chrono::milliseconds passo);
+
+// Every pass of `satelite` over `observador` between `inicio` and `fim` above
+// `elevacaoMinima` degrees, as passagens() finds them, each with its samples.
+GeometriaDoSatelite geometriaDoSatelite(const Sgp4 &satelite, const Observador &observador, Instante inicio,
+                                        Instante fim, double elevacaoMinima);

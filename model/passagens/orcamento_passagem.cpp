@@ -1,0 +1,70 @@
+#include "model/passagens/orcamento_passagem.h"
+
+#include "model/numeros/extendido.h"
+#include "model/passagens/geometria_passagem.h"
+
+namespace {
+
+constexpr long double VelocidadeDaLuz = 299792.458L; // km/s
+constexpr long double HertzPorMegahertz = 1E6L;
+
+} // namespace
+
+OrcamentoDaPassagem::OrcamentoDaPassagem(const TDadosEnlace &dados, const Receptor &receptor, EscalaS escala)
+    : dados_(dados), escala_(escala),
+      ruido_(ruidoNaEntrada(receptor, static_cast<long double>(dados.perdaCabo) + dados.perdaConectores)),
+      densidadeDeRuido_(densidadeDeRuido(ruido_.temperaturaSistema))
+{
+}
+
+// Path loss and signal as the main window stores them, at the range rounded
+// to single as it stores the range.
+float OrcamentoDaPassagem::sinal(double distancia, float &atenuacao) const
+{
+    atenuacao = extendido::guarda(atenuacaoDoPercurso(dados_.frequencia, static_cast<float>(distancia), false));
+    return extendido::guarda(sinalRecebido(dados_, atenuacao));
+}
+
+long double OrcamentoDaPassagem::cn0(double distancia) const
+{
+    float atenuacao = 0;
+    return sinal(distancia, atenuacao) - densidadeDeRuido_;
+}
+
+PontoDoOrcamento OrcamentoDaPassagem::ponto(Instante instante, const Visada &visada) const
+{
+    PontoDoOrcamento p;
+    p.instante = instante;
+    p.visada = visada;
+    p.sinal = sinal(visada.distancia, p.atenuacao);
+    const float milivolts = extendido::guarda(tensaoEmMilivolts(extendido::guarda(potenciaEmWatts(p.sinal))));
+    p.microvolts = milivolts * 1000.0L;
+    p.sMeter = leituraS(p.sinal, escala_);
+    p.relacaoSinalRuido = p.sinal - ruido_.ruido;
+    p.cn0 = p.sinal - densidadeDeRuido_;
+    p.doppler =
+        -dados_.frequencia * HertzPorMegahertz * static_cast<long double>(visada.taxaDistancia) / VelocidadeDaLuz;
+    p.frequencia = dados_.frequencia + p.doppler / HertzPorMegahertz;
+    return p;
+}
+
+Visada EnlaceAoLongo::visada(Instante instante) const
+{
+    const ResultadoVisada r = observador_.visada(satelite_, instante);
+    if (r.erro)
+        throw ErroDePropagacao(*r.erro);
+    return r.visada;
+}
+
+PontoDoOrcamento EnlaceAoLongo::ponto(Instante instante) const
+{
+    return orcamento_.ponto(instante, visada(instante));
+}
+
+std::vector<PontoDoOrcamento> EnlaceAoLongo::percurso(const Passagem &passagem, std::chrono::milliseconds passo) const
+{
+    std::vector<PontoDoOrcamento> pontos;
+    for (const Instante t : instantesDoPercurso(passagem, passo))
+        pontos.push_back(ponto(t));
+    return pontos;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model/enlace/calculo_enlace.h"
+#include "model/enlace/dados_enlace.h"
+#include "model/enlace/ruido.h"
+#include "model/orbita/referenciais.h"
+#include "model/orbita/sgp4.h"
+#include "model/orbita/tempo.h"
+#include "model/passagens/busca_de_passagens.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <vector>
+
+// The link budget along a dated pass: at each instant, where the station
+// sees the satellite and what reaches its receiver. Path loss, signal and
+// voltage are rounded to single step by step, as the main window stores
+// them, so that a step reads like its best condition at the same range.
+
+// One step of a pass.
+struct PontoDoOrcamento {
+    Instante instante;
+    Visada visada;                 // azimuth, elevation, range, range rate
+    float atenuacao;               // dB, free space at the downlink frequency
+    float sinal;                   // dBm at the receiver
+    long double microvolts;        // across 50 ohms, from the stored millivolts
+    LeituraS sMeter;               // on the chosen scale
+    long double relacaoSinalRuido; // dB, in the receiver bandwidth
+    long double cn0;               // dB-Hz
+    long double doppler;           // Hz, positive while the satellite approaches
+    long double frequencia;        // MHz to tune: the downlink moved by the Doppler shift
+};
+
+// The radio side of the pass: downlink frequency, EIRP, station gain and
+// losses, receiver and S-meter scale.
+class OrcamentoDaPassagem {
+public:
+    // Keeps what it reads of `dados` and works out the receiver noise behind
+    // the station's cable and connectors once. Throws the arithmetic errors of
+    // ruidoNaEntrada.
+    OrcamentoDaPassagem(const TDadosEnlace &dados, const Receptor &receptor, EscalaS escala);
+
+    // The budget for the satellite seen along `visada` at `instante`. Throws
+    // the arithmetic errors of extendido.h (a zero frequency or range).
+    PontoDoOrcamento ponto(Instante instante, const Visada &visada) const;
+
+    // Only the C/N0 in dB-Hz at `distancia` km, as ponto gives it. Throws as
+    // ponto.
+    long double cn0(double distancia) const;
+
+    const RuidoNaEntrada &ruido() const { return ruido_; }
+
+private:
+    float sinal(double distancia, float &atenuacao) const;
+
+    TDadosEnlace dados_;
+    EscalaS escala_;
+    RuidoNaEntrada ruido_;
+    long double densidadeDeRuido_; // dBm/Hz
+};
+
+// A satellite that could not be propagated to an instant asked; the message,
+// in Portuguese, says why.
+class ErroDePropagacao : public std::runtime_error {
+public:
+    explicit ErroDePropagacao(ErroSgp4 erro) : std::runtime_error(mensagemDoErro(erro)), erro_(erro) {}
+    ErroSgp4 erro() const { return erro_; }
+
+private:
+    ErroSgp4 erro_;
+};
+
+// One satellite over one station with its link. Holds references: the three
+// must outlive it.
+class EnlaceAoLongo {
+public:
+    EnlaceAoLongo(const Sgp4 &satelite, const Observador &observador, const OrcamentoDaPassagem &orcamento)
+        : satelite_(satelite), observador_(observador), orcamento_(orcamento)
+    {
+    }
+
+    // The satellite as the station sees it at `instante`. Throws
+    // ErroDePropagacao.
+    Visada visada(Instante instante) const;
+
+    // The budget at `instante`. Throws as visada, or as
+    // OrcamentoDaPassagem::ponto.
+    PontoDoOrcamento ponto(Instante instante) const;
+
+    const OrcamentoDaPassagem &orcamento() const { return orcamento_; }
+
+    // The budget at AOS, every `passo` after it, at TCA and at LOS, in time
+    // order. Throws as ponto, and std::invalid_argument for a step not
+    // positive.
+    std::vector<PontoDoOrcamento> percurso(const Passagem &passagem, std::chrono::milliseconds passo) const;
+
+private:
+    const Sgp4 &satelite_;
+    const Observador &observador_;
+    const OrcamentoDaPassagem &orcamento_;
+};
+
+// The default step of a track.
+inline constexpr std::chrono::milliseconds PassoDoPercurso{10000};

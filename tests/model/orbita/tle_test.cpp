@@ -1,0 +1,121 @@
+#include "model/orbita/tle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const std::string Iss1 = "1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+const std::string Iss2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+// A Molniya-type orbit: twelve hours, e = 0.7.
+const std::string Molniya1 = "1 40296U 14086A   24100.50000000  .00000100  00000-0  10000-3 0  9997";
+const std::string Molniya2 = "2 40296  62.8000 100.0000 7000000 270.0000  10.0000  2.00600000 70002";
+
+// Reference heights from the same formulas in double precision.
+struct CasoTle {
+    const char *nome;
+    std::string texto;
+    const char *satelite;
+    int ano;
+    double dia;
+    double excentricidade;
+    double apogeu;
+    double perigeu;
+};
+
+class LeTle : public testing::TestWithParam<CasoTle> {};
+
+TEST_P(LeTle, NomeEpocaEAlturas)
+{
+    const CasoTle &c = GetParam();
+    const ElementosOrbitais e = leTle(c.texto);
+    EXPECT_EQ(e.nome, c.satelite);
+    EXPECT_EQ(e.anoEpoca, c.ano);
+    EXPECT_NEAR(static_cast<double>(e.diaEpoca), c.dia, 1e-9);
+    EXPECT_NEAR(static_cast<double>(e.excentricidade), c.excentricidade, 1e-12);
+    EXPECT_NEAR(static_cast<double>(e.apogeu), c.apogeu, 1e-6);
+    EXPECT_NEAR(static_cast<double>(e.perigeu), c.perigeu, 1e-6);
+}
+
+const CasoTle CasosDeTle[] = {
+    {"ISS", "ISS (ZARYA)             \n" + Iss1 + "\n" + Iss2 + "\n", "ISS (ZARYA)", 2008, 264.51782528, 0.0006703,
+     357.3374398785854, 348.3139139950845},
+    {"ISS_sem_nome", Iss1 + "\n" + Iss2, "25544", 2008, 264.51782528, 0.0006703, 357.3374398785854, 348.3139139950845},
+    {"ISS_linhas_CRLF_e_nome_com_zero", "0 ISS (ZARYA)\r\n" + Iss1 + "\r\n" + Iss2 + "\r\n\r\n", "ISS (ZARYA)", 2008,
+     264.51782528, 0.0006703, 357.3374398785854, 348.3139139950845},
+    {"Molniya", "MOLNIYA\n" + Molniya1 + "\n" + Molniya2 + "\n", "MOLNIYA", 2024, 100.5, 0.7, 38768.99459687202,
+     1589.0055170950636},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, LeTle, testing::ValuesIn(CasosDeTle),
+                         [](const testing::TestParamInfo<CasoTle> &caso) { return std::string(caso.param.nome); });
+
+// Each check failing once, with the message that names the line and the check.
+struct CasoTleRuim {
+    const char *nome;
+    std::string texto;
+    const char *mensagem;
+};
+
+class LeTleRecusa : public testing::TestWithParam<CasoTleRuim> {};
+
+TEST_P(LeTleRecusa, MensagemNomeiaLinhaEVerificacao)
+{
+    try {
+        leTle(GetParam().texto);
+        ADD_FAILURE() << "accepted";
+    } catch (const ErroTle &erro) {
+        EXPECT_STREQ(erro.what(), GetParam().mensagem);
+    }
+}
+
+// Line 2 with another catalogue number and its checksum mended.
+const std::string OutroNumero2 = "2 25545  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563538";
+// The ISS lines with blanks for the catalogue number, their checksums mended.
+const std::string SemNumero1 = "1      U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927";
+const std::string SemNumero2 = "2        51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537";
+// Line 2 of a decayed ISS, its checksum mended.
+const std::string Decaido2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 17.50000000563534";
+
+// Fields in number syntax the format does not have, checksums mended.
+const std::string ExcentricidadeComExpoente2 = "2 25544  51.6416 247.4627  0067e3 130.5360 325.0288 15.72125391563537";
+const std::string MovimentoInfinito2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288         inf563531";
+const std::string MovimentoComExpoente2 = "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 1.572125E+1563535";
+const std::string DiaNan1 = "1 25544U 98067A   08         nan -.00002182  00000-0 -11606-4 0  2927";
+const std::string DiaComSinal1 = "1 25544U 98067A   08+264.5178252 -.00002182  00000-0 -11606-4 0  2929";
+const std::string DiaZero1 = "1 25544U 98067A   08000.00000000 -.00002182  00000-0 -11606-4 0  2927";
+
+const CasoTleRuim CasosDeTleRuim[] = {
+    {"linha_1_curta", Iss1.substr(0, 68) + "\n" + Iss2, "TLE, linha 1: tem 68 caracteres, e não 69"},
+    {"linha_2_com_numero_3", Iss1 + "\n3" + Iss2.substr(1), "TLE, linha 2: não começa com \"2 \""},
+    {"soma_da_linha_2", Iss1 + "\n" + Iss2.substr(0, 68) + "8",
+     "TLE, linha 2: a soma de verificação dá 7, e a coluna 69 traz 8"},
+    {"numero_de_catalogo", Iss1 + "\n" + OutroNumero2,
+     "TLE, linha 2: o número de catálogo 25545 difere do da linha 1, 25544"},
+    {"uma_linha_so", Iss1,
+     "TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: 1)"},
+    // Found by fuzz_tle: a set without a catalogue number, and no name.
+    {"numero_de_catalogo_em_branco", SemNumero1 + "\n" + SemNumero2,
+     "TLE, linha 1: o número de catálogo nas colunas 3–7 está em branco"},
+    {"mais_de_tres_linhas", "A\nB\n" + Iss1 + "\n" + Iss2,
+     "TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: mais de 3)"},
+    // Found by a bad-input campaign: std::from_chars took exponents, inf and nan.
+    {"excentricidade_com_expoente", Iss1 + "\n" + ExcentricidadeComExpoente2,
+     "TLE, linha 2: a excentricidade ilegível nas colunas 27–33: só algarismos"},
+    {"movimento_medio_inf", Iss1 + "\n" + MovimentoInfinito2,
+     "TLE, linha 2: o movimento médio ilegível nas colunas 53–63: só algarismos e um ponto"},
+    {"movimento_medio_com_expoente", Iss1 + "\n" + MovimentoComExpoente2,
+     "TLE, linha 2: o movimento médio ilegível nas colunas 53–63: só algarismos e um ponto"},
+    {"dia_da_epoca_nan", DiaNan1 + "\n" + Iss2,
+     "TLE, linha 1: o dia da época ilegível nas colunas 21–32: só algarismos e um ponto"},
+    {"dia_da_epoca_com_sinal", DiaComSinal1 + "\n" + Iss2,
+     "TLE, linha 1: o dia da época ilegível nas colunas 21–32: só algarismos e um ponto"},
+    {"dia_da_epoca_zero", DiaZero1 + "\n" + Iss2, "TLE, linha 1: o dia da época nas colunas 21–32 não fica de 1 a 366"},
+    // 17.5 revolutions a day: a semi-major axis shorter than the radius.
+    {"perigeu_abaixo_da_superficie", Iss1 + "\n" + Decaido2,
+     "TLE: o perigeu calculado não fica acima da superfície da Terra"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, LeTleRecusa, testing::ValuesIn(CasosDeTleRuim),
+                         [](const testing::TestParamInfo<CasoTleRuim> &caso) { return std::string(caso.param.nome); });
+
+} // namespace

@@ -1,0 +1,288 @@
+#include "model/passagens/busca_de_passagens.h"
+
+#include "model/orbita/tle.h"
+#include "tests/model/apoio.h"
+#include "tests/model/orbitas.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+// Passes against python3-skyfield 1.45 (Debian), computed once by a small
+// script: find_events with a timescale whose UT1 is UTC (delta_t = 69.184 s,
+// as the model takes one for the other), each event then narrowed on
+// skyfield's own altaz, by bisection for the rise and set and golden-section
+// search for the highest point, to 1 ms. find_events alone lies within
+// 0.66 s of those instants. From 2024-04-09T12:00:00Z for 24 hours (48 for
+// the Molniya orbit).
+
+namespace {
+
+using namespace orbitas;
+
+struct Ponto {
+    const char *instante;
+    double azimute;
+    double elevacao;
+};
+
+struct PassagemEsperada {
+    Ponto aos;
+    Ponto tca;
+    Ponto los;
+};
+
+struct CasoPassagens {
+    const char *nome;
+    Satelite satelite;
+    Estacao estacao;
+    int horas;
+    double elevacaoMinima;
+    std::vector<PassagemEsperada> passagens;
+};
+
+// A geostationary satellite's highest point is flat (its elevation moves by
+// some 1e-8 degree in ten seconds): there the instant is not compared,
+// only where it looks.
+void confere(const PontoDaPassagem &obtido, const Ponto &esperado, const char *qual, std::size_t n,
+             bool comInstante = true)
+{
+    const double segundos = std::chrono::duration<double>(obtido.instante - leInstante(esperado.instante)).count();
+    EXPECT_TRUE(!comInstante || std::fabs(segundos) <= 1.0)
+        << qual << " da passagem " << n << ": " << escreveInstante(obtido.instante) << " em vez de "
+        << esperado.instante;
+    // Azimuths compared around the circle.
+    const double azimute = std::remainder(obtido.azimute - esperado.azimute, 360.0);
+    EXPECT_LE(std::fabs(azimute), 0.05) << qual << " da passagem " << n << ": azimute " << obtido.azimute;
+}
+
+class PassagensComoOSkyfield : public testing::TestWithParam<CasoPassagens> {};
+
+TEST_P(PassagensComoOSkyfield, AosTcaLosNenhumaAMaisOuAMenos)
+{
+    const CasoPassagens &c = GetParam();
+    const Sgp4 sgp4(leElementosSgp4(c.satelite.linha1, c.satelite.linha2));
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    const ResultadoPassagens r =
+        passagens(sgp4, Observador(c.estacao), inicio, inicio + std::chrono::hours(c.horas), c.elevacaoMinima);
+    ASSERT_FALSE(r.erro);
+    // Passes that barely rise above the minimum may be found or not.
+    std::vector<Passagem> nitidas;
+    for (const Passagem &p : r.passagens)
+        if (p.tca.elevacao >= c.elevacaoMinima + 0.1)
+            nitidas.push_back(p);
+    ASSERT_EQ(nitidas.size(), c.passagens.size());
+    for (std::size_t n = 0; n < nitidas.size(); ++n) {
+        const Passagem &p = nitidas[n];
+        const PassagemEsperada &e = c.passagens[n];
+        confere(p.aos, e.aos, "AOS", n);
+        confere(p.tca, e.tca, "TCA", n, !p.sempreVisivel);
+        confere(p.los, e.los, "LOS", n);
+        EXPECT_NEAR(p.tca.elevacao, e.tca.elevacao, 0.01) << "passagem " << n;
+        EXPECT_EQ(p.sempreVisivel, c.satelite.linha1 == Geoestacionario.linha1) << "passagem " << n;
+    }
+}
+
+const CasoPassagens CasosDePassagens[] = {
+    {"Estacao400_SaoPaulo_0",
+     Estacao400,
+     SaoPaulo,
+     24,
+     0,
+     {
+         {{"2024-04-09T15:53:33.769Z", 338.3142, 0.0000},
+          {"2024-04-09T15:58:46.992Z", 53.2982, 31.5902},
+          {"2024-04-09T16:04:04.837Z", 127.8494, 0.0000}},
+         {{"2024-04-09T17:30:50.827Z", 281.9597, 0.0000},
+          {"2024-04-09T17:35:33.822Z", 221.6891, 13.8470},
+          {"2024-04-09T17:40:20.142Z", 161.4582, 0.0000}},
+         {{"2024-04-10T00:06:54.302Z", 190.5644, 0.0000},
+          {"2024-04-10T00:11:02.045Z", 141.6567, 7.9656},
+          {"2024-04-10T00:15:07.590Z", 92.7077, 0.0000}},
+         {{"2024-04-10T01:42:34.372Z", 223.5468, 0.0000},
+          {"2024-04-10T01:48:04.050Z", 309.0234, 68.1824},
+          {"2024-04-10T01:53:28.409Z", 34.8035, 0.0000}},
+         {{"2024-04-10T03:22:27.209Z", 281.4194, 0.0000},
+          {"2024-04-10T03:24:13.766Z", 300.7922, 1.1057},
+          {"2024-04-10T03:26:00.103Z", 320.2453, 0.0000}},
+     }},
+    {"Estacao400_Helsinque_0",
+     Estacao400,
+     Helsinque,
+     24,
+     0,
+     {
+         {{"2024-04-10T00:37:02.777Z", 165.6069, 0.0000},
+          {"2024-04-10T00:39:36.887Z", 136.8171, 2.5572},
+          {"2024-04-10T00:42:11.146Z", 108.0879, 0.0000}},
+         {{"2024-04-10T02:10:36.331Z", 212.1375, 0.0000},
+          {"2024-04-10T02:15:05.044Z", 155.9189, 12.1068},
+          {"2024-04-10T02:19:34.241Z", 99.7990, 0.0000}},
+         {{"2024-04-10T03:46:02.747Z", 240.9550, 0.0000},
+          {"2024-04-10T03:50:57.581Z", 175.7520, 19.0296},
+          {"2024-04-10T03:55:52.516Z", 110.5669, 0.0000}},
+         {{"2024-04-10T05:22:09.112Z", 257.3156, 0.0000},
+          {"2024-04-10T05:26:54.744Z", 195.7414, 15.8514},
+          {"2024-04-10T05:31:39.924Z", 134.0934, 0.0000}},
+         {{"2024-04-10T06:58:51.358Z", 259.1184, 0.0000},
+          {"2024-04-10T07:02:35.255Z", 215.1952, 6.5316},
+          {"2024-04-10T07:06:18.759Z", 171.1652, 0.0000}},
+     }},
+    {"Sincrono800_SaoPaulo_0",
+     Sincrono800,
+     SaoPaulo,
+     24,
+     0,
+     {
+         {{"2024-04-09T20:15:38.916Z", 113.3458, 0.0000},
+          {"2024-04-09T20:18:50.231Z", 87.7683, 2.3816},
+          {"2024-04-09T20:21:59.874Z", 62.2326, 0.0000}},
+         {{"2024-04-09T21:51:17.149Z", 164.7661, 0.0000},
+          {"2024-04-09T21:58:56.405Z", 78.0318, 70.9838},
+          {"2024-04-09T22:06:27.322Z", 351.7986, 0.0000}},
+         {{"2024-04-09T23:32:33.959Z", 201.6484, 0.0000},
+          {"2024-04-09T23:37:53.205Z", 246.7211, 8.9236},
+          {"2024-04-09T23:43:11.207Z", 292.2237, 0.0000}},
+         {{"2024-04-10T09:00:58.761Z", 30.0206, 0.0000},
+          {"2024-04-10T09:08:18.320Z", 106.2421, 41.6503},
+          {"2024-04-10T09:15:43.635Z", 181.7915, 0.0000}},
+         {{"2024-04-10T10:41:40.937Z", 333.4582, 0.0000},
+          {"2024-04-10T10:47:58.328Z", 276.0925, 15.2945},
+          {"2024-04-10T10:54:21.933Z", 218.5368, 0.0000}},
+     }},
+    {"Sincrono800_Helsinque_10",
+     Sincrono800,
+     Helsinque,
+     24,
+     10,
+     {
+         {{"2024-04-09T13:56:43.093Z", 88.5523, 10.0000},
+          {"2024-04-09T14:00:27.488Z", 42.6475, 20.3527},
+          {"2024-04-09T14:04:12.272Z", 356.8189, 10.0000}},
+         {{"2024-04-09T15:34:10.254Z", 144.4596, 10.0000},
+          {"2024-04-09T15:39:19.452Z", 64.8043, 63.3050},
+          {"2024-04-09T15:44:30.175Z", 345.2983, 10.0000}},
+         {{"2024-04-09T17:14:40.467Z", 202.5856, 10.0000},
+          {"2024-04-09T17:19:21.436Z", 266.3597, 32.6654},
+          {"2024-04-09T17:24:04.096Z", 330.2171, 10.0000}},
+         {{"2024-04-10T03:39:55.133Z", 57.9405, 10.0000},
+          {"2024-04-10T03:41:38.689Z", 77.3973, 11.4707},
+          {"2024-04-10T03:43:22.044Z", 96.8433, 10.0000}},
+         {{"2024-04-10T05:17:33.698Z", 24.7493, 10.0000},
+          {"2024-04-10T05:22:38.558Z", 99.5403, 48.0014},
+          {"2024-04-10T05:27:41.930Z", 174.2146, 10.0000}},
+         {{"2024-04-10T06:57:22.906Z", 11.5563, 10.0000},
+          {"2024-04-10T07:02:20.475Z", 301.0893, 44.5295},
+          {"2024-04-10T07:07:17.237Z", 230.4899, 10.0000}},
+         {{"2024-04-10T08:37:52.013Z", 359.5117, 10.0000},
+          {"2024-04-10T08:40:55.402Z", 323.5863, 15.9033},
+          {"2024-04-10T08:43:58.723Z", 287.6225, 10.0000}},
+     }},
+    {"Molniya_SaoPaulo_0",
+     Molniya,
+     SaoPaulo,
+     48,
+     0,
+     {
+         {{"2024-04-10T00:04:00.052Z", 271.9558, 0.0000},
+          {"2024-04-10T00:24:22.584Z", 300.1095, 5.0212},
+          {"2024-04-10T01:15:20.845Z", 323.1267, 0.0000}},
+         {{"2024-04-10T09:51:00.273Z", 325.4786, 0.0000},
+          {"2024-04-10T11:19:56.396Z", 246.7235, 33.2551},
+          {"2024-04-10T11:32:17.035Z", 167.0767, 0.0000}},
+         {{"2024-04-10T23:59:41.852Z", 272.0056, 0.0000},
+          {"2024-04-11T00:20:03.343Z", 300.1056, 5.0024},
+          {"2024-04-11T01:10:53.762Z", 323.0875, 0.0000}},
+         {{"2024-04-11T09:46:44.538Z", 325.4545, 0.0000},
+          {"2024-04-11T11:15:36.712Z", 246.7203, 33.2240},
+          {"2024-04-11T11:27:57.387Z", 167.0884, 0.0000}},
+     }},
+    {"Molniya_Helsinque_0",
+     Molniya,
+     Helsinque,
+     48,
+     0,
+     {
+         {{"2024-04-09T12:22:19.106Z", 116.1557, 0.0000},
+          {"2024-04-09T17:07:52.752Z", 58.3519, 57.2405},
+          {"2024-04-09T22:51:14.955Z", 103.9507, 0.0000}},
+         {{"2024-04-10T01:00:56.980Z", 310.8235, 0.0000},
+          {"2024-04-10T05:47:22.994Z", 327.2350, 34.9993},
+          {"2024-04-10T10:14:49.545Z", 308.3854, 0.0000}},
+         {{"2024-04-10T12:17:58.377Z", 116.1845, 0.0000},
+          {"2024-04-10T17:03:28.626Z", 58.3572, 57.2490},
+          {"2024-04-10T22:46:55.232Z", 103.9721, 0.0000}},
+         {{"2024-04-11T00:56:38.006Z", 310.8440, 0.0000},
+          {"2024-04-11T05:43:02.544Z", 327.2448, 34.9957},
+          {"2024-04-11T10:10:28.569Z", 308.4038, 0.0000}},
+     }},
+    {"Estacao400_SaoPaulo_1",
+     Estacao400,
+     SaoPaulo,
+     24,
+     1,
+     {
+         {{"2024-04-09T15:53:49.977Z", 339.1385, 1.0000},
+          {"2024-04-09T15:58:46.992Z", 53.2982, 31.5902},
+          {"2024-04-09T16:03:48.362Z", 127.0602, 1.0000}},
+         {{"2024-04-09T17:31:09.549Z", 280.0680, 1.0000},
+          {"2024-04-09T17:35:33.822Z", 221.6891, 13.8470},
+          {"2024-04-09T17:40:01.098Z", 163.3533, 1.0000}},
+         {{"2024-04-10T00:07:16.899Z", 187.6663, 1.0000},
+          {"2024-04-10T00:11:02.045Z", 141.6567, 7.9656},
+          {"2024-04-10T00:14:45.315Z", 95.6067, 1.0000}},
+         {{"2024-04-10T01:42:50.284Z", 223.7194, 1.0000},
+          {"2024-04-10T01:48:04.050Z", 309.0234, 68.1824},
+          {"2024-04-10T01:53:12.779Z", 34.6050, 1.0000}},
+         {{"2024-04-10T03:23:41.644Z", 294.7489, 1.0000},
+          {"2024-04-10T03:24:13.766Z", 300.7922, 1.1057},
+          {"2024-04-10T03:24:45.866Z", 306.8430, 1.0000}},
+     }},
+    {"Geoestacionario_SaoPaulo_0",
+     Geoestacionario,
+     SaoPaulo,
+     24,
+     0,
+     {
+         {{"2024-04-09T12:00:00.000Z", 351.5488, 62.1415},
+          {"2024-04-10T00:38:50.593Z", 351.5613, 62.2490},
+          {"2024-04-10T12:00:00.000Z", 351.5328, 62.1423}},
+     }},
+    {"Geoestacionario_Helsinque_0", Geoestacionario, Helsinque, 24, 0, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, PassagensComoOSkyfield, testing::ValuesIn(CasosDePassagens),
+                         [](const testing::TestParamInfo<CasoPassagens> &caso) {
+                             return apoio::nomeDoCaso(caso.param.nome);
+                         });
+
+// A pass under way at the start is cut there; it is not always visible.
+TEST(Passagens, CortadaNoInicio)
+{
+    const Sgp4 sgp4(leElementosSgp4(Estacao400.linha1, Estacao400.linha2));
+    const Instante inicio = leInstante("2024-04-09T15:58:00Z");
+    const ResultadoPassagens r = passagens(sgp4, Observador(SaoPaulo), inicio, inicio + std::chrono::hours(1));
+    ASSERT_FALSE(r.erro);
+    ASSERT_EQ(r.passagens.size(), 1u);
+    EXPECT_EQ(r.passagens[0].aos.instante, inicio);
+    confere(r.passagens[0].tca, {"2024-04-09T15:58:46.992Z", 53.2982, 31.5902}, "TCA", 0);
+    confere(r.passagens[0].los, {"2024-04-09T16:04:04.837Z", 127.8494, 0}, "LOS", 0);
+    EXPECT_FALSE(r.passagens[0].sempreVisivel);
+}
+
+// A satellite that decays within the interval (the verification set's
+// 28872, below the surface 55 minutes after its epoch) gives its error and
+// no passes.
+TEST(Passagens, ErroDePropagacao)
+{
+    const Sgp4 sgp4(leElementosSgp4("1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534",
+                                    "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708"));
+    const Instante inicio = leInstante("2005-11-29T00:00:00Z");
+    const ResultadoPassagens r = passagens(sgp4, Observador(SaoPaulo), inicio, inicio + std::chrono::hours(24));
+    EXPECT_EQ(r.erro, ErroSgp4::Decaiu);
+    EXPECT_TRUE(r.passagens.empty());
+}
+
+} // namespace

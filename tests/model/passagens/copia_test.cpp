@@ -1,0 +1,180 @@
+#include "model/passagens/copia.h"
+
+#include "model/orbita/tle.h"
+#include "model/passagens/previsao_passagens.h"
+#include "tests/model/apoio.h"
+#include "tests/model/orbitas.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+// When the station copies: the copy interval of a pass at a C/N0 threshold.
+
+namespace {
+
+using namespace orbitas;
+using apoio::enlaceComEirp;
+using std::chrono::milliseconds;
+
+const Instante Inicio = leInstante("2024-04-09T12:00:00Z");
+
+struct Satelite400 {
+    Sgp4 satelite{leElementosSgp4(Estacao400.linha1, Estacao400.linha2)};
+    Observador observador{SaoPaulo};
+
+    PrevisaoDoSatelite preve(const OrcamentoDaPassagem &orcamento, long double limiar) const
+    {
+        const PedidoDePassagens pedido{Inicio, Inicio + std::chrono::hours(24), 0, limiar};
+        return prevePassagens(satelite, observador, orcamento, pedido);
+    }
+};
+
+// The threshold `abaixoDoMelhor` dB below the pass's best C/N0: where the
+// interval starts and ends, the elevation 0.1 degree further out is below
+// the threshold.
+struct CasoDeCruzamento {
+    const char *nome;
+    long double abaixoDoMelhor;
+};
+
+class CopiaCruzaOLimiar : public testing::TestWithParam<CasoDeCruzamento> {};
+
+// The first point 0.1 degree lower than `de`, walking away from it by
+// `sentido`.
+PontoDoOrcamento maisBaixo(const EnlaceAoLongo &enlace, const InstanteDeCopia &de, milliseconds sentido)
+{
+    PontoDoOrcamento p = enlace.ponto(de.instante);
+    while (p.visada.elevacao > de.elevacao - 0.1)
+        p = enlace.ponto(p.instante + sentido);
+    return p;
+}
+
+TEST_P(CopiaCruzaOLimiar, ElevacaoNoCruzamentoA01Grau)
+{
+    const Satelite400 s;
+    const OrcamentoDaPassagem orcamento(enlaceComEirp(36), Receptor{}, EscalaS::VHF);
+    const EnlaceAoLongo enlace(s.satelite, s.observador, orcamento);
+    const GeometriaDoSatelite geometria =
+        geometriaDoSatelite(s.satelite, s.observador, Inicio, Inicio + std::chrono::hours(24), 0);
+    const PrevisaoDoSatelite melhores = s.preve(orcamento, 0);
+    ASSERT_EQ(geometria.passagens.size(), melhores.passagens.size());
+    int cruzamentos = 0;
+    for (std::size_t n = 0; n < geometria.passagens.size(); ++n) {
+        const PassagemPrevista &p = melhores.passagens[n];
+        const long double limiar = p.copia.margemMaxima - GetParam().abaixoDoMelhor;
+        const VereditoDeCopia v = CriterioDeCopia(orcamento, limiar).veredito(geometria.passagens[n]);
+        ASSERT_TRUE(v.intervalo);
+        const std::string quando = escreveInstante(p.passagem.tca.instante);
+        EXPECT_NEAR(static_cast<double>(v.margemMaxima), static_cast<double>(GetParam().abaixoDoMelhor), 1e-9);
+        EXPECT_GE(enlace.ponto(v.intervalo->de.instante).cn0, limiar) << quando;
+        EXPECT_GE(enlace.ponto(v.intervalo->ate.instante).cn0, limiar) << quando;
+        EXPECT_EQ(v.intervalo->duracao, v.intervalo->ate.instante - v.intervalo->de.instante);
+        // Copy from AOS or to LOS has no crossing to look at.
+        if (v.intervalo->de.instante != p.passagem.aos.instante) {
+            EXPECT_LT(maisBaixo(enlace, v.intervalo->de, milliseconds(-50)).cn0, limiar) << quando;
+            ++cruzamentos;
+        }
+        if (v.intervalo->ate.instante != p.passagem.los.instante) {
+            EXPECT_LT(maisBaixo(enlace, v.intervalo->ate, milliseconds(50)).cn0, limiar) << quando;
+            ++cruzamentos;
+        }
+    }
+    EXPECT_GT(cruzamentos, 0);
+}
+
+const CasoDeCruzamento CasosDeCruzamento[] = {{"1_dB", 1}, {"6_dB", 6}, {"12_dB", 12}};
+INSTANTIATE_TEST_SUITE_P(Tabela, CopiaCruzaOLimiar, testing::ValuesIn(CasosDeCruzamento),
+                         [](const testing::TestParamInfo<CasoDeCruzamento> &caso) { return caso.param.nome; });
+
+TEST(Copia, AbaixoDoLimiarNaoCopiavelEAcimaDeAosALos)
+{
+    const Satelite400 s;
+    const OrcamentoDaPassagem orcamento(enlaceComEirp(36), Receptor{}, EscalaS::VHF);
+    for (const PassagemPrevista &p : s.preve(orcamento, 500).passagens) {
+        EXPECT_FALSE(p.copia.intervalo);
+        EXPECT_LT(p.copia.margemMaxima, 0);
+    }
+    for (const PassagemPrevista &p : s.preve(orcamento, -500).passagens) {
+        ASSERT_TRUE(p.copia.intervalo);
+        EXPECT_EQ(p.copia.intervalo->de.instante, p.passagem.aos.instante);
+        EXPECT_EQ(p.copia.intervalo->ate.instante, p.passagem.los.instante);
+    }
+}
+
+// The verdict needs no track: asking for one changes nothing else.
+TEST(Copia, OPercursoNaoMudaOVeredito)
+{
+    const Satelite400 s;
+    const OrcamentoDaPassagem orcamento(enlaceComEirp(30), Receptor{}, EscalaS::VHF);
+    PedidoDePassagens pedido{Inicio, Inicio + std::chrono::hours(24), 0, 39};
+    const PrevisaoDoSatelite sem = prevePassagens(s.satelite, s.observador, orcamento, pedido);
+    pedido.comPercurso = true;
+    const PrevisaoDoSatelite com = prevePassagens(s.satelite, s.observador, orcamento, pedido);
+    ASSERT_EQ(sem.passagens.size(), com.passagens.size());
+    for (std::size_t n = 0; n < sem.passagens.size(); ++n) {
+        EXPECT_TRUE(sem.passagens[n].percurso.empty());
+        EXPECT_FALSE(com.passagens[n].percurso.empty());
+        EXPECT_EQ(sem.passagens[n].copia.margemMaxima, com.passagens[n].copia.margemMaxima);
+        EXPECT_EQ(sem.passagens[n].copia.intervalo.has_value(), com.passagens[n].copia.intervalo.has_value());
+        if (sem.passagens[n].copia.intervalo) {
+            EXPECT_EQ(sem.passagens[n].copia.intervalo->de.instante, com.passagens[n].copia.intervalo->de.instante);
+        }
+    }
+}
+
+// A stronger satellite is copied from no later, and to no earlier, in every
+// pass of the day.
+TEST(Copia, EirpMaiorNuncaAtrasaOInicio)
+{
+    const Satelite400 s;
+    const float eirps[] = {20, 24, 27, 30, 30.5f, 33, 36, 40, 45, 50};
+    std::vector<PrevisaoDoSatelite> previsoes;
+    for (const float eirp : eirps)
+        previsoes.push_back(s.preve(OrcamentoDaPassagem(enlaceComEirp(eirp), Receptor{}, EscalaS::VHF), 39));
+    int copiaveis = 0;
+    for (std::size_t i = 1; i < previsoes.size(); ++i) {
+        ASSERT_EQ(previsoes[i].passagens.size(), previsoes[0].passagens.size());
+        for (std::size_t n = 0; n < previsoes[i].passagens.size(); ++n) {
+            const auto &fraco = previsoes[i - 1].passagens[n].copia.intervalo;
+            const auto &forte = previsoes[i].passagens[n].copia.intervalo;
+            if (!fraco)
+                continue;
+            ++copiaveis;
+            ASSERT_TRUE(forte) << "EIRP " << eirps[i] << ", passagem " << n;
+            EXPECT_LE(forte->de.instante, fraco->de.instante) << "EIRP " << eirps[i] << ", passagem " << n;
+            EXPECT_GE(forte->ate.instante, fraco->ate.instante) << "EIRP " << eirps[i] << ", passagem " << n;
+        }
+    }
+    EXPECT_GT(copiaveis, 0);
+}
+
+struct CasoDeModo {
+    const char *chave;
+    long double limiar;
+};
+
+class Modos : public testing::TestWithParam<CasoDeModo> {};
+
+TEST_P(Modos, LimiarPublicado)
+{
+    const std::optional<ModoDeOperacao> modo = modoDeOperacao(GetParam().chave);
+    ASSERT_TRUE(modo);
+    EXPECT_EQ(modo->limiar, GetParam().limiar);
+}
+
+const CasoDeModo CasosDeModo[] = {
+    {"cw", 19.4L}, {"ssb", 39}, {"fm", 52}, {"afsk1200", 52.8L}, {"bpsk1200", 40.4L}, {"fsk9600", 53.7L}, {"ft8", 13},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, Modos, testing::ValuesIn(CasosDeModo),
+                         [](const testing::TestParamInfo<CasoDeModo> &caso) { return std::string(caso.param.chave); });
+
+TEST(Modos, ChaveDesconhecidaNaoEModo)
+{
+    EXPECT_FALSE(modoDeOperacao("SSB"));
+    EXPECT_FALSE(modoDeOperacao("psk31"));
+    EXPECT_FALSE(modoDeOperacao(""));
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+// The two plots of a dated pass: the sky's mapping, the current time shown
+// only while the pass is on, the copy band, the palette, an empty pass, and
+// both plots saved as one picture.
+#include "model/orbita/tle.h"
+#include "model/passagens/copia.h"
+#include "model/passagens/previsao_passagens.h"
+#include "tests/model/orbitas.h"
+#include "tests/ui/apoio.h"
+#include "ui/graficos/ceu_da_passagem.h"
+#include "ui/graficos/grafico_tempo_passagem.h"
+#include "ui/graficos/imagem_com_legenda.h"
+#include "ui/graficos/partes_dos_graficos.h"
+#include "ui/passagens/textos_das_passagens.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The highest pass of a day of the station-like orbit over São Paulo, with
+// the threshold 6 dB under its best C/N0: copiable in its middle only.
+struct PassagemDeTeste {
+    std::vector<PontoDoOrcamento> percurso;
+    std::optional<IntervaloDeCopia> copia;
+    long double ruido;
+};
+
+PassagemDeTeste passagemDeTeste()
+{
+    TDadosEnlace dados;
+    valoresIniciais(dados);
+    aplicaSatelite(dados, 5);
+    dados.eirp = 36;
+    const Sgp4 satelite(leElementosSgp4(orbitas::Estacao400.linha1, orbitas::Estacao400.linha2));
+    const Observador observador(orbitas::SaoPaulo);
+    const OrcamentoDaPassagem orcamento(dados, Receptor{}, EscalaS::VHF);
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    PedidoDePassagens pedido{inicio, inicio + 24h, 0, 0};
+    pedido.comPercurso = true;
+    const PrevisaoDoSatelite previsao = prevePassagens(satelite, observador, orcamento, pedido);
+    const auto maisAlta =
+        std::max_element(previsao.passagens.begin(), previsao.passagens.end(), [](const auto &a, const auto &b) {
+            return a.passagem.tca.elevacao < b.passagem.tca.elevacao;
+        });
+    const long double limiar = maisAlta->copia.margemMaxima - 6;
+    const GeometriaDoSatelite geometria = geometriaDoSatelite(satelite, observador, pedido.inicio, pedido.fim, 0);
+    const GeometriaDaPassagem &alta =
+        geometria.passagens[static_cast<std::size_t>(maisAlta - previsao.passagens.begin())];
+    return {maisAlta->percurso, CriterioDeCopia(orcamento, limiar).veredito(alta).intervalo, orcamento.ruido().ruido};
+}
+
+const PassagemDeTeste &passagem()
+{
+    static const PassagemDeTeste p = passagemDeTeste();
+    return p;
+}
+
+double emMs(Instante instante)
+{
+    return static_cast<double>(instante.time_since_epoch().count());
+}
+
+template <typename Serie = QLineSeries>
+Serie *serie(const GraficoTempoDaPassagem &grafico, const QString &nome)
+{
+    for (QAbstractSeries *s : grafico.chart()->series())
+        if (s->name() == nome)
+            return qobject_cast<Serie *>(s);
+    qFatal("no series %s", qPrintable(nome));
+}
+
+QValueAxis *eixo(const GraficoTempoDaPassagem &grafico, const QString &titulo)
+{
+    for (QAbstractAxis *e : grafico.chart()->axes())
+        if (e->titleText() == titulo)
+            return qobject_cast<QValueAxis *>(e);
+    qFatal("no axis %s", qPrintable(titulo));
+}
+
+// Where `valor` lies along `eixo`, 0 at its minimum and 1 at its maximum.
+double fracao(const QValueAxis &eixo, double valor)
+{
+    return (valor - eixo.min()) / (eixo.max() - eixo.min());
+}
+
+// A palette whose sky (Base) differs from its window.
+QPalette paleta(QColor janela, QColor ceu, QColor texto)
+{
+    QPalette p;
+    p.setColor(QPalette::Window, janela);
+    p.setColor(QPalette::Base, ceu);
+    for (auto papel : {QPalette::WindowText, QPalette::Text})
+        p.setColor(papel, texto);
+    return p;
+}
+
+struct Graficos {
+    GraficoTempoDaPassagem tempo;
+    CeuDaPassagem ceu;
+
+    Graficos()
+    {
+        tempo.resize(tempo.sizeHint());
+        ceu.resize(ceu.sizeHint());
+        tempo.mostra(passagem().percurso, passagem().copia, passagem().ruido);
+        ceu.mostra(passagem().percurso, passagem().copia);
+    }
+};
+
+} // namespace
+
+class TestaGraficosDasPassagens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pontoNoCeu_data();
+    void pontoNoCeu();
+    void agoraSoDuranteAPassagem_data();
+    void agoraSoDuranteAPassagem();
+    void faixaDeCopiaCobreOIntervalo();
+    void escalaSRLeOSinalComoOModelo();
+    void horasRedondasCobremAPassagem();
+    void paletaEscuraGraficosEscuros();
+    void percursoVazioNaoMostraNada();
+    void imagemTemOsDoisGraficos();
+};
+
+void TestaGraficosDasPassagens::pontoNoCeu_data()
+{
+    QTest::addColumn<double>("azimute");
+    QTest::addColumn<double>("elevacao");
+    QTest::addColumn<QRectF>("quadrado");
+    QTest::addColumn<QPointF>("esperado");
+    const QRectF q(0, 0, 180, 180);
+    QTest::newRow("zenith") << 0.0 << 90.0 << q << QPointF(90, 90);
+    QTest::newRow("zenith, any azimuth") << 123.0 << 90.0 << q << QPointF(90, 90);
+    QTest::newRow("north on the horizon, up") << 0.0 << 0.0 << q << QPointF(90, 0);
+    QTest::newRow("east on the horizon, right") << 90.0 << 0.0 << q << QPointF(180, 90);
+    QTest::newRow("south on the horizon, down") << 180.0 << 0.0 << q << QPointF(90, 180);
+    QTest::newRow("west on the horizon, left") << 270.0 << 0.0 << q << QPointF(0, 90);
+    QTest::newRow("east at 30, on the 30 ring") << 90.0 << 30.0 << q << QPointF(150, 90);
+    QTest::newRow("north at 60, on the 60 ring") << 0.0 << 60.0 << q << QPointF(90, 60);
+    QTest::newRow("north-east at 45") << 45.0 << 45.0 << q << QPointF(90 + 45 / std::sqrt(2), 90 - 45 / std::sqrt(2));
+    QTest::newRow("below the horizon, on it") << 90.0 << -5.0 << q << QPointF(180, 90);
+    QTest::newRow("square moved") << 90.0 << 0.0 << QRectF(50, 20, 100, 100) << QPointF(150, 70);
+}
+
+void TestaGraficosDasPassagens::pontoNoCeu()
+{
+    QFETCH(double, azimute);
+    QFETCH(double, elevacao);
+    QFETCH(QRectF, quadrado);
+    QFETCH(QPointF, esperado);
+    const QPointF ponto = ::pontoNoCeu(azimute, elevacao, quadrado);
+    QVERIFY2(std::abs(ponto.x() - esperado.x()) < 1e-9 && std::abs(ponto.y() - esperado.y()) < 1e-9,
+             qPrintable(QStringLiteral("(%1, %2)").arg(ponto.x()).arg(ponto.y())));
+}
+
+void TestaGraficosDasPassagens::agoraSoDuranteAPassagem_data()
+{
+    QTest::addColumn<Instante>("agora");
+    QTest::addColumn<bool>("visivel");
+    const auto &percurso = passagem().percurso;
+    const Instante aos = percurso.front().instante, los = percurso.back().instante;
+    QTest::newRow("before AOS") << aos - 1s << false;
+    QTest::newRow("at AOS") << aos << true;
+    QTest::newRow("between two steps") << percurso[3].instante + 4s << true;
+    QTest::newRow("at LOS") << los << true;
+    QTest::newRow("after LOS") << los + 1s << false;
+}
+
+// The current-time line where the clock says, and the satellite's mark on
+// the drawn track, between the two steps about the instant.
+void TestaGraficosDasPassagens::agoraSoDuranteAPassagem()
+{
+    QFETCH(Instante, agora);
+    QFETCH(bool, visivel);
+    Graficos g;
+    g.tempo.defineAgora(agora);
+    g.ceu.defineAgora(agora);
+    const QLineSeries *linha = serie(g.tempo, QStringLiteral("Agora"));
+    QCOMPARE(linha->count() > 0, visivel);
+    QCOMPARE(g.ceu.marcaDoSatelite().has_value(), visivel);
+    if (!visivel)
+        return;
+    QCOMPARE(linha->at(0).x(), emMs(agora));
+    QCOMPARE(linha->at(1).x(), emMs(agora));
+    const auto &percurso = passagem().percurso;
+    const auto depois = std::lower_bound(percurso.begin(), percurso.end(), agora,
+                                         [](const auto &p, Instante t) { return p.instante < t; });
+    const auto antes = depois->instante == agora ? depois : std::prev(depois);
+    const QRectF ceu = g.ceu.ceu();
+    const QPointF a = ::pontoNoCeu(antes->visada.azimute, antes->visada.elevacao, ceu);
+    const QPointF b = ::pontoNoCeu(depois->visada.azimute, depois->visada.elevacao, ceu);
+    const QPointF marca = *g.ceu.marcaDoSatelite();
+    // On the segment from a to b: the two pieces add up to its length.
+    const auto comprimento = [](QPointF v) { return std::hypot(v.x(), v.y()); };
+    QVERIFY(std::abs(comprimento(marca - a) + comprimento(b - marca) - comprimento(b - a)) < 1e-6);
+}
+
+// From the first to the last copiable instant, over the whole power axis;
+// a pass that is not copiable has none.
+void TestaGraficosDasPassagens::faixaDeCopiaCobreOIntervalo()
+{
+    const IntervaloDeCopia copia = *passagem().copia;
+    QVERIFY(copia.de.instante > passagem().percurso.front().instante);
+    QVERIFY(copia.ate.instante < passagem().percurso.back().instante);
+    Graficos g;
+    const QAreaSeries *faixa = serie<QAreaSeries>(g.tempo, QStringLiteral("Copiável"));
+    const QValueAxis *potencia = eixo(g.tempo, QStringLiteral("Potência (dBm)"));
+    const QList<QPointF> cima = {{emMs(copia.de.instante), potencia->max()},
+                                 {emMs(copia.ate.instante), potencia->max()}};
+    const QList<QPointF> baixo = {{emMs(copia.de.instante), potencia->min()},
+                                  {emMs(copia.ate.instante), potencia->min()}};
+    QCOMPARE(faixa->upperSeries()->points(), cima);
+    QCOMPARE(faixa->lowerSeries()->points(), baixo);
+    g.tempo.mostra(passagem().percurso, std::nullopt, passagem().ruido);
+    QVERIFY(faixa->upperSeries()->points().isEmpty());
+    QVERIFY(faixa->lowerSeries()->points().isEmpty());
+}
+
+// Each step's S/N, read on its own scale, stands where its signal stands on
+// the power scale; so does the noise floor's 0 dB.
+void TestaGraficosDasPassagens::escalaSRLeOSinalComoOModelo()
+{
+    Graficos g;
+    const QValueAxis *potencia = eixo(g.tempo, QStringLiteral("Potência (dBm)"));
+    const QValueAxis *relacao = eixo(g.tempo, QStringLiteral("S/N (dB)"));
+    for (const PontoDoOrcamento &p : passagem().percurso)
+        QVERIFY(std::abs(fracao(*potencia, p.sinal) - fracao(*relacao, static_cast<double>(p.relacaoSinalRuido)))
+                < 1e-6);
+    QVERIFY(std::abs(fracao(*potencia, static_cast<double>(passagem().ruido)) - fracao(*relacao, 0)) < 1e-6);
+}
+
+// The time axis starts and ends on round minutes of the local clock around
+// AOS and LOS, its marks a whole number of minutes apart.
+void TestaGraficosDasPassagens::horasRedondasCobremAPassagem()
+{
+    Graficos g;
+    const auto *horas = qobject_cast<QDateTimeAxis *>(g.tempo.chart()->axes(Qt::Horizontal).front());
+    const QDateTime de = horas->min().toLocalTime(), ate = horas->max().toLocalTime();
+    QVERIFY(de <= horaLocal(passagem().percurso.front().instante));
+    QVERIFY(ate >= horaLocal(passagem().percurso.back().instante));
+    QCOMPARE(de.time().second(), 0);
+    QCOMPARE(de.time().msec(), 0);
+    const qint64 passo = de.msecsTo(ate) / (horas->tickCount() - 1);
+    QCOMPARE(passo % 60000, 0);
+    QCOMPARE(de.msecsTo(ate), passo * (horas->tickCount() - 1));
+}
+
+// Each plot repaints in the palette's colours: the time plot takes the
+// chart's dark theme and draws the noise floor in the text colour, the sky
+// fills its disc with the base colour.
+void TestaGraficosDasPassagens::paletaEscuraGraficosEscuros()
+{
+    Graficos g;
+    const QPointF entreOsAneis = ::pontoNoCeu(225, 45, g.ceu.ceu());
+    for (const auto &[cores, tema] :
+         {std::pair{paleta(QColor(239, 239, 239), Qt::white, Qt::black), QChart::ChartThemeLight},
+          std::pair{paleta(QColor(30, 30, 30), QColor(45, 45, 45), Qt::white), QChart::ChartThemeDark}}) {
+        g.tempo.setPalette(cores);
+        g.ceu.setPalette(cores);
+        QCOMPARE(g.tempo.chart()->theme(), tema);
+        QCOMPARE(serie(g.tempo, QStringLiteral("Ruído do receptor"))->pen().color(), cores.color(QPalette::WindowText));
+        QCOMPARE(g.ceu.grab().toImage().pixelColor(entreOsAneis.toPoint()), cores.color(QPalette::Base));
+    }
+}
+
+// A pass shown, then none: no line, no band, no mark, no axes, no text for
+// screen readers, the current time within the pass gone.
+void TestaGraficosDasPassagens::percursoVazioNaoMostraNada()
+{
+    Graficos g;
+    g.tempo.mostra({}, passagem().copia, passagem().ruido);
+    g.ceu.mostra({}, passagem().copia);
+    const Instante meio = passagem().percurso[passagem().percurso.size() / 2].instante;
+    g.tempo.defineAgora(meio);
+    g.ceu.defineAgora(meio);
+    for (QAbstractSeries *s : g.tempo.chart()->series()) {
+        const auto *area = qobject_cast<QAreaSeries *>(s);
+        const auto *linha = area ? area->upperSeries() : qobject_cast<QLineSeries *>(s);
+        QVERIFY2(linha->count() == 0, qPrintable(s->name()));
+    }
+    for (QAbstractAxis *e : g.tempo.chart()->axes())
+        QVERIFY(!e->isVisible());
+    QVERIFY(!g.ceu.marcaDoSatelite());
+    QVERIFY(g.tempo.accessibleDescription().isEmpty());
+    QVERIFY(g.ceu.accessibleDescription().isEmpty());
+    QVERIFY(!g.tempo.grab().isNull());
+    QVERIFY(!g.ceu.grab().isNull());
+}
+
+// Both plots side by side at their own sizes, the caption below.
+void TestaGraficosDasPassagens::imagemTemOsDoisGraficos()
+{
+    Graficos g;
+    const QImage imagem = imagemComLegenda({&g.tempo, &g.ceu}, QStringLiteral("FO-29 — 435,850 MHz"));
+    QCOMPARE(imagem.width(), g.tempo.width() + g.ceu.width());
+    QVERIFY(imagem.height() > std::max(g.tempo.height(), g.ceu.height()));
+    QCOMPARE(imagem.copy(g.tempo.width(), 0, g.ceu.width(), g.ceu.height()),
+             g.ceu.grab().toImage().convertToFormat(imagem.format()));
+}
+
+int main(int argc, char *argv[])
+{
+    return executaSuite<TestaGraficosDasPassagens>(argc, argv);
+}
+
+#include "tst_graficos_passagens.moc"

@@ -1,0 +1,659 @@
+// The passes window on a fresh program per case, its clock fixed at the
+// sets' epoch: its list against the command's report for the same inputs,
+// the countdown's timer, the calendar export, bad element files and
+// locators, what it remembers, and what it follows.
+#include "cli/opcoes_passagens.h"
+#include "cli/pedido.h"
+#include "tests/ui/apoio.h"
+#include "ui/passagens/elementos_das_passagens.h"
+#include "ui/passagens/janela_passagens.h"
+#include "ui/passagens/lista_passagens.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTime>
+#include <QTimeZone>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+const QString Amadores = QStringLiteral(AMADORES);
+const QString Locator = QStringLiteral("GG66rm");
+const QString Inicio = QStringLiteral("2024-04-09T12:00:00Z");
+
+Instante instanteDe(const QString &texto)
+{
+    return leInstante(texto.toStdString());
+}
+
+JanelaDasPassagens *janelaDasPassagens()
+{
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        if (auto *passagens = qobject_cast<JanelaDasPassagens *>(janela))
+            return passagens;
+    }
+    return nullptr;
+}
+
+// Ctrl+N on the main window, its clock fixed at the start before the window
+// is first made, and the window once it is active.
+JanelaDasPassagens *abreProximas(ProgramaDeTeste &s)
+{
+    s.contexto().agora = [] { return instanteDe(Inicio); };
+    QTest::keyClick(s.principal(), Qt::Key_N, Qt::ControlModifier);
+    JanelaDasPassagens *janela = janelaDasPassagens();
+    if (!janela || !esperaAtiva(janela))
+        qFatal("the passes window does not open");
+    return janela;
+}
+
+void digitaLocator(JanelaDasPassagens *janela, const QString &locator)
+{
+    auto *campo = controle<QLineEdit>(janela, QStringLiteral("locator"));
+    digita(campo, locator);
+    QTest::keyClick(campo, Qt::Key_Return);
+}
+
+// The window open over GG66rm with the fixture's sets.
+JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s)
+{
+    JanelaDasPassagens *janela = abreProximas(s);
+    digitaLocator(janela, Locator);
+    janela->abreArquivo(Amadores);
+    return janela;
+}
+
+// The mode `chave` chosen in the window, as the user chooses it.
+void escolheModo(JanelaDasPassagens *janela, const QString &chave)
+{
+    auto *modo = controle<QComboBox>(janela, QStringLiteral("modo"));
+    escolhe(modo, modo->findData(chave));
+}
+
+QTableView *tabela(const JanelaDasPassagens *janela)
+{
+    return controle<QTableView>(janela, QStringLiteral("passagens"));
+}
+
+const ListaDePassagens &modeloDaLista(const JanelaDasPassagens *janela)
+{
+    const auto *ordenada = qobject_cast<const QSortFilterProxyModel *>(tabela(janela)->model());
+    return dynamic_cast<const ListaDePassagens &>(*ordenada->sourceModel());
+}
+
+// The list as shown, row by row in the order shown.
+QList<QStringList> linhasMostradas(const JanelaDasPassagens *janela)
+{
+    const QAbstractItemModel &modelo = *tabela(janela)->model();
+    QList<QStringList> linhas;
+    for (int l = 0; l < modelo.rowCount(); ++l) {
+        QStringList celulas;
+        for (int c = 0; c < modelo.columnCount(); ++c)
+            celulas << modelo.index(l, c).data().toString();
+        linhas << celulas;
+    }
+    return linhas;
+}
+
+// The satellites' check list: each entry's text and whether it is ticked.
+QStringList satelitesMostrados(const JanelaDasPassagens *janela)
+{
+    const auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
+    QStringList entradas;
+    for (int i = 0; i < lista->count(); ++i)
+        entradas << lista->item(i)->text() + (lista->item(i)->checkState() == Qt::Checked ? " [x]" : " [ ]");
+    return entradas;
+}
+
+QListWidgetItem *entradaDoSatelite(const JanelaDasPassagens *janela, const QString &nome)
+{
+    const auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
+    const QList<QListWidgetItem *> achadas = lista->findItems(nome, Qt::MatchExactly);
+    if (achadas.size() != 1)
+        qFatal("no single entry %s in the satellites' list", qPrintable(nome));
+    return achadas.constFirst();
+}
+
+QDateTime local(const QJsonValue &instante)
+{
+    return QDateTime::fromString(instante.toString(), Qt::ISODateWithMs).toLocalTime();
+}
+
+QString hora(const QJsonValue &instante)
+{
+    return local(instante).toString(QStringLiteral("HH:mm:ss"));
+}
+
+// "12:34", or "1:02:03" from an hour on.
+QString duracao(double segundos)
+{
+    const int inteiros = static_cast<int>(std::lround(segundos));
+    const QTime tempo = QTime(0, 0).addSecs(inteiros);
+    return tempo.toString(inteiros < 3600 ? QStringLiteral("mm:ss") : QStringLiteral("H:mm:ss"));
+}
+
+// downlink-calc --passes --json over GG66rm with the fixture's sets from the
+// fixed start, run in process with `extras` added.
+QJsonObject relatorioDoComando(const QStringList &extras = {})
+{
+    const QStringList argumentos = QStringList{QStringLiteral("downlink-calc"), QStringLiteral("--passes"),
+                                               QStringLiteral("--locator"),     Locator,
+                                               QStringLiteral("--tle"),         Amadores,
+                                               QStringLiteral("--start"),       Inicio,
+                                               QStringLiteral("--json")}
+        + extras;
+    const SaidaDasPassagens saida = passagensPedidas(leLinhaDeComando(argumentos).opcoes, ',', false);
+    if (saida.falhou)
+        qFatal("the command failed: %s", saida.erro.value_or("a satellite's error").c_str());
+    return QJsonDocument::fromJson(QByteArray::fromStdString(saida.relatorio)).object();
+}
+
+// The columns the command's report fixes, as the list shows them: the
+// satellite, the date and time of AOS, the duration, the copy interval (the
+// times of its first and last instant) and, when copiable, the margin.
+QList<QStringList> linhasDoComando(const QJsonObject &relatorio)
+{
+    QList<QStringList> linhas;
+    for (const QJsonValue &valor : relatorio[QStringLiteral("passagens")].toArray()) {
+        const QJsonObject p = valor.toObject();
+        const QJsonValue aos = p[QStringLiteral("aos")][QStringLiteral("instante")];
+        const QJsonValue copia = p[QStringLiteral("copia")];
+        QString margem;
+        if (!copia.isNull()) {
+            const double m = copia[QStringLiteral("margemMaxima")].toDouble();
+            margem = QStringLiteral("%1%2 dB").arg(
+                m < 0 ? QStringLiteral("−") : QStringLiteral("+"),
+                QString::number(std::fabs(m), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
+        }
+        linhas << QStringList{p[QStringLiteral("satelite")].toString(),
+                              local(aos).toString(QStringLiteral("dd/MM/yyyy")),
+                              hora(aos),
+                              duracao(p[QStringLiteral("duracao")].toDouble()),
+                              copia.isNull()
+                                  ? QStringLiteral("não copiável")
+                                  : QStringLiteral("de %1 a %2")
+                                        .arg(hora(copia[QStringLiteral("de")]), hora(copia[QStringLiteral("ate")])),
+                              margem};
+    }
+    return linhas;
+}
+
+// The same columns of the window's list; the margin of a pass not copiable
+// is left out, as the report has none.
+QList<QStringList> linhasDaJanela(const JanelaDasPassagens *janela)
+{
+    QList<QStringList> linhas;
+    for (const QStringList &celulas : linhasMostradas(janela)) {
+        const bool copiavel = celulas[ListaDePassagens::Copia] != QStringLiteral("não copiável");
+        linhas << QStringList{
+            celulas[ListaDePassagens::Satelite], celulas[ListaDePassagens::Data],
+            celulas[ListaDePassagens::Aos],      celulas[ListaDePassagens::Duracao],
+            celulas[ListaDePassagens::Copia],    copiavel ? celulas[ListaDePassagens::Margem] : QString()};
+    }
+    return linhas;
+}
+
+// An iCalendar file's content lines: each ended by CRLF and at most 75
+// octets, folded lines joined again. Empty when a line breaks the rules.
+QStringList linhasDoCalendario(const QByteArray &bytes, QString &falha)
+{
+    QStringList linhas;
+    qsizetype inicio = 0;
+    while (inicio < bytes.size()) {
+        const qsizetype fim = bytes.indexOf("\r\n", inicio);
+        if (fim < 0) {
+            falha = QStringLiteral("a line without CRLF at octet %1").arg(inicio);
+            return {};
+        }
+        const QByteArray linha = bytes.mid(inicio, fim - inicio);
+        if (linha.size() > 75 || linha.contains('\n') || linha.contains('\r')) {
+            falha = QStringLiteral("a bad line: %1").arg(QString::fromUtf8(linha));
+            return {};
+        }
+        if (linha.startsWith(' ') || linha.startsWith('\t'))
+            linhas.last() += QString::fromUtf8(linha.mid(1));
+        else
+            linhas << QString::fromUtf8(linha);
+        inicio = fim + 2;
+    }
+    return linhas;
+}
+
+// "20240409T183012Z" in local time, to the second.
+QString horaDoCalendario(const QString &valor)
+{
+    QDateTime utc = QDateTime::fromString(valor, QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    utc.setTimeZone(QTimeZone::utc());
+    return utc.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QByteArray conteudo(const QString &arquivo)
+{
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(arquivo));
+    return entrada.readAll();
+}
+
+void grava(const QString &arquivo, const QByteArray &bytes)
+{
+    QFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(arquivo));
+}
+
+// The fixture's sets in the opposite order, as another file may hold them.
+QByteArray amadoresAoContrario()
+{
+    const QList<QByteArray> linhas = conteudo(Amadores).trimmed().split('\n');
+    QByteArray invertido;
+    for (qsizetype i = linhas.size() - 3; i >= 0; i -= 3)
+        invertido += linhas[i] + '\n' + linhas[i + 1] + '\n' + linhas[i + 2] + '\n';
+    return invertido;
+}
+
+enum class Escondida { PorEsc, Minimizada };
+
+enum class ArquivoRuim { Ausente, Pasta, Binario, Grande, SemConjuntos, SoTexto };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Escondida)
+Q_DECLARE_METATYPE(ArquivoRuim)
+
+class TestaPassagens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void listaIgualAoComando_data();
+    void listaIgualAoComando();
+    void contagemSoComAJanelaExposta_data();
+    void contagemSoComAJanelaExposta();
+    void calendarioUmEventoPorPassagemCopiavel();
+    void calendarioSemPassagemCopiavelRecusado_data();
+    void calendarioSemPassagemCopiavelRecusado();
+    void arquivoRuimMantemOsConjuntos_data();
+    void arquivoRuimMantemOsConjuntos();
+    void primeiraVezPedeOLocator();
+    void estacaoEArquivoLembrados();
+    void sateliteDesmarcadoSaiSemRecalcular();
+    void teclaNaPrincipalReavaliaAsPassagens();
+    void tabelaDePassosDaPassagemEscolhida();
+};
+
+// The list's times are local: a zone away from UTC, with no summer time,
+// shows a time or date taken as UTC.
+void TestaPassagens::initTestCase()
+{
+    qputenv("TZ", "<-03>3");
+    tzset();
+}
+
+// Each case starts with no settings kept.
+void TestaPassagens::init()
+{
+    QSettings().clear();
+}
+
+void TestaPassagens::listaIgualAoComando_data()
+{
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("default mode, SSB") << QString();
+    QTest::newRow("FM, some passes not copiable") << QStringLiteral("fm");
+}
+
+// Same passes in the same order, satellites, times to the second in local
+// time, copy intervals and margins as the command's report.
+void TestaPassagens::listaIgualAoComando()
+{
+    QFETCH(QString, modo);
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    if (!modo.isEmpty())
+        escolheModo(janela, modo);
+    const QList<QStringList> esperadas =
+        linhasDoComando(relatorioDoComando(modo.isEmpty() ? QStringList() : QStringList{"--mode", modo}));
+    QVERIFY(esperadas.size() > 10);
+    QCOMPARE(linhasDaJanela(janela), esperadas);
+    QVERIFY(s.erros.isEmpty());
+}
+
+void TestaPassagens::contagemSoComAJanelaExposta_data()
+{
+    QTest::addColumn<Escondida>("como");
+    QTest::newRow("Esc") << Escondida::PorEsc;
+    QTest::newRow("minimised") << Escondida::Minimizada;
+}
+
+// The countdown names the next pass and its time to AOS, moves on with the
+// clock at each tick, and its timer runs only while the window is exposed.
+void TestaPassagens::contagemSoComAJanelaExposta()
+{
+    QFETCH(Escondida, como);
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const QList<QTimer *> timers = janela->findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(timers.size(), 1);
+    QTimer *relogio = timers.constFirst();
+    QVERIFY(QTest::qWaitForWindowExposed(janela));
+    QTRY_VERIFY(relogio->isActive());
+
+    const ListaDePassagens &lista = modeloDaLista(janela);
+    QVERIFY(lista.proxima() >= 0);
+    const Instante aos = lista.geometria(lista.proxima()).passagem.aos.instante;
+    const QString nome = lista.nomeDoSatelite(lista.proxima());
+    // From the second the clock shows to the second the AOS column shows.
+    const auto contagem = [&](Instante agora) {
+        const auto segundo = [](Instante t) { return std::chrono::floor<std::chrono::seconds>(t.time_since_epoch()); };
+        const auto falta = static_cast<int>((segundo(aos) - segundo(agora)).count());
+        return QStringLiteral("próxima: %1 em %2").arg(nome, QTime(0, 0).addSecs(falta).toString("HH:mm:ss"));
+    };
+    QCOMPARE(texto(janela, QStringLiteral("contagem")), contagem(instanteDe(Inicio)));
+    const Instante depois = instanteDe(Inicio) + std::chrono::seconds(61);
+    s.contexto().agora = [depois] { return depois; };
+    dispara(relogio);
+    QCOMPARE(texto(janela, QStringLiteral("contagem")), contagem(depois));
+
+    if (como == Escondida::PorEsc)
+        QTest::keyClick(janela, Qt::Key_Escape);
+    else
+        janela->showMinimized();
+    // QSKIP with no further argument is refused by clang's -Wpedantic; this
+    // is what it stands for.
+    if (como == Escondida::Minimizada && !QTest::qWaitFor([janela] { return !janela->windowHandle()->isExposed(); })) {
+        QTest::qSkip("this platform leaves a minimised window exposed", __FILE__, __LINE__);
+        return;
+    }
+    QTRY_VERIFY(!relogio->isActive());
+
+    janela->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(janela));
+    QTRY_VERIFY(relogio->isActive());
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Every line ends in CRLF within 75 octets; unfolded, the file holds one
+// event per copiable pass of the list, starting when its copy starts.
+void TestaPassagens::calendarioUmEventoPorPassagemCopiavel()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    escolheModo(janela, QStringLiteral("fm"));
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("passagens.ics"));
+    QCOMPARE(janela->exportaCalendario(arquivo), std::nullopt);
+
+    QString falha;
+    const QStringList linhas = linhasDoCalendario(conteudo(arquivo), falha);
+    QVERIFY2(falha.isEmpty(), qPrintable(falha));
+    QCOMPARE(linhas.constFirst(), QStringLiteral("BEGIN:VCALENDAR"));
+    QCOMPARE(linhas.constLast(), QStringLiteral("END:VCALENDAR"));
+    QStringList eventos;
+    QString inicio;
+    for (const QString &linha : linhas) {
+        if (linha.startsWith(QLatin1String("DTSTART:")))
+            inicio = horaDoCalendario(linha.mid(8));
+        else if (linha.startsWith(QLatin1String("SUMMARY:")))
+            eventos << linha.mid(8).section(QStringLiteral("\\,"), 0, 0) + ' ' + inicio;
+    }
+    QCOMPARE(linhas.count(QStringLiteral("BEGIN:VEVENT")), eventos.size());
+    QCOMPARE(linhas.count(QStringLiteral("END:VEVENT")), eventos.size());
+
+    QStringList copiaveis;
+    for (const QStringList &celulas : linhasMostradas(janela)) {
+        const QString copia = celulas[ListaDePassagens::Copia];
+        if (copia.startsWith(QLatin1String("de ")))
+            copiaveis << celulas[ListaDePassagens::Satelite] + ' ' + copia.section(QLatin1Char(' '), 1, 1);
+    }
+    QVERIFY(!copiaveis.isEmpty());
+    QVERIFY2(copiaveis.size() < linhasMostradas(janela).size(), "every pass copiable: none left out");
+    QCOMPARE(eventos, copiaveis);
+}
+
+void TestaPassagens::calendarioSemPassagemCopiavelRecusado_data()
+{
+    QTest::addColumn<bool>("semSatelites");
+    QTest::newRow("threshold over every pass") << false;
+    QTest::newRow("every satellite left out") << true;
+}
+
+// With no copiable pass in the list the export says why and writes nothing.
+void TestaPassagens::calendarioSemPassagemCopiavelRecusado()
+{
+    QFETCH(bool, semSatelites);
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    if (semSatelites) {
+        auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
+        for (int i = 0; i < lista->count(); ++i)
+            lista->item(i)->setCheckState(Qt::Unchecked);
+        QCOMPARE(linhasMostradas(janela).size(), 0);
+    } else {
+        escolheModo(janela, QStringLiteral("outro"));
+        auto *cn0 = controle<QLineEdit>(janela, QStringLiteral("cn0"));
+        digita(cn0, QStringLiteral("100"));
+        QTest::keyClick(cn0, Qt::Key_Return);
+        const QList<QStringList> linhas = linhasMostradas(janela);
+        QVERIFY(!linhas.isEmpty());
+        for (const QStringList &celulas : linhas)
+            QCOMPARE(celulas[ListaDePassagens::Copia], QStringLiteral("não copiável"));
+    }
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("passagens.ics"));
+    const std::optional<QString> falha = janela->exportaCalendario(arquivo);
+    QVERIFY(falha);
+    QVERIFY2(falha->contains(QStringLiteral("nenhuma passagem da lista é copiável")), qPrintable(*falha));
+    QVERIFY(!QFileInfo::exists(arquivo));
+    QVERIFY(s.erros.isEmpty());
+    QVERIFY(s.avisos.isEmpty());
+}
+
+void TestaPassagens::arquivoRuimMantemOsConjuntos_data()
+{
+    QTest::addColumn<ArquivoRuim>("arquivo");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("missing") << ArquivoRuim::Ausente << "o arquivo não existe";
+    QTest::newRow("folder") << ArquivoRuim::Pasta << "é uma pasta";
+    QTest::newRow("binary") << ArquivoRuim::Binario << "não é de texto";
+    QTest::newRow("over 10 MB") << ArquivoRuim::Grande << "passa de 10 MB";
+    QTest::newRow("no sets") << ArquivoRuim::SemConjuntos << "nenhum conjunto de elementos";
+    QTest::newRow("a web page saved in its place")
+        << ArquivoRuim::SoTexto << "nenhum conjunto de elementos do arquivo se lê (linha 1:";
+}
+
+// The window says what is wrong with the file, and its sets, check list and
+// passes stay as they were.
+void TestaPassagens::arquivoRuimMantemOsConjuntos()
+{
+    QFETCH(ArquivoRuim, arquivo);
+    QFETCH(QString, motivo);
+    const QTemporaryDir pasta;
+    QString caminho = pasta.filePath(QStringLiteral("elementos.tle"));
+    switch (arquivo) {
+    case ArquivoRuim::Ausente:
+        break;
+    case ArquivoRuim::Pasta:
+        caminho = pasta.path();
+        break;
+    case ArquivoRuim::Binario:
+        grava(caminho, conteudo(Amadores).replace('\n', QByteArray("\n\0", 2)));
+        break;
+    case ArquivoRuim::Grande:
+        grava(caminho, conteudo(Amadores).leftJustified(ElementosDasPassagens::TamanhoMaximo + 1, '\n'));
+        break;
+    case ArquivoRuim::SemConjuntos:
+        grava(caminho, "\n  \n\t\n");
+        break;
+    case ArquivoRuim::SoTexto:
+        grava(caminho, "<html><body>No GP data found</body></html>\n");
+        break;
+    }
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const QList<QStringList> passagens = linhasMostradas(janela);
+    const QStringList satelites = satelitesMostrados(janela);
+    QVERIFY(!passagens.isEmpty());
+    QVERIFY(controle<QLabel>(janela, QStringLiteral("mensagemElementos"))->isHidden());
+
+    janela->abreArquivo(caminho);
+    auto *mensagem = controle<QLabel>(janela, QStringLiteral("mensagemElementos"));
+    QVERIFY(mensagem->isVisible());
+    QVERIFY2(mensagem->text().contains(motivo), qPrintable(mensagem->text()));
+    QVERIFY2(mensagem->text().contains(QDir::toNativeSeparators(caminho)), qPrintable(mensagem->text()));
+    QCOMPARE(linhasMostradas(janela), passagens);
+    QCOMPARE(satelitesMostrados(janela), satelites);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// With no station kept the locator takes the keys first; a locator and
+// Enter list the passes at once. A locator that does not read leaves its
+// message, the passes and the text typed.
+void TestaPassagens::primeiraVezPedeOLocator()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    auto *locator = controle<QLineEdit>(janela, QStringLiteral("locator"));
+    QCOMPARE(QApplication::focusWidget(), locator);
+    janela->abreArquivo(Amadores);
+    QCOMPARE(linhasMostradas(janela).size(), 0);
+
+    QTest::keyClicks(QApplication::focusWidget(), Locator);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QList<QStringList> passagens = linhasMostradas(janela);
+    QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorioDoComando()));
+    QVERIFY(controle<QLabel>(janela, QStringLiteral("mensagemEstacao"))->isHidden());
+
+    digitaLocator(janela, QStringLiteral("ZZ99"));
+    auto *mensagem = controle<QLabel>(janela, QStringLiteral("mensagemEstacao"));
+    QVERIFY(mensagem->isVisible());
+    QVERIFY2(mensagem->text().startsWith(QStringLiteral("Estação não mudou: ")), qPrintable(mensagem->text()));
+    QCOMPARE(locator->text(), QStringLiteral("ZZ99"));
+    QCOMPARE(linhasMostradas(janela), passagens);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A program started again with the same settings opens the window on the
+// station and the file of the last run, with the same passes.
+void TestaPassagens::estacaoEArquivoLembrados()
+{
+    QList<QStringList> passagens;
+    QStringList satelites;
+    {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComAmadores(s);
+        passagens = linhasMostradas(janela);
+        satelites = satelitesMostrados(janela);
+    }
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    QCOMPARE(texto(janela, QStringLiteral("locator")), Locator);
+    QCOMPARE(satelitesMostrados(janela), satelites);
+    QCOMPARE(linhasMostradas(janela), passagens);
+    QVERIFY(!passagens.isEmpty());
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Unticked, a satellite's passes leave the list and the others stay, from
+// the geometry already worked out; the choice is kept by name, into
+// another file that lists the sets in another order.
+void TestaPassagens::sateliteDesmarcadoSaiSemRecalcular()
+{
+    const QString fora = QStringLiteral("SSO-CUBE-1");
+    const auto semOSatelite = [&fora](QList<QStringList> linhas) {
+        linhas.removeIf([&fora](const QStringList &celulas) { return celulas[ListaDePassagens::Satelite] == fora; });
+        return linhas;
+    };
+    const QTemporaryDir pasta;
+    const QString aoContrario = pasta.filePath(QStringLiteral("ao_contrario.tle"));
+    grava(aoContrario, amadoresAoContrario());
+    QList<QStringList> restantes;
+    {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComAmadores(s);
+        const QList<QStringList> todas = linhasMostradas(janela);
+        restantes = semOSatelite(todas);
+        QVERIFY(!restantes.isEmpty() && restantes.size() < todas.size());
+        const GeometriaDaPassagem *geometria = &modeloDaLista(janela).geometria(0);
+        QVERIFY(modeloDaLista(janela).nomeDoSatelite(0) != fora);
+
+        entradaDoSatelite(janela, fora)->setCheckState(Qt::Unchecked);
+        QCOMPARE(linhasMostradas(janela), restantes);
+        QCOMPARE(&modeloDaLista(janela).geometria(0), geometria);
+        janela->abreArquivo(aoContrario);
+        QCOMPARE(entradaDoSatelite(janela, fora)->checkState(), Qt::Unchecked);
+        QCOMPARE(linhasMostradas(janela), restantes);
+    }
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    QCOMPARE(entradaDoSatelite(janela, fora)->checkState(), Qt::Unchecked);
+    QCOMPARE(linhasMostradas(janela), restantes);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A keystroke in the main window's EIRP judges the listed passes again:
+// their copy intervals and margins are the command's for the new EIRP.
+void TestaPassagens::teclaNaPrincipalReavaliaAsPassagens()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const QList<QStringList> antes = linhasDaJanela(janela);
+    QVERIFY(ativa(s.principal()));
+    digita(controle<QLineEdit>(s.principal(), QStringLiteral("Edit8")), QStringLiteral("-7"));
+    const QList<QStringList> esperadas = linhasDoComando(relatorioDoComando({QStringLiteral("--eirp=-7")}));
+    QVERIFY(esperadas != antes);
+    QTRY_COMPARE(linhasDaJanela(janela), esperadas);
+    QVERIFY(s.erros.isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    return executaSuite<TestaPassagens>(argc, argv);
+}
+
+// The step table shows the selected pass from AOS to LOS when its tab is
+// chosen, and follows another selection while it is; what it shows is what
+// Ctrl+C copies from it.
+void TestaPassagens::tabelaDePassosDaPassagemEscolhida()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    auto *passos = controle<QTableWidget>(janela, QStringLiteral("passos"));
+    auto *lista = tabela(janela);
+    const auto primeiraHora = [&] { return passos->item(0, 0)->text(); };
+    controle<QTabWidget>(janela, QStringLiteral("abas"))->setCurrentIndex(1);
+    QVERIFY(passos->rowCount() > 2);
+    const auto aosDaLinha = [&](int linha) {
+        return lista->model()->index(linha, ListaDePassagens::Aos).data().toString();
+    };
+    QCOMPARE(primeiraHora(), aosDaLinha(lista->currentIndex().row()));
+    lista->setCurrentIndex(lista->model()->index(3, ListaDePassagens::Satelite));
+    QCOMPARE(primeiraHora(), aosDaLinha(3));
+    passos->setFocus();
+    const QStringList copiadas = janela->textoParaCopiar().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(copiadas.size(), passos->rowCount() + 1);
+    QCOMPARE(copiadas.at(1).section(QLatin1Char('\t'), 0, 0), primeiraHora());
+}
+
+#include "tst_passagens.moc"

@@ -1,0 +1,251 @@
+#include "ui/graficos/grafico_tempo_passagem.h"
+
+#include "ui/graficos/partes_dos_graficos.h"
+#include "ui/passagens/textos_das_passagens.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QEvent>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QTimeZone>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QSize TamanhoPreferido(640, 380); // px
+// Round steps of the time marks, in minutes: the first that needs no more
+// than MarcasDeHora intervals over the pass.
+constexpr int PassosDeHora[] = {1, 2, 5, 10, 15, 30, 60, 120, 180, 360, 720, 1440};
+constexpr qint64 MarcasDeHora = 6;
+constexpr qint64 MsPorMinuto = 60000;
+constexpr double IntervalosDoDoppler = 4; // about as many marks on the Doppler axis
+constexpr double MenorFaixaDoDoppler = 1; // kHz: a geostationary satellite's hardly moves
+constexpr double FolgaDoDoppler = 4;      // a kept axis at most this many times the shifts
+constexpr int OpacidadeDaCopia = 60;      // of 255
+
+double emMs(Instante instante)
+{
+    return static_cast<double>(instante.time_since_epoch().count());
+}
+
+// 1, 2 or 5 times a power of ten: the smallest of them not below `bruto`.
+double passoRedondo(double bruto)
+{
+    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    for (double multiplo : {1.0, 2.0, 5.0})
+        if (multiplo * potencia >= bruto)
+            return multiplo * potencia;
+    return 10 * potencia;
+}
+
+QValueAxis *eixoDeValores(const QString &titulo)
+{
+    auto *eixo = new QValueAxis;
+    eixo->setTitleText(titulo);
+    eixo->setLabelFormat(QStringLiteral("%.0f"));
+    eixo->setTickType(QValueAxis::TicksDynamic);
+    eixo->setTickAnchor(0);
+    return eixo;
+}
+
+} // namespace
+
+GraficoTempoDaPassagem::GraficoTempoDaPassagem(QWidget *pai) : QChartView(new QChart, pai)
+{
+    setRenderHint(QPainter::Antialiasing);
+    // Nothing in it answers a key.
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Gráfico do sinal ao longo do tempo"));
+    QChart &grafico = *chart();
+    grafico.setLocalizeNumbers(true);
+    horas_ = new QDateTimeAxis;
+    horas_->setFormat(QStringLiteral("HH:mm"));
+    horas_->setTitleText(QStringLiteral("Hora local"));
+    potencia_ = eixoDeValores(QStringLiteral("Potência (dBm)"));
+    relacao_ = eixoDeValores(QStringLiteral("S/N (dB)"));
+    doppler_ = eixoDeValores(QStringLiteral("Doppler (kHz)"));
+    // The power axis draws the grid; more would only cost paint.
+    relacao_->setGridLineVisible(false);
+    doppler_->setGridLineVisible(false);
+    grafico.addAxis(horas_, Qt::AlignBottom);
+    grafico.addAxis(potencia_, Qt::AlignLeft);
+    grafico.addAxis(relacao_, Qt::AlignLeft);
+    grafico.addAxis(doppler_, Qt::AlignRight);
+
+    copia_ = new QAreaSeries;
+    copia_->setName(QStringLiteral("Copiável"));
+    copia_->setUpperSeries(new QLineSeries(copia_));
+    copia_->setLowerSeries(new QLineSeries(copia_));
+    grafico.addSeries(copia_);
+    copia_->attachAxis(horas_);
+    copia_->attachAxis(potencia_);
+    ruido_ = novaSerie(grafico, QStringLiteral("Ruído do receptor"), {horas_, potencia_});
+    sinal_ = novaSerie(grafico, QStringLiteral("Sinal recebido"), {horas_, potencia_});
+    desvio_ = novaSerie(grafico, QStringLiteral("Doppler"), {horas_, doppler_});
+    agora_ = novaSerie(grafico, QStringLiteral("Agora"), {horas_, potencia_});
+    grafico.legend()->setAlignment(Qt::AlignBottom);
+    // The window gives the plot little height: all of it goes to the curves.
+    grafico.setMargins(QMargins(2, 2, 2, 2));
+    grafico.setBackgroundRoundness(0);
+    grafico.layout()->setContentsMargins(0, 0, 0, 0);
+    // A vertical line at the current time explains itself.
+    grafico.legend()->markers(agora_).front()->setVisible(false);
+    seguePaleta();
+    mostra({}, std::nullopt, 0);
+}
+
+QSize GraficoTempoDaPassagem::sizeHint() const
+{
+    return TamanhoPreferido;
+}
+
+void GraficoTempoDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurso,
+                                    const std::optional<IntervaloDeCopia> &copia, long double ruido)
+{
+    setAccessibleDescription(descricaoDaPassagem(percurso, copia));
+    const bool vazio = percurso.empty();
+    for (QAbstractAxis *eixo : chart()->axes())
+        eixo->setVisible(!vazio);
+    chart()->legend()->setVisible(!vazio);
+    QList<QPointF> sinal, desvio, nivelDoRuido;
+    for (const PontoDoOrcamento &ponto : percurso) {
+        sinal.append({emMs(ponto.instante), ponto.sinal});
+        desvio.append({emMs(ponto.instante), static_cast<double>(ponto.doppler / 1000)});
+    }
+    if (vazio) {
+        inicio_.reset();
+        fim_.reset();
+    } else {
+        inicio_ = percurso.front().instante;
+        fim_ = percurso.back().instante;
+        ajustaHoras(*inicio_, *fim_);
+        ajustaNiveis(percurso, static_cast<double>(ruido));
+        ajustaDoppler(desvio);
+        nivelDoRuido = {{emMs(*inicio_), static_cast<double>(ruido)}, {emMs(*fim_), static_cast<double>(ruido)}};
+    }
+    sinal_->replace(sinal);
+    desvio_->replace(desvio);
+    trocaSeMudou(*ruido_, nivelDoRuido);
+    mostraCopia(vazio ? std::optional<IntervaloDeCopia>() : copia);
+    posicionaAgora();
+}
+
+void GraficoTempoDaPassagem::defineAgora(Instante agora)
+{
+    instanteAgora_ = agora;
+    posicionaAgora();
+}
+
+// From a round minute before AOS to one after LOS, in local time, with a mark
+// at each round step between.
+void GraficoTempoDaPassagem::ajustaHoras(Instante inicio, Instante fim)
+{
+    const qint64 fuso = static_cast<qint64>(horaLocal(inicio).offsetFromUtc()) * 1000;
+    const qint64 de = inicio.time_since_epoch().count() + fuso;
+    const qint64 ate = fim.time_since_epoch().count() + fuso;
+    qint64 passo = 0, primeira = 0, intervalos = 0;
+    for (int minutos : PassosDeHora) {
+        passo = minutos * MsPorMinuto;
+        primeira = de / passo - (de % passo < 0);
+        const qint64 ultima = ate / passo + (ate % passo > 0);
+        intervalos = std::max<qint64>(ultima - primeira, 1);
+        if (intervalos <= MarcasDeHora)
+            break;
+    }
+    const qint64 minimo = primeira * passo - fuso;
+    horas_->setRange(QDateTime::fromMSecsSinceEpoch(minimo, QTimeZone::utc()),
+                     QDateTime::fromMSecsSinceEpoch(minimo + intervalos * passo, QTimeZone::utc()));
+    horas_->setTickCount(static_cast<int>(intervalos) + 1);
+}
+
+// The S/N of a step is its signal above the noise floor, so the S/N scale is
+// the power scale moved by the difference the model gives: the power curve
+// reads on both.
+void GraficoTempoDaPassagem::ajustaNiveis(const std::vector<PontoDoOrcamento> &percurso, double ruido)
+{
+    const auto [fraco, forte] = std::minmax_element(percurso.begin(), percurso.end(),
+                                                    [](const auto &a, const auto &b) { return a.sinal < b.sinal; });
+    const double baixo = std::min<double>(fraco->sinal, ruido);
+    const double alto = std::max<double>(forte->sinal, ruido);
+    if (!faixaAindaServe(*potencia_, baixo, alto))
+        mostraFaixa(*potencia_, faixaDeNivel(baixo, alto));
+    const double acimaDoRuido = static_cast<double>(percurso.front().sinal - percurso.front().relacaoSinalRuido);
+    relacao_->setRange(potencia_->min() - acimaDoRuido, potencia_->max() - acimaDoRuido);
+    relacao_->setTickInterval(potencia_->tickInterval());
+}
+
+// Round marks around the shifts, zero among them.
+void GraficoTempoDaPassagem::ajustaDoppler(const QList<QPointF> &doppler)
+{
+    double minimo = 0, maximo = 0;
+    for (const QPointF &ponto : doppler) {
+        minimo = std::min(minimo, ponto.y());
+        maximo = std::max(maximo, ponto.y());
+    }
+    // Kept while the shifts fit and fill a quarter of it, as the level axes
+    // are kept: typing a frequency digit by digit then keeps the plot still.
+    const double faixa = std::max(maximo - minimo, MenorFaixaDoDoppler);
+    if (minimo >= doppler_->min() && maximo <= doppler_->max()
+        && doppler_->max() - doppler_->min() <= FolgaDoDoppler * faixa)
+        return;
+    const double passo = passoRedondo(faixa / IntervalosDoDoppler);
+    doppler_->setRange(std::floor(minimo / passo) * passo, std::ceil(maximo / passo) * passo);
+    doppler_->setTickInterval(passo);
+    const int decimais = std::max(0, -static_cast<int>(std::floor(std::log10(passo))));
+    doppler_->setLabelFormat(QStringLiteral("%.%1f").arg(decimais));
+}
+
+// A band over the whole height of the power axis, from the first to the
+// last copiable instant. The band and the current-time line empty their
+// points rather than hide: a legend does not lay itself out again when a
+// series shows or hides.
+void GraficoTempoDaPassagem::mostraCopia(const std::optional<IntervaloDeCopia> &copia)
+{
+    QList<QPointF> cima, baixo;
+    if (copia) {
+        for (Instante instante : {copia->de.instante, copia->ate.instante}) {
+            cima.append({emMs(instante), potencia_->max()});
+            baixo.append({emMs(instante), potencia_->min()});
+        }
+    }
+    trocaSeMudou(*copia_->upperSeries(), cima);
+    trocaSeMudou(*copia_->lowerSeries(), baixo);
+}
+
+void GraficoTempoDaPassagem::posicionaAgora()
+{
+    QList<QPointF> linha;
+    if (instanteAgora_ && inicio_ && *instanteAgora_ >= *inicio_ && *instanteAgora_ <= *fim_) {
+        const double x = emMs(*instanteAgora_);
+        linha = {{x, potencia_->min()}, {x, potencia_->max()}};
+    }
+    trocaSeMudou(*agora_, linha);
+}
+
+void GraficoTempoDaPassagem::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        seguePaleta();
+    QChartView::changeEvent(evento);
+}
+
+// The theme of the palette; the noise floor in the text colour, dashed, and
+// the current time and the copy band in the highlight colour.
+void GraficoTempoDaPassagem::seguePaleta()
+{
+    temaDaPaleta(*chart(), palette());
+    ruido_->setPen(QPen(palette().color(QPalette::WindowText), 1.5, Qt::DashLine));
+    agora_->setPen(QPen(palette().color(QPalette::Highlight), 2));
+    QColor faixa = palette().color(QPalette::Highlight);
+    faixa.setAlpha(OpacidadeDaCopia);
+    copia_->setBrush(faixa);
+    copia_->setPen(Qt::NoPen);
+    engrossa({sinal_, desvio_});
+}

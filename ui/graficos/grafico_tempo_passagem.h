@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/orbita/tempo.h"
+#include "model/passagens/copia.h"
+#include "model/passagens/orcamento_passagem.h"
+
+#include <QChartView>
+
+#include <optional>
+#include <vector>
+
+class QAreaSeries;
+class QDateTimeAxis;
+class QLineSeries;
+class QValueAxis;
+
+// One pass against the local time: the received power and the noise floor
+// in dBm on the left, with a second scale beside it reading the same curve
+// as S/N in dB (0 dB on the noise floor); the Doppler shift in kHz on the
+// right; the copy interval shaded, and a vertical line at the current time
+// while the pass is on. Light or dark to match the palette.
+class GraficoTempoDaPassagem : public QChartView {
+public:
+    explicit GraficoTempoDaPassagem(QWidget *pai = nullptr);
+
+    // Replaces what the plot shows by the steps of `percurso`, in time order,
+    // the stretch `copia` shaded and the noise floor at `ruido` dBm. An
+    // empty `percurso` leaves the plot empty.
+    void mostra(const std::vector<PontoDoOrcamento> &percurso, const std::optional<IntervaloDeCopia> &copia,
+                long double ruido);
+
+    // Moves the current-time line to `agora`, or hides it when `agora` lies
+    // outside the pass; the curves are left alone, so it can run every second.
+    void defineAgora(Instante agora);
+
+    // Room for the curves, the four axes' marks and the legend.
+    QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *evento) override;
+
+private:
+    void seguePaleta();
+    void ajustaHoras(Instante inicio, Instante fim);
+    void ajustaNiveis(const std::vector<PontoDoOrcamento> &percurso, double ruido);
+    void ajustaDoppler(const QList<QPointF> &doppler);
+    void mostraCopia(const std::optional<IntervaloDeCopia> &copia);
+    void posicionaAgora();
+
+    QDateTimeAxis *horas_;
+    QValueAxis *potencia_;
+    QValueAxis *relacao_;
+    QValueAxis *doppler_;
+    QAreaSeries *copia_;
+    QLineSeries *sinal_;
+    QLineSeries *ruido_;
+    QLineSeries *desvio_;
+    QLineSeries *agora_;
+    std::optional<Instante> inicio_, fim_; // of the pass shown
+    std::optional<Instante> instanteAgora_;
+};

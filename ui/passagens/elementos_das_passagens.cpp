@@ -1,0 +1,252 @@
+#include "ui/passagens/elementos_das_passagens.h"
+
+#include "ui/comum/configuracoes.h"
+#include "ui/comum/contexto.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+#include <QStringDecoder>
+#include <QStyle>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <variant>
+
+namespace {
+
+const QString ChaveArquivo = QStringLiteral("passagens/arquivo");
+const QString ChaveColado = QStringLiteral("passagens/colado");
+const QString ChaveExcluidos = QStringLiteral("passagens/excluidos");
+
+bool eTexto(const QByteArray &dados)
+{
+    if (dados.contains('\0'))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString texto = utf8(dados);
+    return !utf8.hasError();
+}
+
+// The text of `arquivo`, or why it cannot be used. The size is checked on
+// what is read too: a pipe or a special file has none beforehand.
+std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
+{
+    const QFileInfo info(arquivo);
+    if (!info.exists())
+        return QStringLiteral("o arquivo não existe");
+    if (info.isDir())
+        return QStringLiteral("é uma pasta, não um arquivo");
+    QFile arquivoAberto(arquivo);
+    if (!arquivoAberto.open(QIODevice::ReadOnly))
+        return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(arquivoAberto.errorString());
+    const QString grande = QStringLiteral("o arquivo passa de 10 MB, muito mais que um arquivo de elementos");
+    if (arquivoAberto.size() > ElementosDasPassagens::TamanhoMaximo)
+        return grande;
+    const QByteArray dados = arquivoAberto.read(ElementosDasPassagens::TamanhoMaximo + 1);
+    if (arquivoAberto.error() != QFileDevice::NoError)
+        return QStringLiteral("não foi possível ler o arquivo (%1)").arg(arquivoAberto.errorString());
+    if (dados.size() > ElementosDasPassagens::TamanhoMaximo)
+        return grande;
+    if (!eTexto(dados))
+        return QStringLiteral("o arquivo não é de texto");
+    return dados.toStdString();
+}
+
+QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nome, bool excluido)
+{
+    auto *item = new QListWidgetItem(nome);
+    if (!conjunto.orbita) {
+        item->setFlags(Qt::ItemIsEnabled);
+        return item;
+    }
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(excluido ? Qt::Unchecked : Qt::Checked);
+    return item;
+}
+
+// What the list says of a set besides its name: its error, or how old it is.
+void marca(QListWidgetItem &item, const QString &nome, const QString &observacao)
+{
+    item.setText(observacao.isEmpty() ? nome : QStringLiteral("%1 — %2").arg(nome, observacao));
+    item.setToolTip(observacao);
+    item.setIcon(observacao.isEmpty() ? QIcon() : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+}
+
+QString nomeDe(const ConjuntoLido &conjunto)
+{
+    return QString::fromStdString(nomeDoConjunto(conjunto));
+}
+
+QString dias(double quantos)
+{
+    const long inteiros = std::lround(std::floor(quantos));
+    if (inteiros < 1)
+        return QStringLiteral("elementos de hoje");
+    return QStringLiteral("elementos de %1 %2").arg(inteiros).arg(inteiros == 1 ? "dia" : "dias");
+}
+
+} // namespace
+
+ElementosDasPassagens::ElementosDasPassagens(QListWidget &lista, QLabel &idade, QLabel &mensagem,
+                                             ContextoDoEnlace &contexto)
+    : QObject(&lista), lista_(lista), idade_(idade), mensagem_(mensagem), contexto_(contexto)
+{
+    mensagem_.hide();
+    leGuardados();
+    connect(&lista_, &QListWidget::itemChanged, this, &ElementosDasPassagens::marcaMudou);
+}
+
+void ElementosDasPassagens::leGuardados()
+{
+    QSettings configuracoes;
+    if (!contexto_.avisosDasConfiguracoes.legiveis(configuracoes))
+        return;
+    const QStringList excluidos = configuracoes.value(ChaveExcluidos).toStringList();
+    excluidos_ = QSet<QString>(excluidos.begin(), excluidos.end());
+    textoColado_ = configuracoes.value(ChaveColado).toString();
+    colados_ = leConjuntos(textoColado_.toStdString());
+    const QString arquivo = configuracoes.value(ChaveArquivo).toString();
+    if (!arquivo.isEmpty())
+        leArquivo(arquivo);
+    juntaConjuntos();
+}
+
+std::vector<bool> ElementosDasPassagens::incluidos() const
+{
+    std::vector<bool> incluidos;
+    for (int i = 0; i < lista_.count(); ++i)
+        incluidos.push_back(lista_.item(i)->checkState() == Qt::Checked);
+    return incluidos;
+}
+
+std::optional<QString> ElementosDasPassagens::abreArquivo(const QString &arquivo)
+{
+    if (const auto falha = leArquivo(arquivo))
+        return falha;
+    contexto_.avisosDasConfiguracoes.grava(
+        [this](QSettings &configuracoes) { configuracoes.setValue(ChaveArquivo, arquivo_); });
+    juntaConjuntos();
+    emit conjuntosMudaram();
+    return std::nullopt;
+}
+
+std::optional<QString> ElementosDasPassagens::leArquivo(const QString &arquivo)
+{
+    auto texto = textoDoArquivo(arquivo);
+    std::vector<ConjuntoLido> lidos;
+    if (const std::string *conteudo = std::get_if<std::string>(&texto)) {
+        lidos = leConjuntos(*conteudo);
+        if (lidos.empty())
+            texto = QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
+        // A page of the tracking service's site saved in its place reads as
+        // sets that all fail.
+        else if (std::none_of(lidos.begin(), lidos.end(), [](const ConjuntoLido &c) { return c.orbita.has_value(); }))
+            texto = QStringLiteral("nenhum conjunto de elementos do arquivo se lê (linha %1: %2)")
+                        .arg(lidos.front().linha)
+                        .arg(QString::fromStdString(lidos.front().erro.value_or(std::string())));
+    }
+    if (const QString *falha = std::get_if<QString>(&texto)) {
+        const QString mensagem = QStringLiteral("Não foi possível usar %1: %2. Os elementos de antes continuam.")
+                                     .arg(QDir::toNativeSeparators(arquivo), *falha);
+        mostraMensagem(mensagem);
+        return mensagem;
+    }
+    arquivo_ = QFileInfo(arquivo).absoluteFilePath();
+    doArquivo_ = std::move(lidos);
+    mensagem_.hide();
+    return std::nullopt;
+}
+
+void ElementosDasPassagens::cola(const QString &texto)
+{
+    textoColado_ = texto;
+    colados_ = leConjuntos(texto.toStdString());
+    contexto_.avisosDasConfiguracoes.grava(
+        [this](QSettings &configuracoes) { configuracoes.setValue(ChaveColado, textoColado_); });
+    juntaConjuntos();
+    emit conjuntosMudaram();
+}
+
+void ElementosDasPassagens::juntaConjuntos()
+{
+    conjuntos_ = colados_;
+    conjuntos_.insert(conjuntos_.end(), doArquivo_.begin(), doArquivo_.end());
+    preencheLista();
+    mostraIdade();
+}
+
+void ElementosDasPassagens::preencheLista()
+{
+    const QSignalBlocker semAvisar(lista_);
+    lista_.clear();
+    for (const ConjuntoLido &conjunto : conjuntos_) {
+        const QString nome = nomeDe(conjunto);
+        QListWidgetItem *item = itemDoConjunto(conjunto, nome, excluidos_.contains(nome));
+        lista_.addItem(item);
+        if (conjunto.erro)
+            marca(*item, nome, QString::fromStdString(*conjunto.erro));
+    }
+}
+
+void ElementosDasPassagens::mostraSituacao(const AgendaDePassagens &agenda)
+{
+    const QSignalBlocker semAvisar(lista_);
+    const auto &satelites = agenda.satelites();
+    for (std::size_t i = 0; i < satelites.size() && i < static_cast<std::size_t>(lista_.count()); ++i) {
+        const SateliteDaAgenda &s = satelites[i];
+        QString observacao;
+        if (s.erro)
+            observacao = QString::fromStdString(*s.erro);
+        else if (s.antigo())
+            observacao =
+                QStringLiteral("época a %1 dias do início: a previsão perde precisão").arg(std::lround(s.diasDaEpoca));
+        marca(*lista_.item(static_cast<int>(i)), QString::fromStdString(s.nome), observacao);
+    }
+}
+
+// Satellites left out of another file stay left out.
+void ElementosDasPassagens::marcaMudou(QListWidgetItem *item)
+{
+    const QString nome = nomeDe(conjuntos_[static_cast<std::size_t>(lista_.row(item))]);
+    if (item->checkState() == Qt::Unchecked)
+        excluidos_.insert(nome);
+    else
+        excluidos_.remove(nome);
+    QStringList excluidos(excluidos_.begin(), excluidos_.end());
+    excluidos.sort();
+    contexto_.avisosDasConfiguracoes.grava(
+        [&](QSettings &configuracoes) { configuracoes.setValue(ChaveExcluidos, excluidos); });
+    emit inclusaoMudou();
+}
+
+// The newest epoch says how far the predictions can be trusted.
+void ElementosDasPassagens::mostraIdade()
+{
+    const Instante agora = contexto_.agora();
+    std::optional<double> maisNovo;
+    for (const ConjuntoLido &conjunto : conjuntos_) {
+        if (!conjunto.orbita)
+            continue;
+        const double idade = Sgp4(conjunto.orbita->sgp4).minutosDesdeAEpoca(agora) / 1440;
+        maisNovo = std::min(maisNovo.value_or(idade), idade);
+    }
+    QStringList partes;
+    if (!arquivo_.isEmpty())
+        partes << QFileInfo(arquivo_).fileName();
+    partes << QStringLiteral("%1 %2").arg(conjuntos_.size()).arg(conjuntos_.size() == 1 ? "conjunto" : "conjuntos");
+    if (maisNovo)
+        partes << dias(*maisNovo);
+    idade_.setText(partes.join(QStringLiteral(", ")));
+}
+
+void ElementosDasPassagens::mostraMensagem(const QString &mensagem)
+{
+    mensagem_.setText(mensagem);
+    mensagem_.show();
+}

@@ -1,0 +1,246 @@
+#include "ui/passagens/lista_passagens.h"
+
+#include "ui/passagens/textos_das_passagens.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <limits>
+
+namespace {
+
+qint64 milissegundos(Instante instante)
+{
+    return instante.time_since_epoch().count();
+}
+
+} // namespace
+
+void ListaDePassagens::mostra(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
+                              const std::vector<bool> &incluido, char separador, Instante agora)
+{
+    beginResetModel();
+    agenda_ = &agenda;
+    separador_ = separador;
+    linhas_.clear();
+    for (const PassagemDaAgenda &p : passagens) {
+        if (incluido[p.satelite])
+            linhas_.push_back(p);
+    }
+    // Marked before the views see the rows: a change of a row's mark after
+    // the reset would have them measure every row again.
+    marcas_ = marcasEm(agora);
+    endResetModel();
+}
+
+bool ListaDePassagens::atualizaCopias(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
+                                      const std::vector<bool> &incluido)
+{
+    if (&agenda != agenda_)
+        return false;
+    std::vector<const PassagemDaAgenda *> novas;
+    novas.reserve(linhas_.size());
+    for (const PassagemDaAgenda &p : passagens) {
+        if (!incluido[p.satelite])
+            continue;
+        const std::size_t l = novas.size();
+        if (l == linhas_.size() || linhas_[l].satelite != p.satelite || linhas_[l].passagem != p.passagem)
+            return false;
+        novas.push_back(&p);
+    }
+    if (novas.size() != linhas_.size())
+        return false;
+    for (std::size_t l = 0; l < linhas_.size(); ++l)
+        linhas_[l].copia = novas[l]->copia;
+    // Every margin moves with the budget: one change for the two columns.
+    if (!linhas_.empty())
+        emit dataChanged(index(0, Copia), index(rowCount() - 1, Margem));
+    return true;
+}
+
+void ListaDePassagens::limpa()
+{
+    beginResetModel();
+    linhas_.clear();
+    marcas_.clear();
+    proxima_ = -1;
+    emCurso_ = -1;
+    endResetModel();
+}
+
+bool ListaDePassagens::defineAgora(Instante agora)
+{
+    const std::vector<Marca> marcas = marcasEm(agora);
+    bool mudou = false;
+    for (std::size_t l = 0; l < linhas_.size(); ++l) {
+        if (marcas[l] != marcas_[l]) {
+            marcas_[l] = marcas[l];
+            mudou = true;
+            const QModelIndex celula = index(static_cast<int>(l), Situacao);
+            emit dataChanged(celula, celula.siblingAtColumn(NumeroDeColunas - 1));
+        }
+    }
+    return mudou;
+}
+
+std::vector<ListaDePassagens::Marca> ListaDePassagens::marcasEm(Instante agora)
+{
+    proxima_ = -1;
+    emCurso_ = -1;
+    std::vector<Marca> marcas(linhas_.size(), Marca::Nenhuma);
+    for (std::size_t l = 0; l < linhas_.size(); ++l) {
+        const Passagem &p = agenda_->geometria(linhas_[l]).passagem;
+        if (p.los.instante <= agora)
+            marcas[l] = Marca::Encerrada;
+        else if (p.aos.instante <= agora) {
+            marcas[l] = Marca::EmCurso;
+            if (emCurso_ < 0)
+                emCurso_ = static_cast<int>(l);
+        } else if (proxima_ < 0) {
+            marcas[l] = Marca::Proxima;
+            proxima_ = static_cast<int>(l);
+        }
+    }
+    return marcas;
+}
+
+QString ListaDePassagens::nomeDoSatelite(int linha) const
+{
+    return QString::fromStdString(agenda_->satelites()[passagem(linha).satelite].nome);
+}
+
+int ListaDePassagens::rowCount(const QModelIndex &pai) const
+{
+    return pai.isValid() ? 0 : static_cast<int>(linhas_.size());
+}
+
+int ListaDePassagens::columnCount(const QModelIndex &pai) const
+{
+    return pai.isValid() ? 0 : NumeroDeColunas;
+}
+
+QVariant ListaDePassagens::data(const QModelIndex &indice, int papel) const
+{
+    if (!indice.isValid())
+        return {};
+    const int linha = indice.row();
+    const int coluna = indice.column();
+    switch (papel) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return texto(linha, coluna);
+    case Qt::UserRole:
+        return valor(linha, coluna);
+    case Qt::ForegroundRole:
+        if (coluna == Copia && !passagem(linha).copia.intervalo)
+            return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+    case Qt::FontRole: {
+        const Marca marca = marcas_[static_cast<std::size_t>(linha)];
+        if (marca != Marca::EmCurso && marca != Marca::Proxima)
+            return {};
+        QFont negrito;
+        negrito.setBold(true);
+        return negrito;
+    }
+    case Qt::TextAlignmentRole:
+        return coluna == Satelite || coluna == Situacao ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QString ListaDePassagens::texto(int linha, int coluna) const
+{
+    const PassagemDaAgenda &p = passagem(linha);
+    const Passagem &g = agenda_->geometria(p).passagem;
+    switch (coluna) {
+    case Situacao:
+        return textoDaMarca(marcas_[static_cast<std::size_t>(linha)]);
+    case Satelite:
+        return nomeDoSatelite(linha);
+    case Data:
+        return textoDaData(g.aos.instante);
+    case Aos:
+        return textoDaHora(g.aos.instante);
+    case Duracao:
+        return textoDaDuracao(g.los.instante - g.aos.instante);
+    case ElevacaoMaxima:
+        return textoDosGraus(g.tca.elevacao);
+    case Azimutes:
+        return QStringLiteral("%1 → %2").arg(textoDoAzimute(g.aos.azimute), textoDoAzimute(g.los.azimute));
+    case Copia:
+        return textoDaCopia(p.copia);
+    case Margem:
+        return textoDaMargem(p.copia.margemMaxima, separador_);
+    default:
+        return {};
+    }
+}
+
+// What a sort by the column orders: a pass not copiable after every
+// copiable one.
+QVariant ListaDePassagens::valor(int linha, int coluna) const
+{
+    const PassagemDaAgenda &p = passagem(linha);
+    const Passagem &g = agenda_->geometria(p).passagem;
+    switch (coluna) {
+    case Satelite:
+        return nomeDoSatelite(linha);
+    case Duracao:
+        return milissegundos(g.los.instante) - milissegundos(g.aos.instante);
+    case ElevacaoMaxima:
+        return g.tca.elevacao;
+    case Azimutes:
+        return g.aos.azimute;
+    case Copia:
+        return p.copia.intervalo ? milissegundos(p.copia.intervalo->de.instante) : std::numeric_limits<qint64>::max();
+    case Margem:
+        return static_cast<double>(p.copia.margemMaxima);
+    default:
+        return milissegundos(g.aos.instante);
+    }
+}
+
+QString ListaDePassagens::textoDaMarca(Marca marca)
+{
+    switch (marca) {
+    case Marca::EmCurso:
+        return QStringLiteral("em curso");
+    case Marca::Proxima:
+        return QStringLiteral("próxima");
+    case Marca::Encerrada:
+        return QStringLiteral("encerrada");
+    default:
+        return {};
+    }
+}
+
+// Short titles keep the list narrow; the hint and screen readers say them
+// whole.
+QVariant ListaDePassagens::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    struct Titulo {
+        QString curto;
+        QString completo;
+    };
+    static const Titulo titulos[NumeroDeColunas] = {
+        {QStringLiteral("Situação"), QStringLiteral("Situação")},
+        {QStringLiteral("Satélite"), QStringLiteral("Satélite")},
+        {QStringLiteral("Data"), QStringLiteral("Data do AOS")},
+        {QStringLiteral("AOS"), QStringLiteral("AOS, hora local")},
+        {QStringLiteral("Duração"), QStringLiteral("Duração, minutos e segundos")},
+        {QStringLiteral("Elev. máx."), QStringLiteral("Elevação máxima")},
+        {QStringLiteral("Azimutes"), QStringLiteral("Azimute no AOS e no LOS")},
+        {QStringLiteral("Cópia"), QStringLiteral("Cópia no modo escolhido")},
+        {QStringLiteral("Margem"), QStringLiteral("Melhor margem sobre a C/N0 do modo")}};
+    if (orientacao != Qt::Horizontal)
+        return QAbstractTableModel::headerData(secao, orientacao, papel);
+    if (papel == Qt::DisplayRole)
+        return titulos[secao].curto;
+    if (papel == Qt::AccessibleTextRole || papel == Qt::ToolTipRole)
+        return titulos[secao].completo;
+    return {};
+}

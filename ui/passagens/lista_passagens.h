@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/passagens/agenda_passagens.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+// The pass list of the passes window: a row per pass of the satellites
+// included, by AOS; each cell with the text it shows and, under
+// Qt::UserRole, the value a sort by its column orders by. The pass under way
+// and the next one are marked.
+class ListaDePassagens : public QAbstractTableModel {
+public:
+    enum Coluna { Situacao, Satelite, Data, Aos, Duracao, ElevacaoMaxima, Azimutes, Copia, Margem, NumeroDeColunas };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The passes of `agenda` (which must outlive the list's use of them) in
+    // `passagens`, those of the satellites `incluido` refuses left out,
+    // marked as of `agora`.
+    void mostra(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
+                const std::vector<bool> &incluido, char separador, Instante agora);
+
+    // The verdicts of `passagens`, judged again over the agenda shown, in
+    // place of the rows' own: the same rows stay, and only their copy and
+    // margin change. False, changing nothing, when `passagens` with
+    // `incluido` do not give the rows shown of `agenda`.
+    bool atualizaCopias(const AgendaDePassagens &agenda, const std::vector<PassagemDaAgenda> &passagens,
+                        const std::vector<bool> &incluido);
+
+    // No rows.
+    void limpa();
+
+    // The marks as of `agora`. Changes only the rows whose mark changed, and
+    // tells whether there was one.
+    bool defineAgora(Instante agora);
+
+    const PassagemDaAgenda &passagem(int linha) const { return linhas_[static_cast<std::size_t>(linha)]; }
+    const GeometriaDaPassagem &geometria(int linha) const { return agenda_->geometria(passagem(linha)); }
+    QString nomeDoSatelite(int linha) const;
+
+    // As of the last mostra or defineAgora: the row of the next pass to start, and of
+    // the first one under way; -1 for none.
+    int proxima() const { return proxima_; }
+    int emCurso() const { return emCurso_; }
+
+    int rowCount(const QModelIndex &pai = {}) const override;
+    int columnCount(const QModelIndex &pai = {}) const override;
+    QVariant data(const QModelIndex &indice, int papel) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+
+private:
+    enum class Marca { Nenhuma, EmCurso, Proxima, Encerrada };
+
+    // The marks of the rows as of `agora`; sets proxima_ and emCurso_.
+    std::vector<Marca> marcasEm(Instante agora);
+    QString texto(int linha, int coluna) const;
+    QVariant valor(int linha, int coluna) const;
+    static QString textoDaMarca(Marca marca);
+
+    const AgendaDePassagens *agenda_ = nullptr;
+    std::vector<PassagemDaAgenda> linhas_;
+    std::vector<Marca> marcas_;
+    char separador_ = ',';
+    int proxima_ = -1;
+    int emCurso_ = -1;
+};
