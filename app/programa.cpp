@@ -150,14 +150,15 @@ void Programa::abreTle()
 // element set carries no frequency or EIRP, and names no preset.
 void Programa::aplicaTle()
 {
-    const ElementosOrbitais &elementos = tle_->elementos();
+    const ConjuntoLido &conjunto = tle_->conjunto();
+    const ElementosOrbitais &elementos = *conjunto.orbita;
     contexto_.dados.apogeu = extendido::guarda(elementos.apogeu);
     contexto_.dados.perigeu = extendido::guarda(elementos.perigeu);
     elementos_ = elementos;
     if (perfil_)
         perfil_->mostraElementos(elementos);
     if (proximas_)
-        proximas_->colaConjunto(tle_->texto());
+        proximas_->colaConjunto(conjunto);
     form1_->mostraNomeSemPreset(QString::fromStdString(elementos.nome));
     form1_->mostraAlturas();
 }

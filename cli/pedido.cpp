@@ -2,6 +2,7 @@
 
 #include "cli/entrada_saida.h"
 #include "cli/opcoes_passagens.h"
+#include "model/orbita/conjuntos_tle.h"
 #include "model/enlace/regras_entrada.h"
 #include "model/numeros/erros.h"
 #include "model/numeros/extendido.h"
@@ -280,9 +281,6 @@ std::optional<long double> passoPedido(const OpcoesDadas &opcoes)
     return std::nullopt;
 }
 
-// Far more than any file of element sets; an endless input stops here.
-constexpr std::size_t TamanhoMaximoDoTle = 16 * 1024 * 1024;
-
 } // namespace
 
 std::string conteudoDoTle(const QString &caminho)
@@ -291,7 +289,7 @@ std::string conteudoDoTle(const QString &caminho)
     if (caminho.contains(QLatin1Char('\n')))
         return caminho.toStdString();
     if (caminho == QLatin1String("-"))
-        return leTudo(stdin, "a entrada padrão", TamanhoMaximoDoTle);
+        return leTudo(stdin, "a entrada padrão", TamanhoMaximoDosConjuntos);
     // The system would read the name only up to the NUL: another file.
     if (caminho.contains(QChar::Null))
         falhaDeValor(OpcaoTle, "o nome do arquivo contém um caractere nulo");
@@ -300,7 +298,7 @@ std::string conteudoDoTle(const QString &caminho)
     const std::string nome = "'" + caminho.toStdString() + "'";
     if (!arquivo)
         falhaDeValor(OpcaoTle, (QFile::exists(caminho) ? "não foi possível ler " : "não existe o arquivo ") + nome);
-    return leTudo(arquivo.get(), nome, TamanhoMaximoDoTle);
+    return leTudo(arquivo.get(), nome, TamanhoMaximoDosConjuntos);
 }
 
 namespace {

@@ -52,23 +52,39 @@ LinhasDoConjunto linhasDoConjunto(const std::vector<LinhaDoArquivo> &linhas, std
     return c;
 }
 
-ConjuntoLido conjunto(const std::vector<LinhaDoArquivo> &linhas, const LinhasDoConjunto &c)
+std::string_view semBrancosNoFim(std::string_view linha)
 {
-    ConjuntoLido lido{
-        linhas[c.primeira].numero, c.temNome ? std::string(semBrancosNaPonta(linhas[c.primeira].texto)) : "", {}, {}};
-    if (!c.temLinha1 || !c.temLinha2) {
-        lido.erro = c.temLinha1 ? "TLE: falta a linha 2" : "TLE: falta a linha 1";
-        return lido;
-    }
-    std::string texto;
-    for (std::size_t i = c.primeira; i < c.fim; ++i)
-        texto.append(linhas[i].texto).append("\n");
+    return linha.substr(0, linha.find_last_not_of(" \t\r") + 1);
+}
+
+// A set whose lines are in place: its name, from the name line if it has
+// one, and, unless a line is missing, its orbit or leTle's message.
+void leLinhas(ConjuntoLido &lido, bool temNome)
+{
+    if (temNome)
+        lido.nome = std::string(semBrancosNaPonta(lido.linhas.front()));
+    if (lido.erro)
+        return;
+    const std::size_t linha1 = temNome ? 1 : 0;
     try {
-        lido.orbita = leTle(texto);
+        lido.orbita = leTle(LinhasDoTle{temNome ? std::optional<std::string_view>(lido.linhas.front()) : std::nullopt,
+                                        lido.linhas[linha1], lido.linhas[linha1 + 1]});
         lido.nome = lido.orbita->nome;
+        lido.sgp4.emplace(lido.orbita->sgp4);
     } catch (const ErroTle &erro) {
         lido.erro = erro.what();
     }
+}
+
+ConjuntoLido conjunto(const std::vector<LinhaDoArquivo> &linhas, const LinhasDoConjunto &c)
+{
+    ConjuntoLido lido;
+    lido.linha = linhas[c.primeira].numero;
+    for (std::size_t i = c.primeira; i < c.fim; ++i)
+        lido.linhas.emplace_back(semBrancosNoFim(linhas[i].texto));
+    if (!c.temLinha1 || !c.temLinha2)
+        lido.erro = c.temLinha1 ? "TLE: falta a linha 2" : "TLE: falta a linha 1";
+    leLinhas(lido, c.temNome);
     return lido;
 }
 
@@ -84,6 +100,31 @@ std::vector<ConjuntoLido> leConjuntos(std::string_view texto)
         i = c.fim;
     }
     return conjuntos;
+}
+
+ConjuntoLido leConjunto(std::string_view texto)
+{
+    ConjuntoLido lido;
+    try {
+        const LinhasDoTle linhas = linhasDoTle(texto);
+        if (linhas.nome)
+            lido.linhas.emplace_back(*linhas.nome);
+        lido.linhas.emplace_back(linhas.linha1);
+        lido.linhas.emplace_back(linhas.linha2);
+    } catch (const ErroTle &erro) {
+        lido.erro = erro.what();
+        return lido;
+    }
+    leLinhas(lido, lido.linhas.size() == 3);
+    return lido;
+}
+
+std::string ConjuntoLido::texto() const
+{
+    std::string texto;
+    for (const std::string &linhaDoConjunto : linhas)
+        texto.append(linhaDoConjunto).append("\n");
+    return texto;
 }
 
 std::string nomeDoConjunto(const ConjuntoLido &conjunto)

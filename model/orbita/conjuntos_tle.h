@@ -2,6 +2,7 @@
 
 #include "model/orbita/tle.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +11,22 @@
 // A file of many element sets as the tracking services publish them: a name
 // line and lines 1 and 2, repeated (the name lines may be left out).
 
-// One set of the file: its orbit, or why it was refused.
+// Far more than any file of element sets the tracking services publish: a
+// longer input is refused, and an endless one stops here.
+inline constexpr std::size_t TamanhoMaximoDosConjuntos = 16 * 1024 * 1024;
+
+// One set, read once: its lines, its orbit and the propagator set up for
+// it, or why it was refused.
 struct ConjuntoLido {
-    int linha;                               // where the set starts in the file, from 1
+    int linha = 1;                           // where the set starts in its text, from 1
     std::string nome;                        // the name line, trimmed; empty without one
+    std::vector<std::string> linhas;         // as read, without trailing blanks: the name line, if any, then 1 and 2
     std::optional<ElementosOrbitais> orbita; // read and checked by leTle
+    std::optional<Sgp4> sgp4;                // set up from `orbita`, shared by every copy
     std::optional<std::string> erro;         // leTle's message when refused
+
+    // Its lines, each ended by "\n": the set as it can be kept and read again.
+    std::string texto() const;
 };
 
 // What a set is called: its name line, else the name leTle gave its orbit,
@@ -29,3 +40,7 @@ std::string nomeDoConjunto(const ConjuntoLido &conjunto);
 // the others are still read.
 // Throws nothing of its own.
 std::vector<ConjuntoLido> leConjuntos(std::string_view texto);
+
+// The one set `texto` holds, read as leTle reads it (a pasted set); a text
+// that is not one good set keeps leTle's message. Throws nothing of its own.
+ConjuntoLido leConjunto(std::string_view texto);

@@ -190,15 +190,26 @@ int somaDeVerificacao(std::string_view linha)
     return soma % 10;
 }
 
-ElementosOrbitais leTle(std::string_view texto)
+LinhasDoTle linhasDoTle(std::string_view texto)
 {
     const std::vector<std::string_view> linhas = linhasComTexto(texto);
     if (linhas.size() != 2 && linhas.size() != 3)
         throw ErroTle("TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: "
                       + (linhas.size() > MaximoDeLinhas ? "mais de 3" : std::to_string(linhas.size())) + ")");
-    const bool temNome = linhas.size() == 3;
-    const std::string_view linha1 = linhas[temNome ? 1 : 0];
-    const std::string_view linha2 = linhas[temNome ? 2 : 1];
+    if (linhas.size() == 3)
+        return {linhas[0], linhas[1], linhas[2]};
+    return {std::nullopt, linhas[0], linhas[1]};
+}
+
+ElementosOrbitais leTle(std::string_view texto)
+{
+    return leTle(linhasDoTle(texto));
+}
+
+ElementosOrbitais leTle(const LinhasDoTle &linhas)
+{
+    const std::string_view linha1 = linhas.linha1;
+    const std::string_view linha2 = linhas.linha2;
     confereLinha(linha1, 1);
     confereLinha(linha2, 2);
 
@@ -224,8 +235,8 @@ ElementosOrbitais leTle(std::string_view texto)
     confereSuperficie(e);
     e.sgp4 = leElementosSgp4(linha1, linha2);
 
-    std::string_view nome = temNome ? semBrancosNaPonta(linhas[0]) : std::string_view(e.numeroCatalogo);
-    if (temNome && nome.substr(0, 2) == "0 ")
+    std::string_view nome = linhas.nome ? semBrancosNaPonta(*linhas.nome) : std::string_view(e.numeroCatalogo);
+    if (linhas.nome && nome.substr(0, 2) == "0 ")
         nome = semBrancosNaPonta(nome.substr(2));
     e.nome = std::string(nome);
     return e;

@@ -2,6 +2,7 @@
 
 #include "model/orbita/sgp4.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,13 +27,28 @@ class ErroTle : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads a set from `texto`: blank lines and trailing blanks (a carriage
-// return too) are ignored; a name line in the "0 NAME" form loses its "0 ".
-// Checks each line's length, its line number, its modulo-10 checksum and
-// that both lines carry the same catalogue number, not blank, reads the epoch,
-// eccentricity and mean motion, and checks that the perigee they give lies
-// above the surface, then reads what SGP4 needs (leElementosSgp4). Throws
-// ErroTle at the first failed check.
+// The lines of one set, each without its trailing blanks (a carriage return
+// too); views into the text they were found in.
+struct LinhasDoTle {
+    std::optional<std::string_view> nome;
+    std::string_view linha1;
+    std::string_view linha2;
+};
+
+// The lines of the one set `texto` holds: blank lines are ignored, and two
+// lines are lines 1 and 2, three a name line and them. Throws ErroTle for
+// another count.
+LinhasDoTle linhasDoTle(std::string_view texto);
+
+// Reads a set from its lines; a name line in the "0 NAME" form loses its
+// "0 ". Checks each line's length, its line number, its modulo-10 checksum
+// and that both lines carry the same catalogue number, not blank, reads the
+// epoch, eccentricity and mean motion, and checks that the perigee they give
+// lies above the surface, then reads what SGP4 needs (leElementosSgp4).
+// Throws ErroTle at the first failed check.
+ElementosOrbitais leTle(const LinhasDoTle &linhas);
+
+// leTle of linhasDoTle(texto).
 ElementosOrbitais leTle(std::string_view texto);
 
 // Reads the numeric fields SGP4 needs from lines 1 and 2 of a set, by their

@@ -10,11 +10,12 @@ SateliteDaAgenda sateliteDoConjunto(const ConjuntoLido &conjunto, const Observad
 {
     SateliteDaAgenda satelite;
     satelite.nome = nomeDoConjunto(conjunto);
-    if (!conjunto.orbita) {
+    satelite.sgp4 = conjunto.sgp4;
+    if (!conjunto.sgp4) {
         satelite.erro = conjunto.erro.value_or(std::string());
         return satelite;
     }
-    const Sgp4 &sgp4 = satelite.sgp4.emplace(conjunto.orbita->sgp4);
+    const Sgp4 &sgp4 = *conjunto.sgp4;
     satelite.diasDaEpoca = std::abs(sgp4.minutosDesdeAEpoca(inicio)) / 1440;
     GeometriaDoSatelite geometria = geometriaDoSatelite(sgp4, observador, inicio, fim, elevacaoMinima);
     if (geometria.erro)

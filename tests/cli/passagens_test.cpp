@@ -52,8 +52,7 @@ std::vector<Instante> aosDoModelo()
     const Instante inicio = leInstante(Inicio);
     std::vector<Instante> aos;
     for (const ConjuntoLido &lido : leConjuntos(std::string_view(texto.constData(), std::size_t(texto.size())))) {
-        const ResultadoPassagens r =
-            passagens(Sgp4(lido.orbita->sgp4), observador, inicio, inicio + std::chrono::hours(24));
+        const ResultadoPassagens r = passagens(*lido.sgp4, observador, inicio, inicio + std::chrono::hours(24));
         for (const Passagem &p : r.passagens)
             aos.push_back(p.aos.instante);
     }

@@ -45,13 +45,15 @@ std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
     QFile arquivoAberto(arquivo);
     if (!arquivoAberto.open(QIODevice::ReadOnly))
         return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(arquivoAberto.errorString());
-    const QString grande = QStringLiteral("o arquivo passa de 10 MB, muito mais que um arquivo de elementos");
-    if (arquivoAberto.size() > ElementosDasPassagens::TamanhoMaximo)
+    constexpr auto maximo = static_cast<qint64>(TamanhoMaximoDosConjuntos);
+    const QString grande =
+        QStringLiteral("o arquivo passa de %1 MB, muito mais que um arquivo de elementos").arg(maximo / (1024 * 1024));
+    if (arquivoAberto.size() > maximo)
         return grande;
-    const QByteArray dados = arquivoAberto.read(ElementosDasPassagens::TamanhoMaximo + 1);
+    const QByteArray dados = arquivoAberto.read(maximo + 1);
     if (arquivoAberto.error() != QFileDevice::NoError)
         return QStringLiteral("não foi possível ler o arquivo (%1)").arg(arquivoAberto.errorString());
-    if (dados.size() > ElementosDasPassagens::TamanhoMaximo)
+    if (dados.size() > maximo)
         return grande;
     if (!eTexto(dados))
         return QStringLiteral("o arquivo não é de texto");
@@ -109,8 +111,7 @@ void ElementosDasPassagens::leGuardados()
         return;
     const QStringList excluidos = configuracoes.value(ChaveExcluidos).toStringList();
     excluidos_ = QSet<QString>(excluidos.begin(), excluidos.end());
-    textoColado_ = configuracoes.value(ChaveColado).toString();
-    colados_ = leConjuntos(textoColado_.toStdString());
+    colados_ = leConjuntos(configuracoes.value(ChaveColado).toString().toStdString());
     const QString arquivo = configuracoes.value(ChaveArquivo).toString();
     if (!arquivo.isEmpty())
         leArquivo(arquivo);
@@ -163,12 +164,12 @@ std::optional<QString> ElementosDasPassagens::leArquivo(const QString &arquivo)
     return std::nullopt;
 }
 
-void ElementosDasPassagens::cola(const QString &texto)
+void ElementosDasPassagens::cola(const ConjuntoLido &conjunto)
 {
-    textoColado_ = texto;
-    colados_ = leConjuntos(texto.toStdString());
-    contexto_.avisosDasConfiguracoes.grava(
-        [this](QSettings &configuracoes) { configuracoes.setValue(ChaveColado, textoColado_); });
+    colados_ = {conjunto};
+    contexto_.avisosDasConfiguracoes.grava([&conjunto](QSettings &configuracoes) {
+        configuracoes.setValue(ChaveColado, QString::fromStdString(conjunto.texto()));
+    });
     juntaConjuntos();
     emit conjuntosMudaram();
 }
@@ -231,9 +232,9 @@ void ElementosDasPassagens::mostraIdade()
     const Instante agora = contexto_.agora();
     std::optional<double> maisNovo;
     for (const ConjuntoLido &conjunto : conjuntos_) {
-        if (!conjunto.orbita)
+        if (!conjunto.sgp4)
             continue;
-        const double idade = Sgp4(conjunto.orbita->sgp4).minutosDesdeAEpoca(agora) / 1440;
+        const double idade = conjunto.sgp4->minutosDesdeAEpoca(agora) / 1440;
         maisNovo = std::min(maisNovo.value_or(idade), idade);
     }
     QStringList partes;

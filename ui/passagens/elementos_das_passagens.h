@@ -26,9 +26,6 @@ class ElementosDasPassagens : public QObject {
     Q_OBJECT
 
 public:
-    // The largest file read: many times the biggest catalogue published.
-    static constexpr qint64 TamanhoMaximo = 10 * 1024 * 1024;
-
     // Reads the kept file and pasted set again.
     ElementosDasPassagens(QListWidget &lista, QLabel &idade, QLabel &mensagem, ContextoDoEnlace &contexto);
 
@@ -42,9 +39,9 @@ public:
     // success; otherwise the message, also shown under the list.
     std::optional<QString> abreArquivo(const QString &arquivo);
 
-    // `texto`, a set as the element-set dialog took it, in place of the
-    // pasted one.
-    void cola(const QString &texto);
+    // `conjunto`, a set as the element-set dialog took it, in place of the
+    // pasted one; its lines are kept.
+    void cola(const ConjuntoLido &conjunto);
 
     // Marks each set with what the agenda found: its propagation error, an
     // epoch too far from the start.
@@ -74,7 +71,6 @@ private:
     QString arquivo_;
     std::vector<ConjuntoLido> doArquivo_;
     std::vector<ConjuntoLido> colados_;
-    QString textoColado_;
     std::vector<ConjuntoLido> conjuntos_;
     QSet<QString> excluidos_;
 };

@@ -251,9 +251,9 @@ void JanelaDasPassagens::abreArquivo(const QString &arquivo)
     elementos_->abreArquivo(arquivo);
 }
 
-void JanelaDasPassagens::colaConjunto(const QString &texto)
+void JanelaDasPassagens::colaConjunto(const ConjuntoLido &conjunto)
 {
-    elementos_->cola(texto);
+    elementos_->cola(conjunto);
 }
 
 // Hidden, the window only forgets the passes: they are found when it is
@@ -520,7 +520,7 @@ void JanelaDasPassagens::abreDialogoTle()
 {
     if (!dialogoTle_) {
         dialogoTle_ = new DialogoTle(this);
-        connect(dialogoTle_, &DialogoTle::accepted, this, [this] { colaConjunto(dialogoTle_->texto()); });
+        connect(dialogoTle_, &DialogoTle::accepted, this, [this] { colaConjunto(dialogoTle_->conjunto()); });
     }
     dialogoTle_->abre();
 }

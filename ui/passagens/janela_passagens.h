@@ -44,8 +44,9 @@ public:
     // cannot be used is told in the window and the sets stay.
     void abreArquivo(const QString &arquivo);
 
-    // `texto`, a set the element-set dialog took, in place of the pasted one.
-    void colaConjunto(const QString &texto);
+    // `conjunto`, a set the element-set dialog took, in place of the pasted
+    // one.
+    void colaConjunto(const ConjuntoLido &conjunto);
 
     // What "Copiar tabela" puts on the clipboard: the step table when it has
     // the focus, else the pass list as sorted; tab-separated with a header.

@@ -33,14 +33,12 @@ void DialogoTle::abre()
 
 void DialogoTle::accept()
 {
-    const QString texto = texto_->toPlainText();
-    try {
-        elementos_ = leTle(texto.toStdString());
-    } catch (const ErroTle &erro) {
-        motivo_->setText(QString::fromUtf8(erro.what()));
+    ConjuntoLido lido = leConjunto(texto_->toPlainText().toStdString());
+    if (lido.erro) {
+        motivo_->setText(QString::fromStdString(*lido.erro));
         motivo_->show();
         return;
     }
-    textoAceito_ = texto;
+    conjunto_ = std::move(lido);
     QDialog::accept();
 }

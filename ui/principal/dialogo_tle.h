@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/orbita/tle.h"
+#include "model/orbita/conjuntos_tle.h"
 
 #include <QDialog>
 
@@ -23,11 +23,9 @@ public:
     explicit DialogoTle(QWidget *pai);
     ~DialogoTle() override;
 
-    // The set read by the last OK that closed the dialog.
-    const ElementosOrbitais &elementos() const { return *elementos_; }
-
-    // The text the last OK that closed the dialog read the set from.
-    const QString &texto() const { return textoAceito_; }
+    // The set read by the last OK that closed the dialog: its orbit, its
+    // lines and its propagator, for whoever takes it.
+    const ConjuntoLido &conjunto() const { return *conjunto_; }
 
     // Opens the dialog window-modal with the last text selected, so that a
     // paste replaces it, and no reason shown.
@@ -39,6 +37,5 @@ private:
     std::unique_ptr<Ui::DialogoTle> ui;
     QPlainTextEdit *texto_;
     QLabel *motivo_;
-    std::optional<ElementosOrbitais> elementos_;
-    QString textoAceito_;
+    std::optional<ConjuntoLido> conjunto_;
 };

@@ -51,6 +51,56 @@ TEST(LeConjuntos, LinhaQueFaltaFicaNoSeuConjunto)
     EXPECT_TRUE(lidos[1].orbita);
 }
 
+// A set read once carries what every later use needs: its lines, to be kept
+// and read again to the same set, and its propagator, set up.
+TEST(LeConjuntos, ConjuntoLevaSuasLinhasESeuPropagador)
+{
+    const std::vector<ConjuntoLido> lidos = leConjuntos("0 ISS (ZARYA)  \r\n" + Iss.substr(Iss.find('\n') + 1));
+    ASSERT_EQ(lidos.size(), 1u);
+    const ConjuntoLido &iss = lidos.front();
+    EXPECT_EQ(iss.nome, "ISS (ZARYA)");
+    ASSERT_EQ(iss.linhas.size(), 3u);
+    EXPECT_EQ(iss.linhas[0], "0 ISS (ZARYA)");
+    ASSERT_TRUE(iss.sgp4);
+    EXPECT_EQ(iss.sgp4->elementos().bstar, iss.orbita->sgp4.bstar);
+    EXPECT_EQ(iss.texto(), "0 ISS (ZARYA)\n" + Iss.substr(Iss.find('\n') + 1));
+
+    const std::vector<ConjuntoLido> deNovo = leConjuntos(iss.texto());
+    ASSERT_EQ(deNovo.size(), 1u);
+    EXPECT_EQ(deNovo[0].nome, iss.nome);
+    EXPECT_EQ(deNovo[0].linhas, iss.linhas);
+    EXPECT_FALSE(leConjuntos(SomaErrada).front().sgp4);
+}
+
+// A pasted set is read as the single-set reader reads it, with its
+// message when it is not one good set.
+TEST(LeConjunto, UmConjuntoColado)
+{
+    struct Caso {
+        std::string texto;
+        std::string nome;
+        std::string erro;
+    };
+    const std::string semNomeComBrancos = "\n  \n" + SemNome;
+    const Caso casos[] = {
+        {Iss, "ISS (ZARYA)", ""},
+        {semNomeComBrancos, "40296", ""},
+        {SomaErrada, "AO-7", "TLE, linha 2: a soma de verificação dá 9, e a coluna 69 traz 8"},
+        {Iss + SemNome, "",
+         "TLE: são esperadas as linhas 1 e 2, com ou sem uma linha de nome antes (linhas com texto: mais de 3)"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        const ConjuntoLido lido = leConjunto(caso.texto);
+        EXPECT_EQ(nomeDoConjunto(lido), caso.nome.empty() ? "conjunto da linha 1" : caso.nome);
+        EXPECT_EQ(lido.erro.value_or(""), caso.erro);
+        EXPECT_EQ(lido.sgp4.has_value(), caso.erro.empty());
+        if (caso.erro.empty()) {
+            EXPECT_EQ(leConjuntos(lido.texto()).front().linhas, lido.linhas);
+        }
+    }
+}
+
 TEST(LeConjuntos, ArquivoVazioNaoTemConjuntos)
 {
     EXPECT_TRUE(leConjuntos("").empty());

@@ -477,7 +477,7 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos_data()
     QTest::newRow("missing") << ArquivoRuim::Ausente << "o arquivo não existe";
     QTest::newRow("folder") << ArquivoRuim::Pasta << "é uma pasta";
     QTest::newRow("binary") << ArquivoRuim::Binario << "não é de texto";
-    QTest::newRow("over 10 MB") << ArquivoRuim::Grande << "passa de 10 MB";
+    QTest::newRow("over 16 MB") << ArquivoRuim::Grande << "passa de 16 MB";
     QTest::newRow("no sets") << ArquivoRuim::SemConjuntos << "nenhum conjunto de elementos";
     QTest::newRow("a web page saved in its place")
         << ArquivoRuim::SoTexto << "nenhum conjunto de elementos do arquivo se lê (linha 1:";
@@ -501,7 +501,7 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos()
         grava(caminho, conteudo(Amadores).replace('\n', QByteArray("\n\0", 2)));
         break;
     case ArquivoRuim::Grande:
-        grava(caminho, conteudo(Amadores).leftJustified(ElementosDasPassagens::TamanhoMaximo + 1, '\n'));
+        grava(caminho, conteudo(Amadores).leftJustified(static_cast<qsizetype>(TamanhoMaximoDosConjuntos) + 1, '\n'));
         break;
     case ArquivoRuim::SemConjuntos:
         grava(caminho, "\n  \n\t\n");
