@@ -132,9 +132,9 @@ TEST_P(PerfilComoAJanela, PontasSaoAsCondicoesDaJanela)
     TTextosResultado janela;
     calcula(dados, preset, ',', janela);
 
-    const PerfilPorElevacao passagem(dados, preset, -140);
+    const PerfilPorElevacao perfil(dados, preset, -140);
     const auto pontas = [&](long double elevacao, AlturaDoPerfil altura) {
-        const TextosDoPerfil c = celulasDoPerfil(passagem.linha(elevacao), altura, EscalaS::HF, ',', true);
+        const TextosDoPerfil c = celulasDoPerfil(perfil.linha(elevacao), altura, EscalaS::HF, ',', true);
         return std::vector<std::string>{c[1], c[2], c[3], c[4], c[5]};
     };
     const auto textos = [&](std::initializer_list<Resultado> resultados) {
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Mascaras, DopplerMaximoDaMascara, testing::Values(0.0L,
 // The S/N of the pass is that of the main window's stored conditions and of
 // each row against one noise: the rows on the horizon at the apogee and
 // overhead at the perigee give the same figures as the two conditions.
-TEST(PassagemComposta, RelacaoSinalRuidoDasCondicoesEDasPontas)
+TEST(PerfilComposto, RelacaoSinalRuidoDasCondicoesEDasPontas)
 {
     TDadosEnlace dados = apoio::estadoInicial();
     TTextosResultado janela;
@@ -248,7 +248,7 @@ TEST(PassagemComposta, RelacaoSinalRuidoDasCondicoesEDasPontas)
 }
 
 // A noise that overflows leaves the rows without S/N and is the failure kept.
-TEST(PassagemComposta, RuidoQueFalhaDeixaAsLinhas)
+TEST(PerfilComposto, RuidoQueFalhaDeixaAsLinhas)
 {
     TDadosEnlace dados = apoio::estadoInicial();
     const PerfilCalculado p = calculaPerfil(dados, 0, {Receptor{2400, 50000, 290}, 0}, {{0, 45, 90}});

@@ -25,7 +25,7 @@
 
 namespace {
 
-enum class Janela { Principal, Eirp, Passagem };
+enum class Janela { Principal, Eirp, Perfil };
 
 // Where a quantity is typed and which option gives it.
 struct Campo {
@@ -46,10 +46,10 @@ const Campo Adicional{Janela::Principal, "Edit3", "extra-loss", &TDadosEnlace::p
 const Campo PotenciaPA{Janela::Eirp, "Edit1", "pa-power", &TDadosEnlace::potenciaPA};
 const Campo Acoplamento{Janela::Eirp, "Edit2", "coupling-loss", &TDadosEnlace::perdaAcoplamento};
 const Campo GanhoSat{Janela::Eirp, "Edit3", "sat-gain", &TDadosEnlace::ganhoAntenaSat};
-const Campo Largura{Janela::Passagem, "largura", "bandwidth", nullptr};
-const Campo FiguraRuido{Janela::Passagem, "figuraRuido", "noise-figure", nullptr};
-const Campo Temperatura{Janela::Passagem, "temperaturaAntena", "antenna-temperature", nullptr};
-const Campo ElevacaoMinima{Janela::Passagem, "elevacaoMinima", "min-elevation", nullptr};
+const Campo Largura{Janela::Perfil, "largura", "bandwidth", nullptr};
+const Campo FiguraRuido{Janela::Perfil, "figuraRuido", "noise-figure", nullptr};
+const Campo Temperatura{Janela::Perfil, "temperaturaAntena", "antenna-temperature", nullptr};
+const Campo ElevacaoMinima{Janela::Perfil, "elevacaoMinima", "min-elevation", nullptr};
 
 // How the window applies the rule: at once with its warning; at once
 // without a word (the main window cuts a value above 100, which the command
@@ -110,13 +110,13 @@ QLineEdit *campoAberto(ProgramaDeTeste &s, const Campo &campo)
         if (!s.abre(s.janelas().Form2, QStringLiteral("SpeedButton1")))
             qFatal("the EIRP dialog does not open");
         return controle<QLineEdit>(s.janelas().Form2, QLatin1String(campo.controle));
-    case Janela::Passagem:
+    case Janela::Perfil:
         break;
     }
-    QWidget *passagem = abrePerfil(s);
+    QWidget *perfil = abrePerfil(s);
     // The bandwidth is typed for the mode "Outra" only.
-    escolhe(controle<QComboBox>(passagem, QStringLiteral("modo")), ModoOutra);
-    return controle<QLineEdit>(passagem, QLatin1String(campo.controle));
+    escolhe(controle<QComboBox>(perfil, QStringLiteral("modo")), ModoOutra);
+    return controle<QLineEdit>(perfil, QLatin1String(campo.controle));
 }
 
 } // namespace
@@ -211,7 +211,7 @@ void TestaRegras::mesmoVeredito()
     campo->setFocus();
     campo->selectAll();
     campo->insert(caso.texto);
-    if (c.janela == Janela::Passagem)
+    if (c.janela == Janela::Perfil)
         QTest::keyClick(campo, Qt::Key_Return);
     if (caso.aplica == Aplica::Adiado)
         dispara(controle<QTimer>(s.principal(), QStringLiteral("Timer3")));

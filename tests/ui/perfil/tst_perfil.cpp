@@ -127,8 +127,8 @@ QAction *acao(ProgramaDeTeste &s, const QString &nome)
 JanelaDoPerfil *janelaDoPerfil()
 {
     for (QWidget *janela : QApplication::topLevelWidgets()) {
-        if (auto *passagem = qobject_cast<JanelaDoPerfil *>(janela))
-            return passagem;
+        if (auto *perfil = qobject_cast<JanelaDoPerfil *>(janela))
+            return perfil;
     }
     return nullptr;
 }
