@@ -101,7 +101,7 @@ std::string nomeCodificado(std::string_view nome)
 // another start; its minute does not, but for a pass cut before it.
 std::string uidDaPassagem(const PassagemDoCalendario &p)
 {
-    const Instante minuto = std::chrono::floor<std::chrono::minutes>(p.prevista.passagem.tca.instante);
+    const Instante minuto = std::chrono::floor<std::chrono::minutes>(p.passagem.tca.instante);
     return instanteUtc(minuto) + "-" + nomeCodificado(p.satelite) + "@downlink";
 }
 
@@ -112,11 +112,11 @@ std::string graus(double valor, char separador)
 
 EventoDoCalendario eventoDaPassagem(const PassagemDoCalendario &p, const IntervaloDeCopia &intervalo, char separador)
 {
-    const Passagem &passagem = p.prevista.passagem;
+    const Passagem &passagem = p.passagem;
     return {uidDaPassagem(p), intervalo.de.instante, intervalo.ate.instante,
             p.satelite + ", " + graus(passagem.tca.elevacao, separador) + " de elevação",
             "Azimute " + graus(passagem.aos.azimute, separador) + " → " + graus(passagem.los.azimute, separador)
-                + "\nMargem " + formataFixo(p.prevista.copia.margemMaxima, 18, 1, separador, {}, " dB")};
+                + "\nMargem " + formataFixo(p.copia.margemMaxima, 18, 1, separador, {}, " dB")};
 }
 
 } // namespace
@@ -140,8 +140,8 @@ std::vector<EventoDoCalendario> eventosDasPassagens(const std::vector<PassagemDo
 {
     std::vector<EventoDoCalendario> eventos;
     for (const PassagemDoCalendario &p : passagens) {
-        if (p.prevista.copia.intervalo)
-            eventos.push_back(eventoDaPassagem(p, *p.prevista.copia.intervalo, separador));
+        if (p.copia.intervalo)
+            eventos.push_back(eventoDaPassagem(p, *p.copia.intervalo, separador));
     }
     return eventos;
 }

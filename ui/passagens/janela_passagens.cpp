@@ -556,8 +556,7 @@ std::optional<QString> JanelaDasPassagens::exportaCalendario(const QString &arqu
     for (int l = 0; l < lista_->rowCount(); ++l) {
         const PassagemDaAgenda &p = lista_->passagem(l);
         if (p.copia.intervalo)
-            copiaveis.push_back({lista_->nomeDoSatelite(l).toStdString(),
-                                 PassagemPrevista{lista_->geometria(l).passagem, p.copia, {}}});
+            copiaveis.push_back({lista_->nomeDoSatelite(l).toStdString(), lista_->geometria(l).passagem, p.copia});
     }
     const auto falhou = [&arquivo](const QString &causa) {
         return QStringLiteral("Não foi possível exportar o calendário em %1: %2.")

@@ -1,6 +1,7 @@
 #include "model/passagens/calendario.h"
 
 #include "model/orbita/tle.h"
+#include "model/passagens/previsao_passagens.h"
 #include "tests/model/apoio.h"
 #include "tests/model/orbitas.h"
 
@@ -255,8 +256,9 @@ TEST_P(TextoDoEvento, ResumoDescricaoEUid)
     const Instante tca = leInstante("2026-12-16T21:07:59.990Z");
     const Instante los = leInstante("2026-12-16T21:13:00Z");
     const IntervaloDeCopia intervalo{{aos + std::chrono::seconds(70), 10}, {los, 0}, std::chrono::seconds(530)};
-    const PassagemPrevista prevista{{{aos, 123.2, 0}, {tca, 212, 54.4}, {los, 300.8, 0}}, {intervalo, 6.24L}, {}};
-    const std::vector<EventoDoCalendario> eventos = eventosDasPassagens({{c.satelite, prevista}}, c.separador);
+    const Passagem passagem{{aos, 123.2, 0}, {tca, 212, 54.4}, {los, 300.8, 0}};
+    const std::vector<EventoDoCalendario> eventos =
+        eventosDasPassagens({{c.satelite, passagem, {intervalo, 6.24L}}}, c.separador);
     ASSERT_EQ(eventos.size(), 1u);
     EXPECT_EQ(eventos[0].uid, c.uid);
     EXPECT_EQ(eventos[0].resumo, c.resumo);
@@ -287,8 +289,8 @@ struct DiaDePassagens {
     {
         const PedidoDePassagens pedido{inicio, inicio + std::chrono::hours(24), 0, limiar};
         std::vector<PassagemDoCalendario> lista;
-        for (PassagemPrevista &p : prevePassagens(satelite, observador, orcamento, pedido).passagens)
-            lista.push_back({"SAT-400", std::move(p)});
+        for (const PassagemPrevista &p : prevePassagens(satelite, observador, orcamento, pedido).passagens)
+            lista.push_back({"SAT-400", p.passagem, p.copia});
         return lista;
     }
 };
@@ -306,8 +308,8 @@ TEST(CalendarioDasPassagens, UmEventoPorPassagemCopiavelCobrindoACopia)
         const std::vector<PassagemDoCalendario> passagens = dia.passagens(Inicio, limiar);
         std::vector<IntervaloDeCopia> intervalos;
         for (const PassagemDoCalendario &p : passagens) {
-            if (p.prevista.copia.intervalo)
-                intervalos.push_back(*p.prevista.copia.intervalo);
+            if (p.copia.intervalo)
+                intervalos.push_back(*p.copia.intervalo);
         }
         misturado = misturado || (!intervalos.empty() && intervalos.size() < passagens.size());
         const CalendarioLido lido = le(calendario(eventosDasPassagens(passagens, ','), Carimbo));
@@ -344,7 +346,7 @@ TEST(CalendarioDasPassagens, UidSobreviveAOutroInicio)
     ASSERT_EQ(eventos.size(), passagens.size());
     int comparadas = 0;
     for (std::size_t n = 0; n < passagens.size(); ++n) {
-        const Passagem &p = passagens[n].prevista.passagem;
+        const Passagem &p = passagens[n].passagem;
         if (p.aos.instante == depois || p.los.instante > Inicio + std::chrono::hours(24))
             continue;
         EXPECT_EQ(antes.count(eventos[n].uid), 1u) << eventos[n].uid;
