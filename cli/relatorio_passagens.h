@@ -42,7 +42,8 @@ struct RelatorioDasPassagens {
 // One line per pass (satellite, AOS date and local time with its offset,
 // duration, highest elevation, azimuths, copy interval, margin), with the
 // steps below it when asked for; in Portuguese, numbers with `separador`.
-// Local time is the system's, as TZ sets it.
+// Local time is the system's, as TZ sets it. A byte of a set's name or
+// message that is no UTF-8 reads as U+FFFD.
 QString relatorioDasPassagensTexto(const RelatorioDasPassagens &relatorio);
 
 // One JSON object: "estacao", the mode and its threshold, the interval and

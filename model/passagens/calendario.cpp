@@ -1,6 +1,7 @@
 #include "model/passagens/calendario.h"
 
-#include "model/numeros/texto_numerico.h"
+#include "model/numeros/precisoes.h"
+#include "model/passagens/textos_das_passagens.h"
 
 #include <algorithm>
 #include <chrono>
@@ -105,18 +106,12 @@ std::string uidDaPassagem(const PassagemDoCalendario &p)
     return instanteUtc(minuto) + "-" + nomeCodificado(p.satelite) + "@downlink";
 }
 
-std::string graus(double valor, char separador)
-{
-    return formataFixo(valor, 18, 0, separador, {}, "°");
-}
-
 EventoDoCalendario eventoDaPassagem(const PassagemDoCalendario &p, const IntervaloDeCopia &intervalo, char separador)
 {
-    const Passagem &passagem = p.passagem;
     return {uidDaPassagem(p), intervalo.de.instante, intervalo.ate.instante,
-            p.satelite + ", " + graus(passagem.tca.elevacao, separador) + " de elevação",
-            "Azimute " + graus(passagem.aos.azimute, separador) + " → " + graus(passagem.los.azimute, separador)
-                + "\nMargem " + formataFixo(p.copia.margemMaxima, 18, 1, separador, {}, " dB")};
+            p.satelite + ", " + textoDosGraus(p.passagem.tca.elevacao) + " de elevação",
+            "Azimute " + textoDosGraus(p.passagem.aos.azimute) + " → " + textoDosGraus(p.passagem.los.azimute)
+                + "\nMargem " + textoComUnidade(Grandeza::Margem, p.copia.margemMaxima, separador)};
 }
 
 } // namespace

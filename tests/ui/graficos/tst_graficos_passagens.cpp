@@ -10,7 +10,6 @@
 #include "ui/graficos/grafico_tempo_passagem.h"
 #include "ui/graficos/imagem_com_legenda.h"
 #include "ui/graficos/partes_dos_graficos.h"
-#include "ui/passagens/textos_das_passagens.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -248,8 +247,8 @@ void TestaGraficosDasPassagens::horasRedondasCobremAPassagem()
     Graficos g;
     const auto *horas = qobject_cast<QDateTimeAxis *>(g.tempo.chart()->axes(Qt::Horizontal).front());
     const QDateTime de = horas->min().toLocalTime(), ate = horas->max().toLocalTime();
-    QVERIFY(de <= horaLocal(passagem().percurso.front().instante));
-    QVERIFY(ate >= horaLocal(passagem().percurso.back().instante));
+    QVERIFY(de <= QDateTime::fromMSecsSinceEpoch(passagem().percurso.front().instante.time_since_epoch().count()));
+    QVERIFY(ate >= QDateTime::fromMSecsSinceEpoch(passagem().percurso.back().instante.time_since_epoch().count()));
     QCOMPARE(de.time().second(), 0);
     QCOMPARE(de.time().msec(), 0);
     const qint64 passo = de.msecsTo(ate) / (horas->tickCount() - 1);
