@@ -3,7 +3,9 @@
 #include "model/enlace/calculo_enlace.h"
 #include "model/orbita/estacao.h"
 #include "model/orbita/tempo.h"
-#include "model/passagens/previsao_passagens.h"
+#include "model/passagens/busca_de_passagens.h"
+#include "model/passagens/copia.h"
+#include "model/passagens/orcamento_passagem.h"
 
 #include <QString>
 
@@ -13,6 +15,13 @@
 #include <vector>
 
 // Everything a --passes run found, as its reports show it.
+
+// A pass with its verdict and, when asked, its track.
+struct PassagemPrevista {
+    Passagem passagem;
+    VereditoDeCopia copia;
+    std::vector<PontoDoOrcamento> percurso; // empty unless asked
+};
 
 // One pass of one satellite, or why the satellite has none.
 struct PassagemDoSatelite {

@@ -1,7 +1,7 @@
 #include "model/passagens/calendario.h"
 
-#include "model/orbita/tle.h"
-#include "model/passagens/previsao_passagens.h"
+#include "model/orbita/conjuntos_tle.h"
+#include "model/passagens/agenda_passagens.h"
 #include "tests/model/apoio.h"
 #include "tests/model/orbitas.h"
 
@@ -281,16 +281,15 @@ INSTANTIATE_TEST_SUITE_P(Tabela, TextoDoEvento, testing::ValuesIn(CasosDoTexto),
 // A day of passes of the 400 km orbit over São Paulo, as the pass list
 // holds them.
 struct DiaDePassagens {
-    Sgp4 satelite{leElementosSgp4(Estacao400.linha1, Estacao400.linha2)};
-    Observador observador{SaoPaulo};
     OrcamentoDaPassagem orcamento{apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF};
 
     std::vector<PassagemDoCalendario> passagens(Instante inicio, long double limiar) const
     {
-        const PedidoDePassagens pedido{inicio, inicio + std::chrono::hours(24), 0, limiar};
+        const AgendaDePassagens agenda(leConjuntos(conjunto(Estacao400, "SAT-400")), SaoPaulo, inicio,
+                                       inicio + std::chrono::hours(24), 0);
         std::vector<PassagemDoCalendario> lista;
-        for (const PassagemPrevista &p : prevePassagens(satelite, observador, orcamento, pedido).passagens)
-            lista.push_back({"SAT-400", p.passagem, p.copia});
+        for (const PassagemDaAgenda &p : agenda.avalia(orcamento, limiar))
+            lista.push_back({agenda.satelites()[p.satelite].nome, agenda.geometria(p).passagem, p.copia});
         return lista;
     }
 };
