@@ -47,15 +47,14 @@ void avisaDasEpocas(RelatorioDasPassagens &r, const AgendaDePassagens &agenda)
 PassagemDoSatelite entradaDaPassagem(const AgendaDePassagens &agenda, const PassagemDaAgenda &p,
                                      const OrcamentoDaPassagem &orcamento, const PedidoDePassagens &pedido)
 {
-    const SateliteDaAgenda &satelite = agenda.satelites()[p.satelite];
     const GeometriaDaPassagem &g = agenda.geometria(p);
     const auto ponto = [&](std::size_t i) { return orcamento.ponto(g.amostras[i].instante, g.amostras[i].visada); };
     PassagemDoSatelite entrada;
-    entrada.satelite = satelite.nome;
+    entrada.satelite = agenda.satelites()[p.satelite].nome;
     entrada.extremos = {ponto(0), ponto(g.indiceDoTca()), ponto(g.amostras.size() - 1)};
     std::vector<PontoDoOrcamento> percurso;
     if (pedido.comPercurso)
-        percurso = EnlaceAoLongo(*satelite.sgp4, agenda.observador(), orcamento).percurso(g.passagem, pedido.passo);
+        percurso = agenda.percurso(p, orcamento, pedido.passo);
     entrada.prevista = PassagemPrevista{g.passagem, p.copia, std::move(percurso)};
     return entrada;
 }

@@ -90,7 +90,7 @@ std::chrono::milliseconds passoPedido(const OpcoesDadas &opcoes)
 {
     const std::string *texto = valorDe(opcoes, OpcaoPassoDoPercurso);
     if (!texto)
-        return PassoDoPercurso;
+        return PassoDaGeometria;
     // A step of less than a millisecond would never move on.
     const std::optional<double> segundos = numeroInteiro<double>(*texto);
     if (!segundos || !(*segundos >= 0.001 && *segundos <= 86400))

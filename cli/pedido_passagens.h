@@ -5,13 +5,25 @@
 #include "model/orbita/conjuntos_tle.h"
 #include "model/orbita/estacao.h"
 #include "model/orbita/tempo.h"
-#include "model/passagens/previsao_passagens.h"
+#include "model/passagens/geometria_passagem.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 // What --passes asks for: dated passes of the sets of a file over a station,
 // each with its copy verdict in a mode.
+
+// The passes asked for: the interval, the lowest elevation, the threshold
+// and the track.
+struct PedidoDePassagens {
+    Instante inicio;
+    Instante fim;
+    double elevacaoMinima = 0;                          // degrees
+    long double limiar = 39;                            // dB-Hz, the mode's C/N0
+    std::chrono::milliseconds passo = PassoDaGeometria; // of the track: by default the window's, its samples
+    bool comPercurso = false;                           // keep the steps of each pass
+};
 
 struct PedidoDasPassagens {
     Pedido radio; // frequency, EIRP, station gain and losses, receiver, S-meter, separator, output form

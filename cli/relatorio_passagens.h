@@ -3,7 +3,9 @@
 #include "model/enlace/calculo_enlace.h"
 #include "model/orbita/estacao.h"
 #include "model/orbita/tempo.h"
-#include "model/passagens/previsao_passagens.h"
+#include "model/passagens/busca_de_passagens.h"
+#include "model/passagens/copia.h"
+#include "model/passagens/orcamento_passagem.h"
 
 #include <QString>
 
@@ -13,6 +15,13 @@
 #include <vector>
 
 // Everything a --passes run found, as its reports show it.
+
+// A pass with its verdict and, when asked, its track.
+struct PassagemPrevista {
+    Passagem passagem;
+    VereditoDeCopia copia;
+    std::vector<PontoDoOrcamento> percurso; // empty unless asked
+};
 
 // One pass of one satellite, or why the satellite has none.
 struct PassagemDoSatelite {
@@ -42,7 +51,8 @@ struct RelatorioDasPassagens {
 // One line per pass (satellite, AOS date and local time with its offset,
 // duration, highest elevation, azimuths, copy interval, margin), with the
 // steps below it when asked for; in Portuguese, numbers with `separador`.
-// Local time is the system's, as TZ sets it.
+// Local time is the system's, as TZ sets it. A byte of a set's name or
+// message that is no UTF-8 reads as U+FFFD.
 QString relatorioDasPassagensTexto(const RelatorioDasPassagens &relatorio);
 
 // One JSON object: "estacao", the mode and its threshold, the interval and

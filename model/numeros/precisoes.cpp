@@ -8,13 +8,15 @@ namespace {
 
 // In the order of Grandeza. Distance, loss, signal, voltage and the excess
 // over S 9 are the main window's; the pass rows at its two conditions then
-// read as its texts.
+// read as its texts. The dated passes' angles, C/N0, margin, tuning and
+// station are written alike by their window and the command.
 constexpr Precisao Precisoes[] = {
-    {7, 2, " km"},  {4, 2, " dB"},  {4, 2, " dBm"},  {6, 3, " µV"},  {3, 2, " dB"},
-    {18, 2, " dB"}, {18, 0, " Hz"}, {18, 2, " dBm"}, {18, 1, " K"},  {18, 0, " Hz"},
-    {18, 2, " dB"}, {18, 1, " K"},  {8, 0, " km"},   {18, 2, " km"}, {18, 8, ""},
+    {7, 2, " km"},     {4, 2, " dB"},   {4, 2, " dBm"},  {6, 3, " µV"},  {3, 2, " dB"},  {18, 2, " dB"},
+    {18, 0, " Hz"},    {18, 2, " dBm"}, {18, 1, " K"},   {18, 0, " Hz"}, {18, 2, " dB"}, {18, 1, " K"},
+    {8, 0, " km"},     {18, 2, " km"},  {18, 8, ""},     {18, 1, "°"},   {18, 1, "°"},   {18, 0, "°"},
+    {18, 1, " dB-Hz"}, {18, 1, " dB"},  {18, 6, " MHz"}, {18, 4, "°"},   {18, 0, " m"},
 };
-static_assert(std::size(Precisoes) == static_cast<std::size_t>(Grandeza::DiaDaEpoca) + 1);
+static_assert(std::size(Precisoes) == static_cast<std::size_t>(Grandeza::AltitudeDaEstacao) + 1);
 
 } // namespace
 
@@ -26,7 +28,7 @@ Precisao precisao(Grandeza grandeza)
 std::string_view unidade(Grandeza grandeza)
 {
     const std::string_view sufixo = precisao(grandeza).sufixo;
-    return sufixo.empty() ? sufixo : sufixo.substr(1);
+    return sufixo.substr(!sufixo.empty() && sufixo.front() == ' ');
 }
 
 std::string textoDe(Grandeza grandeza, long double valor, char separador)

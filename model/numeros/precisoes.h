@@ -25,12 +25,20 @@ enum class Grandeza {
     Altura,               // km, whole, as the height fields show it
     AlturaDoElemento,     // km, from an element set
     DiaDaEpoca,           // day of the year with its fraction
+    Azimute,              // degrees, a step's
+    Elevacao,             // degrees: a step's, a pass's highest in the command's report, the minimum
+    GrausInteiros,        // degrees, whole: azimuths and highest elevations in a pass's one-line texts
+    Cn0,                  // dB-Hz: a step's C/N0 and a mode's threshold
+    Margem,               // dB, the best C/N0 over the threshold
+    Sintonia,             // MHz, the frequency to tune
+    Coordenada,           // degrees of the station's latitude or longitude
+    AltitudeDaEstacao,    // m
 };
 
 struct Precisao {
     int digitos;             // significant digits at most
     int decimais;            // exactly
-    std::string_view sufixo; // the unit as a text ends with it: " km"; empty for none
+    std::string_view sufixo; // the unit as a text ends with it: " km", "°"; empty for none
 };
 
 Precisao precisao(Grandeza grandeza);

@@ -124,6 +124,16 @@ std::string escreveInstante(Instante instante)
     return texto;
 }
 
+HoraLocal horaLocal(Instante instante)
+{
+    const std::time_t segundos =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(instante));
+    tzset();
+    std::tm data{};
+    localtime_r(&segundos, &data);
+    return {data.tm_year + 1900, data.tm_mon + 1, data.tm_mday, data.tm_hour, data.tm_min, data.tm_sec, data.tm_gmtoff};
+}
+
 double dataJuliana(Instante instante)
 {
     using namespace std::chrono;

@@ -35,6 +35,21 @@ Instante leInstante(std::string_view texto);
 // not zero.
 std::string escreveInstante(Instante instante);
 
+// An instant on the system's local clock, as TZ sets it (read again at each
+// call): the civil date and time, the milliseconds dropped, and the offset
+// from UTC then in force.
+struct HoraLocal {
+    int ano;
+    int mes; // 1 to 12
+    int dia;
+    int hora;
+    int minuto;
+    int segundo;
+    long deslocamento; // seconds east of UTC
+};
+
+HoraLocal horaLocal(Instante instante);
+
 // The Julian date of an instant (UTC used for UT1).
 double dataJuliana(Instante instante);
 

@@ -52,11 +52,21 @@ std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const OrcamentoDaPassage
     return lista;
 }
 
+// The samples are the look angles at the same instants as a propagation at
+// PassoDaGeometria would give them.
 std::vector<PontoDoOrcamento> AgendaDePassagens::percurso(const PassagemDaAgenda &p,
-                                                          const OrcamentoDaPassagem &orcamento) const
+                                                          const OrcamentoDaPassagem &orcamento,
+                                                          std::chrono::milliseconds passo) const
 {
+    const GeometriaDaPassagem &g = geometria(p);
     std::vector<PontoDoOrcamento> pontos;
-    for (const AmostraDaVisada &a : geometria(p).amostras)
-        pontos.push_back(orcamento.ponto(a.instante, a.visada));
+    if (passo == PassoDaGeometria) {
+        for (const AmostraDaVisada &a : g.amostras)
+            pontos.push_back(orcamento.ponto(a.instante, a.visada));
+        return pontos;
+    }
+    const EnlaceAoLongo enlace(*satelites_[p.satelite].sgp4, observador_, orcamento);
+    for (const Instante t : instantesDoPercurso(g.passagem, passo))
+        pontos.push_back(enlace.ponto(t));
     return pontos;
 }

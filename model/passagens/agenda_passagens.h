@@ -9,6 +9,7 @@
 #include "model/passagens/geometria_passagem.h"
 #include "model/passagens/orcamento_passagem.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,9 +63,12 @@ public:
     // errors of CriterioDeCopia, only when there is a pass to judge.
     std::vector<PassagemDaAgenda> avalia(const OrcamentoDaPassagem &orcamento, long double limiar) const;
 
-    // The budget at every sample of the pass `p`: its track every 10 s.
-    // Throws as OrcamentoDaPassagem::ponto.
-    std::vector<PontoDoOrcamento> percurso(const PassagemDaAgenda &p, const OrcamentoDaPassagem &orcamento) const;
+    // The budget along the pass `p` at instantesDoPercurso(passagem, passo):
+    // at its samples, with no propagation, for PassoDaGeometria; propagated
+    // again for another step. Throws as EnlaceAoLongo::ponto, and
+    // std::invalid_argument for a step not positive.
+    std::vector<PontoDoOrcamento> percurso(const PassagemDaAgenda &p, const OrcamentoDaPassagem &orcamento,
+                                           std::chrono::milliseconds passo = PassoDaGeometria) const;
 
 private:
     Observador observador_;

@@ -1,6 +1,7 @@
 #include "model/passagens/calendario.h"
 
-#include "model/numeros/texto_numerico.h"
+#include "model/numeros/precisoes.h"
+#include "model/passagens/textos_das_passagens.h"
 
 #include <algorithm>
 #include <chrono>
@@ -101,22 +102,16 @@ std::string nomeCodificado(std::string_view nome)
 // another start; its minute does not, but for a pass cut before it.
 std::string uidDaPassagem(const PassagemDoCalendario &p)
 {
-    const Instante minuto = std::chrono::floor<std::chrono::minutes>(p.prevista.passagem.tca.instante);
+    const Instante minuto = std::chrono::floor<std::chrono::minutes>(p.passagem.tca.instante);
     return instanteUtc(minuto) + "-" + nomeCodificado(p.satelite) + "@downlink";
-}
-
-std::string graus(double valor, char separador)
-{
-    return formataFixo(valor, 18, 0, separador, {}, "°");
 }
 
 EventoDoCalendario eventoDaPassagem(const PassagemDoCalendario &p, const IntervaloDeCopia &intervalo, char separador)
 {
-    const Passagem &passagem = p.prevista.passagem;
     return {uidDaPassagem(p), intervalo.de.instante, intervalo.ate.instante,
-            p.satelite + ", " + graus(passagem.tca.elevacao, separador) + " de elevação",
-            "Azimute " + graus(passagem.aos.azimute, separador) + " → " + graus(passagem.los.azimute, separador)
-                + "\nMargem " + formataFixo(p.prevista.copia.margemMaxima, 18, 1, separador, {}, " dB")};
+            p.satelite + ", " + textoDosGraus(p.passagem.tca.elevacao) + " de elevação",
+            "Azimute " + textoDosGraus(p.passagem.aos.azimute) + " → " + textoDosGraus(p.passagem.los.azimute)
+                + "\nMargem " + textoComUnidade(Grandeza::Margem, p.copia.margemMaxima, separador)};
 }
 
 } // namespace
@@ -140,8 +135,8 @@ std::vector<EventoDoCalendario> eventosDasPassagens(const std::vector<PassagemDo
 {
     std::vector<EventoDoCalendario> eventos;
     for (const PassagemDoCalendario &p : passagens) {
-        if (p.prevista.copia.intervalo)
-            eventos.push_back(eventoDaPassagem(p, *p.prevista.copia.intervalo, separador));
+        if (p.copia.intervalo)
+            eventos.push_back(eventoDaPassagem(p, *p.copia.intervalo, separador));
     }
     return eventos;
 }

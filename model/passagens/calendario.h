@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/orbita/tempo.h"
-#include "model/passagens/previsao_passagens.h"
+#include "model/passagens/busca_de_passagens.h"
+#include "model/passagens/copia.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ std::string calendario(const std::vector<EventoDoCalendario> &eventos, Instante 
 // A pass of a named satellite, as the pass list holds it.
 struct PassagemDoCalendario {
     std::string satelite;
-    PassagemPrevista prevista;
+    Passagem passagem;
+    VereditoDeCopia copia;
 };
 
 // One event for each of `passagens` that has a copy interval, in their order:

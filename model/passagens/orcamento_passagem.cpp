@@ -1,7 +1,6 @@
 #include "model/passagens/orcamento_passagem.h"
 
 #include "model/numeros/extendido.h"
-#include "model/passagens/geometria_passagem.h"
 
 namespace {
 
@@ -48,23 +47,10 @@ PontoDoOrcamento OrcamentoDaPassagem::ponto(Instante instante, const Visada &vis
     return p;
 }
 
-Visada EnlaceAoLongo::visada(Instante instante) const
+PontoDoOrcamento EnlaceAoLongo::ponto(Instante instante) const
 {
     const ResultadoVisada r = observador_.visada(satelite_, instante);
     if (r.erro)
         throw ErroDePropagacao(*r.erro);
-    return r.visada;
-}
-
-PontoDoOrcamento EnlaceAoLongo::ponto(Instante instante) const
-{
-    return orcamento_.ponto(instante, visada(instante));
-}
-
-std::vector<PontoDoOrcamento> EnlaceAoLongo::percurso(const Passagem &passagem, std::chrono::milliseconds passo) const
-{
-    std::vector<PontoDoOrcamento> pontos;
-    for (const Instante t : instantesDoPercurso(passagem, passo))
-        pontos.push_back(ponto(t));
-    return pontos;
+    return orcamento_.ponto(instante, r.visada);
 }

@@ -6,11 +6,8 @@
 #include "model/orbita/referenciais.h"
 #include "model/orbita/sgp4.h"
 #include "model/orbita/tempo.h"
-#include "model/passagens/busca_de_passagens.h"
 
-#include <chrono>
 #include <stdexcept>
-#include <vector>
 
 // The link budget along a dated pass: at each instant, where the station
 // sees the satellite and what reaches its receiver. Path loss, signal and
@@ -79,26 +76,12 @@ public:
     {
     }
 
-    // The satellite as the station sees it at `instante`. Throws
-    // ErroDePropagacao.
-    Visada visada(Instante instante) const;
-
-    // The budget at `instante`. Throws as visada, or as
-    // OrcamentoDaPassagem::ponto.
+    // The budget for the satellite as the station sees it at `instante`.
+    // Throws ErroDePropagacao, or as OrcamentoDaPassagem::ponto.
     PontoDoOrcamento ponto(Instante instante) const;
-
-    const OrcamentoDaPassagem &orcamento() const { return orcamento_; }
-
-    // The budget at AOS, every `passo` after it, at TCA and at LOS, in time
-    // order. Throws as ponto, and std::invalid_argument for a step not
-    // positive.
-    std::vector<PontoDoOrcamento> percurso(const Passagem &passagem, std::chrono::milliseconds passo) const;
 
 private:
     const Sgp4 &satelite_;
     const Observador &observador_;
     const OrcamentoDaPassagem &orcamento_;
 };
-
-// The default step of a track.
-inline constexpr std::chrono::milliseconds PassoDoPercurso{10000};

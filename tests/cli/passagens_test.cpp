@@ -1,5 +1,6 @@
 // downlink-calc --passes run as a script would run it, against the model's
-// own passes for the same sets, station and interval.
+// own passes for the same sets, station and interval, and its text report
+// against the one it wrote before.
 #include "model/orbita/conjuntos_tle.h"
 #include "model/orbita/estacao.h"
 #include "model/passagens/busca_de_passagens.h"
@@ -131,6 +132,48 @@ TEST(DownlinkCalcPassagens, ConjuntoAntigoAvisaSemFalhar)
     EXPECT_TRUE(saida.erro.contains(QStringLiteral("aviso: ESTACAO-1: a época do conjunto fica a 53 dias")))
         << saida.erro.toStdString();
 }
+
+// The text report with its track, byte for byte as the command wrote it
+// before its track came from the agenda: at the default step, from the
+// kept samples, and at another, propagated again. The local time is the
+// time zone's, with its offset.
+struct CasoDoPercurso {
+    const char *nome;
+    const char *fuso; // TZ
+    std::vector<const char *> argumentos;
+    const char *arquivo; // in tests/cli
+};
+
+class DownlinkCalcPassagensPercurso : public testing::TestWithParam<CasoDoPercurso> {};
+
+TEST_P(DownlinkCalcPassagensPercurso, TextoComoAntes)
+{
+    const CasoDoPercurso &c = GetParam();
+    QStringList argumentos{"--passes", "--locator", "GG66rm", "--tle", Conjuntos, "--start", Inicio, "--track"};
+    for (const char *argumento : c.argumentos)
+        argumentos << QString::fromUtf8(argumento);
+    const QByteArray fuso = qgetenv("TZ");
+    const bool tinhaFuso = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", c.fuso);
+    const Saida saida = executa(argumentos);
+    if (tinhaFuso)
+        qputenv("TZ", fuso);
+    else
+        qunsetenv("TZ");
+    QFile esperado(QStringLiteral(PASTA_DOS_TESTES "/") + QString::fromUtf8(c.arquivo));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    EXPECT_EQ(saida.bytes.toStdString(), esperado.readAll().toStdString());
+}
+
+const CasoDoPercurso CasosDoPercurso[] = {
+    {"passo_padrao", "NST3:30NDT,M3.2.0,M11.1.0", {"--hours", "1", "--separator", ","}, "passagens_percurso.txt"},
+    {"passo_de_45_s", "IST-5:30", {"--hours", "6", "--step", "45"}, "passagens_passo_45.txt"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPassagensPercurso, testing::ValuesIn(CasosDoPercurso),
+                         [](const testing::TestParamInfo<CasoDoPercurso> &caso) {
+                             return std::string(caso.param.nome);
+                         });
 
 struct CasoRuim {
     const char *nome;

@@ -2,6 +2,9 @@
 
 #include "model/enlace/dados_enlace.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 
 // Shared by the model's test tables.
@@ -63,5 +66,31 @@ inline TDadosEnlace enlaceComEirp(float eirp)
     dados.eirp = eirp;
     return dados;
 }
+
+// The system's time zone set to `tz` while it lives, as TZ sets it for the
+// local clock, and given back after.
+class FusoHorario {
+public:
+    explicit FusoHorario(const char *tz)
+    {
+        if (const char *atual = std::getenv("TZ"))
+            anterior_ = atual;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~FusoHorario()
+    {
+        if (anterior_)
+            setenv("TZ", anterior_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    FusoHorario(const FusoHorario &) = delete;
+    FusoHorario &operator=(const FusoHorario &) = delete;
+
+private:
+    std::optional<std::string> anterior_;
+};
 
 } // namespace apoio

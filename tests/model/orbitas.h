@@ -2,6 +2,8 @@
 
 #include "model/orbita/estacao.h"
 
+#include <string>
+
 // Element sets and stations shared by the look-angle and pass tables.
 namespace orbitas {
 
@@ -21,6 +23,12 @@ inline const Satelite Molniya = {"1 40296U 14086A   24100.50000000  .00000100  0
                                  "2 40296  62.8000 100.0000 7000000 270.0000  10.0000  2.00600000 70002"};
 inline const Satelite Geoestacionario = {"1 99001U 24001A   24100.50000000 -.00000200  00000-0  00000-0 0  9991",
                                          "2 99001   0.0300 270.0000 0002000  90.0000 328.2000  1.00270000 10000"};
+
+// `satelite` as a file of element sets holds it, under the name line `nome`.
+inline std::string conjunto(const Satelite &satelite, const char *nome)
+{
+    return std::string(nome) + "\n" + satelite.linha1 + "\n" + satelite.linha2 + "\n";
+}
 
 inline const Estacao SaoPaulo = {-23.55, -46.63, 760};
 inline const Estacao Helsinque = {60.17, 24.94, 20};

@@ -31,3 +31,11 @@ void preencheTabelaDeTextos(QTableWidget &tabela, const QList<QStringList> &linh
     }
     tabela.resizeColumnsToContents();
 }
+
+QString textoTabulado(const QStringList &cabecalho, const QList<QStringList> &linhas)
+{
+    QString texto = cabecalho.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const QStringList &linha : linhas)
+        texto += linha.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return texto;
+}

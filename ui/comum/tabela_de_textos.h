@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class QTableWidget;
@@ -17,3 +18,18 @@ void preparaTabelaDeTextos(QTableWidget &tabela, const QStringList &cabecalho);
 // `nomesDasLinhas`, when given, are what screen readers call the rows.
 void preencheTabelaDeTextos(QTableWidget &tabela, const QList<QStringList> &linhas,
                             const QStringList &nomesDasLinhas = {});
+
+// The model's texts (UTF-8) as a header or a row of cells.
+template <typename Textos>
+QStringList listaDeTextos(const Textos &textos)
+{
+    QStringList lista;
+    lista.reserve(static_cast<qsizetype>(textos.size()));
+    for (const auto &texto : textos)
+        lista.append(QString::fromStdString(texto));
+    return lista;
+}
+
+// The header and rows as a spreadsheet takes them pasted: cells separated
+// by tabs, each line ended by "\n".
+QString textoTabulado(const QStringList &cabecalho, const QList<QStringList> &linhas);

@@ -1,7 +1,7 @@
 #include "ui/graficos/ceu_da_passagem.h"
 
+#include "model/passagens/textos_das_passagens.h"
 #include "ui/graficos/partes_dos_graficos.h"
-#include "ui/passagens/textos_das_passagens.h"
 
 #include <QPainter>
 
@@ -68,7 +68,7 @@ void CeuDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurso, const 
     // the copy too: nothing to paint again then.
     if (passos == percurso_ && mesmaCopia(copia, copia_))
         return;
-    setAccessibleDescription(descricaoDaPassagem(percurso, copia));
+    setAccessibleDescription(QString::fromStdString(descricaoDaPassagem(percurso, copia)));
     percurso_ = std::move(passos);
     copia_ = copia;
     update();

@@ -1,7 +1,7 @@
 #include "ui/graficos/grafico_tempo_passagem.h"
 
+#include "model/passagens/textos_das_passagens.h"
 #include "ui/graficos/partes_dos_graficos.h"
-#include "ui/passagens/textos_das_passagens.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -109,7 +109,7 @@ QSize GraficoTempoDaPassagem::sizeHint() const
 void GraficoTempoDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurso,
                                     const std::optional<IntervaloDeCopia> &copia, long double ruido)
 {
-    setAccessibleDescription(descricaoDaPassagem(percurso, copia));
+    setAccessibleDescription(QString::fromStdString(descricaoDaPassagem(percurso, copia)));
     const bool vazio = percurso.empty();
     for (QAbstractAxis *eixo : chart()->axes())
         eixo->setVisible(!vazio);
@@ -147,7 +147,7 @@ void GraficoTempoDaPassagem::defineAgora(Instante agora)
 // at each round step between.
 void GraficoTempoDaPassagem::ajustaHoras(Instante inicio, Instante fim)
 {
-    const qint64 fuso = static_cast<qint64>(horaLocal(inicio).offsetFromUtc()) * 1000;
+    const qint64 fuso = static_cast<qint64>(horaLocal(inicio).deslocamento) * 1000;
     const qint64 de = inicio.time_since_epoch().count() + fuso;
     const qint64 ate = fim.time_since_epoch().count() + fuso;
     qint64 passo = 0, primeira = 0, intervalos = 0;

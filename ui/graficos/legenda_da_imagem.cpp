@@ -1,6 +1,7 @@
 #include "ui/graficos/legenda_da_imagem.h"
 
 #include "model/numeros/precisoes.h"
+#include "model/passagens/textos_das_passagens.h"
 #include "ui/comum/campos.h"
 
 namespace {
@@ -36,6 +37,5 @@ QString legendaDaImagem(const AssuntoDaImagem &assunto)
     const char separador = assunto.separador;
     return QStringLiteral("%1 — %2 MHz\n%3\n%4")
         .arg(assunto.satelite, textoFixo(assunto.frequencia, 8, 3, separador),
-             receptorDaLegenda(assunto.ajustes, separador),
-             assunto.quando.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+             receptorDaLegenda(assunto.ajustes, separador), QString::fromStdString(textoDaDataEMinuto(assunto.quando)));
 }

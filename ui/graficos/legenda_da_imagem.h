@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/orbita/tempo.h"
 #include "ui/graficos/imagem_com_legenda.h"
 #include "ui/receptor/ajustes_receptor.h"
 
-#include <QDateTime>
 #include <QString>
 
 // "Salvar imagem…" of either pass window: the caption that says what the
@@ -15,10 +15,11 @@ struct AssuntoDaImagem {
     QString satelite;
     float frequencia = 0; // MHz
     AjustesDoReceptor ajustes;
-    QDateTime quando;
+    Instante quando;
     char separador = ',';
 };
 
 // The caption's lines: satellite and frequency; mode and bandwidth, noise
-// figure, antenna temperature and S scale; date and time.
+// figure, antenna temperature and S scale; local date and time to the
+// minute.
 QString legendaDaImagem(const AssuntoDaImagem &assunto);

@@ -1,7 +1,7 @@
 #include "ui/passagens/colunas_das_passagens.h"
 
+#include "model/passagens/textos_das_passagens.h"
 #include "ui/passagens/lista_passagens.h"
-#include "ui/passagens/textos_das_passagens.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -59,9 +59,10 @@ void ajustaColunasDoVeredito(QTableView &tabela, const ListaDePassagens &lista, 
     long double margem = 0;
     for (int l = 0; l < lista.rowCount(); ++l)
         margem = std::max(margem, std::fabs(lista.passagem(l).copia.margemMaxima));
+    const auto qt = [](const std::string &texto) { return QString::fromStdString(texto); };
     const std::pair<int, QStringList> colunas[] = {
-        {ListaDePassagens::Copia, {textoDaCopia({}), textoDaCopia({IntervaloDeCopia{}, 0})}},
-        {ListaDePassagens::Margem, {textoDaMargem(margem, separador), textoDaMargem(-margem, separador)}}};
+        {ListaDePassagens::Copia, {qt(copiaDaJanela({})), qt(copiaDaJanela({IntervaloDeCopia{}, 0}))}},
+        {ListaDePassagens::Margem, {qt(margemDaJanela(margem, separador)), qt(margemDaJanela(-margem, separador))}}};
     for (const auto &[coluna, textos] : colunas)
         tabela.setColumnWidth(coluna, larguraDaColuna(tabela, coluna, textos, medida));
 }

@@ -2,6 +2,7 @@
 
 #include "model/numeros/erros.h"
 #include "model/passagens/calendario.h"
+#include "model/passagens/textos_das_passagens.h"
 #include "ui/comum/acessibilidade.h"
 #include "ui/comum/campos.h"
 #include "ui/comum/configuracoes.h"
@@ -17,7 +18,6 @@
 #include "ui/passagens/elementos_das_passagens.h"
 #include "ui/passagens/estacao_das_passagens.h"
 #include "ui/passagens/lista_passagens.h"
-#include "ui/passagens/textos_das_passagens.h"
 #include "ui/principal/dialogo_tle.h"
 #include "ui/receptor/ajustes_receptor.h"
 #include "ui/receptor/receptor_compartilhado.h"
@@ -110,7 +110,7 @@ void JanelaDasPassagens::montaControles()
     colunas.setStretchLastSection(true);
     ui->passagens->verticalHeader()->hide();
     ui->passagens->verticalHeader()->setDefaultSectionSize(ui->passagens->fontMetrics().height() + 6);
-    preparaTabelaDeTextos(*ui->passos, cabecalhoDosPassos());
+    preparaTabelaDeTextos(*ui->passos, listaDeTextos(cabecalhoDosPassos()));
     for (QLineEdit *campo : {ui->latitude, ui->longitude, ui->altitude, ui->cn0, ui->elevacaoMinima})
         filtraTeclasNumericas(*campo);
     // A long message stays in the item's hint rather than widening the list.
@@ -366,7 +366,7 @@ void JanelaDasPassagens::mostraPassos()
         return;
     QList<QStringList> linhas;
     for (const PontoDoOrcamento &ponto : percurso_)
-        linhas << celulasDoPasso(ponto, contexto_.separador);
+        linhas << listaDeTextos(celulasDoPasso(ponto, contexto_.separador));
     preencheTabelaDeTextos(*ui->passos, linhas);
 }
 
@@ -378,10 +378,11 @@ void JanelaDasPassagens::mostraContagem()
     else if (elementos_->conjuntos().empty())
         texto = QStringLiteral("Abra um arquivo de elementos (Ctrl+O) ou cole um conjunto (Ctrl+T).");
     else if (const int proxima = lista_->proxima(); proxima >= 0)
-        texto = QStringLiteral("próxima: %1 em %2")
-                    .arg(lista_->nomeDoSatelite(proxima),
-                         textoDaContagem(segundoDe(lista_->geometria(proxima).passagem.aos.instante)
-                                         - segundoDe(contexto_.agora())));
+        texto =
+            QStringLiteral("próxima: %1 em %2")
+                .arg(lista_->nomeDoSatelite(proxima),
+                     QString::fromStdString(textoDaContagem(segundoDe(lista_->geometria(proxima).passagem.aos.instante)
+                                                            - segundoDe(contexto_.agora()))));
     else
         texto = QStringLiteral("nenhuma passagem a seguir nas próximas %1 h").arg(ui->horas->currentData().toInt());
     ui->contagem->setText(texto);
@@ -530,8 +531,8 @@ QString JanelaDasPassagens::textoParaCopiar() const
     QList<QStringList> linhas;
     if (ui->passos->hasFocus()) {
         for (const PontoDoOrcamento &ponto : percurso_)
-            linhas << celulasDoPasso(ponto, contexto_.separador);
-        return textoTabulado(cabecalhoDosPassos(), linhas);
+            linhas << listaDeTextos(celulasDoPasso(ponto, contexto_.separador));
+        return textoTabulado(listaDeTextos(cabecalhoDosPassos()), linhas);
     }
     QStringList cabecalho;
     for (int c = 0; c < ordenada_->columnCount(); ++c)
@@ -556,8 +557,7 @@ std::optional<QString> JanelaDasPassagens::exportaCalendario(const QString &arqu
     for (int l = 0; l < lista_->rowCount(); ++l) {
         const PassagemDaAgenda &p = lista_->passagem(l);
         if (p.copia.intervalo)
-            copiaveis.push_back({lista_->nomeDoSatelite(l).toStdString(),
-                                 PassagemPrevista{lista_->geometria(l).passagem, p.copia, {}}});
+            copiaveis.push_back({lista_->nomeDoSatelite(l).toStdString(), lista_->geometria(l).passagem, p.copia});
     }
     const auto falhou = [&arquivo](const QString &causa) {
         return QStringLiteral("Não foi possível exportar o calendário em %1: %2.")
@@ -595,10 +595,12 @@ std::optional<QString> JanelaDasPassagens::salvaImagem(const QString &arquivo) c
     const Passagem &passagem = lista_->geometria(linha).passagem;
     const QString assunto =
         QStringLiteral("%1, passagem de %2 às %3, elevação máxima %4, cópia %5 (%6)")
-            .arg(lista_->nomeDoSatelite(linha), textoDaData(passagem.aos.instante), textoDaHora(passagem.aos.instante),
-                 textoDosGraus(passagem.tca.elevacao), textoDaCopia(p.copia), ui->modo->currentText());
-    const AssuntoDaImagem legenda{assunto, contexto_.dados.frequencia, receptor_.ajustes(),
-                                  horaLocal(contexto_.agora()), contexto_.separador};
+            .arg(lista_->nomeDoSatelite(linha), QString::fromStdString(textoDaData(passagem.aos.instante)),
+                 QString::fromStdString(textoDaHora(passagem.aos.instante)),
+                 QString::fromStdString(textoDosGraus(passagem.tca.elevacao)),
+                 QString::fromStdString(copiaDaJanela(p.copia)), ui->modo->currentText());
+    const AssuntoDaImagem legenda{assunto, contexto_.dados.frequencia, receptor_.ajustes(), contexto_.agora(),
+                                  contexto_.separador};
     const auto causa = gravaPng(imagemComLegenda({ui->graficoTempo, ui->ceu}, legendaDaImagem(legenda)), arquivo);
     if (causa)
         return falhou(*causa);

@@ -1,6 +1,6 @@
 #include "ui/passagens/lista_passagens.h"
 
-#include "ui/passagens/textos_das_passagens.h"
+#include "model/passagens/textos_das_passagens.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -154,27 +154,34 @@ QVariant ListaDePassagens::data(const QModelIndex &indice, int papel) const
 
 QString ListaDePassagens::texto(int linha, int coluna) const
 {
-    const PassagemDaAgenda &p = passagem(linha);
-    const Passagem &g = agenda_->geometria(p).passagem;
     switch (coluna) {
     case Situacao:
         return textoDaMarca(marcas_[static_cast<std::size_t>(linha)]);
     case Satelite:
         return nomeDoSatelite(linha);
+    default:
+        return QString::fromStdString(textoDaPassagem(passagem(linha), coluna));
+    }
+}
+
+std::string ListaDePassagens::textoDaPassagem(const PassagemDaAgenda &p, int coluna) const
+{
+    const Passagem &g = agenda_->geometria(p).passagem;
+    switch (coluna) {
     case Data:
         return textoDaData(g.aos.instante);
     case Aos:
         return textoDaHora(g.aos.instante);
     case Duracao:
-        return textoDaDuracao(g.los.instante - g.aos.instante);
+        return duracaoDaJanela(g.los.instante - g.aos.instante);
     case ElevacaoMaxima:
         return textoDosGraus(g.tca.elevacao);
     case Azimutes:
-        return QStringLiteral("%1 → %2").arg(textoDoAzimute(g.aos.azimute), textoDoAzimute(g.los.azimute));
+        return azimuteDaJanela(g.aos.azimute) + " → " + azimuteDaJanela(g.los.azimute);
     case Copia:
-        return textoDaCopia(p.copia);
+        return copiaDaJanela(p.copia);
     case Margem:
-        return textoDaMargem(p.copia.margemMaxima, separador_);
+        return margemDaJanela(p.copia.margemMaxima, separador_);
     default:
         return {};
     }

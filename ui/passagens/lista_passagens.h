@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 
+#include <string>
 #include <vector>
 
 // The pass list of the passes window: a row per pass of the satellites
@@ -56,6 +57,8 @@ private:
     // The marks of the rows as of `agora`; sets proxima_ and emCurso_.
     std::vector<Marca> marcasEm(Instante agora);
     QString texto(int linha, int coluna) const;
+    // The text of a column the model writes.
+    std::string textoDaPassagem(const PassagemDaAgenda &p, int coluna) const;
     QVariant valor(int linha, int coluna) const;
     static QString textoDaMarca(Marca marca);
 

@@ -175,8 +175,8 @@ QString JanelaDoPerfil::textoDaTabela() const
 
 std::optional<QString> JanelaDoPerfil::salvaImagem(const QString &arquivo) const
 {
-    const AssuntoDaImagem assunto{nomeDaLista_(), contexto_.dados.frequencia, receptor_.ajustes(),
-                                  QDateTime::currentDateTime(), contexto_.separador};
+    const AssuntoDaImagem assunto{nomeDaLista_(), contexto_.dados.frequencia, receptor_.ajustes(), contexto_.agora(),
+                                  contexto_.separador};
     const auto causa = gravaPng(imagemComLegenda(*grafico_, legendaDaImagem(assunto)), arquivo);
     if (!causa)
         return std::nullopt;

@@ -1,26 +1,15 @@
 #include "ui/perfil/tabela_perfil.h"
 
-namespace {
-
-QStringList lista(const TextosDoPerfil &textos)
-{
-    QStringList lista;
-    lista.reserve(static_cast<qsizetype>(textos.size()));
-    for (const std::string &texto : textos)
-        lista.append(QString::fromStdString(texto));
-    return lista;
-}
-
-} // namespace
+#include "ui/comum/tabela_de_textos.h"
 
 QStringList cabecalhoDaTabela()
 {
-    return lista(titulosDoPerfil(true));
+    return listaDeTextos(titulosDoPerfil(true));
 }
 
 QStringList celulasDaLinha(const LinhaDoPerfil &linha, AlturaDoPerfil altura, EscalaS escala, char separador)
 {
-    return lista(celulasDoPerfil(linha, altura, escala, separador, false));
+    return listaDeTextos(celulasDoPerfil(linha, altura, escala, separador, false));
 }
 
 QString nomeDaLinha(const QStringList &celulas)

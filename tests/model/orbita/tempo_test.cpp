@@ -61,6 +61,51 @@ INSTANTIATE_TEST_SUITE_P(Tabela, LeInstanteRecusa,
                              return apoio::nomeDoCaso(caso.param) + "_" + std::to_string(caso.index);
                          });
 
+struct CasoHoraLocal {
+    const char *nome;
+    const char *tz;
+    const char *instante;
+    HoraLocal esperada;
+};
+
+class HoraLocalNoFuso : public testing::TestWithParam<CasoHoraLocal> {};
+
+// The local clock as TZ sets it, read again at each call: the second the
+// instant lies in (before 1970 too), and the offset then in force, summer
+// time included.
+TEST_P(HoraLocalNoFuso, DataHoraEDeslocamento)
+{
+    const CasoHoraLocal &c = GetParam();
+    const apoio::FusoHorario fuso(c.tz);
+    const HoraLocal h = horaLocal(leInstante(c.instante));
+    const HoraLocal &e = c.esperada;
+    EXPECT_EQ(h.ano, e.ano);
+    EXPECT_EQ(h.mes, e.mes);
+    EXPECT_EQ(h.dia, e.dia);
+    EXPECT_EQ(h.hora, e.hora);
+    EXPECT_EQ(h.minuto, e.minuto);
+    EXPECT_EQ(h.segundo, e.segundo);
+    EXPECT_EQ(h.deslocamento, e.deslocamento);
+}
+
+const CasoHoraLocal CasosDeHoraLocal[] = {
+    {"utc_milissegundos_descartados", "UTC", "2026-12-16T21:04:10.999Z", {2026, 12, 16, 21, 4, 10, 0}},
+    {"utc_antes_de_1970", "UTC", "1969-12-31T23:59:59.500Z", {1969, 12, 31, 23, 59, 59, 0}},
+    {"tres_horas_a_oeste", "<-03>3", "2026-12-16T21:04:10Z", {2026, 12, 16, 18, 4, 10, -3 * 3600}},
+    {"cinco_e_meia_a_leste_no_dia_seguinte", "IST-5:30", "2024-04-09T20:00:00Z", {2024, 4, 10, 1, 30, 0, 19800}},
+    {"duas_e_meia_a_oeste_no_verao",
+     "NST3:30NDT,M3.2.0,M11.1.0",
+     "2024-04-09T12:00:00Z",
+     {2024, 4, 9, 9, 30, 0, -9000}},
+    {"tres_e_meia_a_oeste_no_inverno",
+     "NST3:30NDT,M3.2.0,M11.1.0",
+     "2024-01-15T12:00:00Z",
+     {2024, 1, 15, 8, 30, 0, -12600}},
+    {"doze_e_quarenta_e_cinco_a_leste", "<+1245>-12:45", "2024-04-09T12:00:00Z", {2024, 4, 10, 0, 45, 0, 45900}},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, HoraLocalNoFuso, testing::ValuesIn(CasosDeHoraLocal),
+                         [](const testing::TestParamInfo<CasoHoraLocal> &caso) { return caso.param.nome; });
+
 // Greenwich mean sidereal time: Vallado's worked example (Fundamentals of
 // Astrodynamics and Applications, example 3-5: 1992 August 20, 12:14 UT1,
 // 152.578787886 degrees, worked from a Julian date rounded to 1e-6).

@@ -1,6 +1,7 @@
 #include "model/passagens/calendario.h"
 
-#include "model/orbita/tle.h"
+#include "model/orbita/conjuntos_tle.h"
+#include "model/passagens/agenda_passagens.h"
 #include "tests/model/apoio.h"
 #include "tests/model/orbitas.h"
 
@@ -255,8 +256,9 @@ TEST_P(TextoDoEvento, ResumoDescricaoEUid)
     const Instante tca = leInstante("2026-12-16T21:07:59.990Z");
     const Instante los = leInstante("2026-12-16T21:13:00Z");
     const IntervaloDeCopia intervalo{{aos + std::chrono::seconds(70), 10}, {los, 0}, std::chrono::seconds(530)};
-    const PassagemPrevista prevista{{{aos, 123.2, 0}, {tca, 212, 54.4}, {los, 300.8, 0}}, {intervalo, 6.24L}, {}};
-    const std::vector<EventoDoCalendario> eventos = eventosDasPassagens({{c.satelite, prevista}}, c.separador);
+    const Passagem passagem{{aos, 123.2, 0}, {tca, 212, 54.4}, {los, 300.8, 0}};
+    const std::vector<EventoDoCalendario> eventos =
+        eventosDasPassagens({{c.satelite, passagem, {intervalo, 6.24L}}}, c.separador);
     ASSERT_EQ(eventos.size(), 1u);
     EXPECT_EQ(eventos[0].uid, c.uid);
     EXPECT_EQ(eventos[0].resumo, c.resumo);
@@ -279,16 +281,15 @@ INSTANTIATE_TEST_SUITE_P(Tabela, TextoDoEvento, testing::ValuesIn(CasosDoTexto),
 // A day of passes of the 400 km orbit over São Paulo, as the pass list
 // holds them.
 struct DiaDePassagens {
-    Sgp4 satelite{leElementosSgp4(Estacao400.linha1, Estacao400.linha2)};
-    Observador observador{SaoPaulo};
     OrcamentoDaPassagem orcamento{apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF};
 
     std::vector<PassagemDoCalendario> passagens(Instante inicio, long double limiar) const
     {
-        const PedidoDePassagens pedido{inicio, inicio + std::chrono::hours(24), 0, limiar};
+        const AgendaDePassagens agenda(leConjuntos(conjunto(Estacao400, "SAT-400")), SaoPaulo, inicio,
+                                       inicio + std::chrono::hours(24), 0);
         std::vector<PassagemDoCalendario> lista;
-        for (PassagemPrevista &p : prevePassagens(satelite, observador, orcamento, pedido).passagens)
-            lista.push_back({"SAT-400", std::move(p)});
+        for (const PassagemDaAgenda &p : agenda.avalia(orcamento, limiar))
+            lista.push_back({agenda.satelites()[p.satelite].nome, agenda.geometria(p).passagem, p.copia});
         return lista;
     }
 };
@@ -306,8 +307,8 @@ TEST(CalendarioDasPassagens, UmEventoPorPassagemCopiavelCobrindoACopia)
         const std::vector<PassagemDoCalendario> passagens = dia.passagens(Inicio, limiar);
         std::vector<IntervaloDeCopia> intervalos;
         for (const PassagemDoCalendario &p : passagens) {
-            if (p.prevista.copia.intervalo)
-                intervalos.push_back(*p.prevista.copia.intervalo);
+            if (p.copia.intervalo)
+                intervalos.push_back(*p.copia.intervalo);
         }
         misturado = misturado || (!intervalos.empty() && intervalos.size() < passagens.size());
         const CalendarioLido lido = le(calendario(eventosDasPassagens(passagens, ','), Carimbo));
@@ -344,7 +345,7 @@ TEST(CalendarioDasPassagens, UidSobreviveAOutroInicio)
     ASSERT_EQ(eventos.size(), passagens.size());
     int comparadas = 0;
     for (std::size_t n = 0; n < passagens.size(); ++n) {
-        const Passagem &p = passagens[n].prevista.passagem;
+        const Passagem &p = passagens[n].passagem;
         if (p.aos.instante == depois || p.los.instante > Inicio + std::chrono::hours(24))
             continue;
         EXPECT_EQ(antes.count(eventos[n].uid), 1u) << eventos[n].uid;

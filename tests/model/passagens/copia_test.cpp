@@ -1,7 +1,8 @@
 #include "model/passagens/copia.h"
 
+#include "model/orbita/conjuntos_tle.h"
 #include "model/orbita/tle.h"
-#include "model/passagens/previsao_passagens.h"
+#include "model/passagens/agenda_passagens.h"
 #include "tests/model/apoio.h"
 #include "tests/model/orbitas.h"
 
@@ -20,15 +21,13 @@ using std::chrono::milliseconds;
 
 const Instante Inicio = leInstante("2024-04-09T12:00:00Z");
 
+// A day of the 400 km orbit over São Paulo, and the same satellite to
+// propagate between the samples.
 struct Satelite400 {
+    AgendaDePassagens agenda{leConjuntos(conjunto(Estacao400, "SAT-400")), SaoPaulo, Inicio,
+                             Inicio + std::chrono::hours(24), 0};
     Sgp4 satelite{leElementosSgp4(Estacao400.linha1, Estacao400.linha2)};
     Observador observador{SaoPaulo};
-
-    PrevisaoDoSatelite preve(const OrcamentoDaPassagem &orcamento, long double limiar) const
-    {
-        const PedidoDePassagens pedido{Inicio, Inicio + std::chrono::hours(24), 0, limiar};
-        return prevePassagens(satelite, observador, orcamento, pedido);
-    }
 };
 
 // The threshold `abaixoDoMelhor` dB below the pass's best C/N0: where the
@@ -56,27 +55,25 @@ TEST_P(CopiaCruzaOLimiar, ElevacaoNoCruzamentoA01Grau)
     const Satelite400 s;
     const OrcamentoDaPassagem orcamento(enlaceComEirp(36), Receptor{}, EscalaS::VHF);
     const EnlaceAoLongo enlace(s.satelite, s.observador, orcamento);
-    const GeometriaDoSatelite geometria =
-        geometriaDoSatelite(s.satelite, s.observador, Inicio, Inicio + std::chrono::hours(24), 0);
-    const PrevisaoDoSatelite melhores = s.preve(orcamento, 0);
-    ASSERT_EQ(geometria.passagens.size(), melhores.passagens.size());
+    const std::vector<PassagemDaAgenda> melhores = s.agenda.avalia(orcamento, 0);
+    ASSERT_FALSE(melhores.empty());
     int cruzamentos = 0;
-    for (std::size_t n = 0; n < geometria.passagens.size(); ++n) {
-        const PassagemPrevista &p = melhores.passagens[n];
+    for (const PassagemDaAgenda &p : melhores) {
+        const GeometriaDaPassagem &g = s.agenda.geometria(p);
         const long double limiar = p.copia.margemMaxima - GetParam().abaixoDoMelhor;
-        const VereditoDeCopia v = CriterioDeCopia(orcamento, limiar).veredito(geometria.passagens[n]);
+        const VereditoDeCopia v = CriterioDeCopia(orcamento, limiar).veredito(g);
         ASSERT_TRUE(v.intervalo);
-        const std::string quando = escreveInstante(p.passagem.tca.instante);
+        const std::string quando = escreveInstante(g.passagem.tca.instante);
         EXPECT_NEAR(static_cast<double>(v.margemMaxima), static_cast<double>(GetParam().abaixoDoMelhor), 1e-9);
         EXPECT_GE(enlace.ponto(v.intervalo->de.instante).cn0, limiar) << quando;
         EXPECT_GE(enlace.ponto(v.intervalo->ate.instante).cn0, limiar) << quando;
         EXPECT_EQ(v.intervalo->duracao, v.intervalo->ate.instante - v.intervalo->de.instante);
         // Copy from AOS or to LOS has no crossing to look at.
-        if (v.intervalo->de.instante != p.passagem.aos.instante) {
+        if (v.intervalo->de.instante != g.passagem.aos.instante) {
             EXPECT_LT(maisBaixo(enlace, v.intervalo->de, milliseconds(-50)).cn0, limiar) << quando;
             ++cruzamentos;
         }
-        if (v.intervalo->ate.instante != p.passagem.los.instante) {
+        if (v.intervalo->ate.instante != g.passagem.los.instante) {
             EXPECT_LT(maisBaixo(enlace, v.intervalo->ate, milliseconds(50)).cn0, limiar) << quando;
             ++cruzamentos;
         }
@@ -92,36 +89,44 @@ TEST(Copia, AbaixoDoLimiarNaoCopiavelEAcimaDeAosALos)
 {
     const Satelite400 s;
     const OrcamentoDaPassagem orcamento(enlaceComEirp(36), Receptor{}, EscalaS::VHF);
-    for (const PassagemPrevista &p : s.preve(orcamento, 500).passagens) {
+    for (const PassagemDaAgenda &p : s.agenda.avalia(orcamento, 500)) {
         EXPECT_FALSE(p.copia.intervalo);
         EXPECT_LT(p.copia.margemMaxima, 0);
     }
-    for (const PassagemPrevista &p : s.preve(orcamento, -500).passagens) {
+    for (const PassagemDaAgenda &p : s.agenda.avalia(orcamento, -500)) {
         ASSERT_TRUE(p.copia.intervalo);
-        EXPECT_EQ(p.copia.intervalo->de.instante, p.passagem.aos.instante);
-        EXPECT_EQ(p.copia.intervalo->ate.instante, p.passagem.los.instante);
+        EXPECT_EQ(p.copia.intervalo->de.instante, s.agenda.geometria(p).passagem.aos.instante);
+        EXPECT_EQ(p.copia.intervalo->ate.instante, s.agenda.geometria(p).passagem.los.instante);
     }
 }
 
-// The verdict needs no track: asking for one changes nothing else.
-TEST(Copia, OPercursoNaoMudaOVeredito)
+// The track reads as the verdict, though worked out apart: its steps within
+// the copy interval reach the threshold, and those a second or more outside
+// it fall short. At 60 dB-Hz the day has passes copiable in part and not at
+// all.
+TEST(Copia, OPercursoConcordaComOVeredito)
 {
     const Satelite400 s;
     const OrcamentoDaPassagem orcamento(enlaceComEirp(30), Receptor{}, EscalaS::VHF);
-    PedidoDePassagens pedido{Inicio, Inicio + std::chrono::hours(24), 0, 39};
-    const PrevisaoDoSatelite sem = prevePassagens(s.satelite, s.observador, orcamento, pedido);
-    pedido.comPercurso = true;
-    const PrevisaoDoSatelite com = prevePassagens(s.satelite, s.observador, orcamento, pedido);
-    ASSERT_EQ(sem.passagens.size(), com.passagens.size());
-    for (std::size_t n = 0; n < sem.passagens.size(); ++n) {
-        EXPECT_TRUE(sem.passagens[n].percurso.empty());
-        EXPECT_FALSE(com.passagens[n].percurso.empty());
-        EXPECT_EQ(sem.passagens[n].copia.margemMaxima, com.passagens[n].copia.margemMaxima);
-        EXPECT_EQ(sem.passagens[n].copia.intervalo.has_value(), com.passagens[n].copia.intervalo.has_value());
-        if (sem.passagens[n].copia.intervalo) {
-            EXPECT_EQ(sem.passagens[n].copia.intervalo->de.instante, com.passagens[n].copia.intervalo->de.instante);
+    const long double limiar = 60;
+    int dentro = 0;
+    int fora = 0;
+    for (const PassagemDaAgenda &p : s.agenda.avalia(orcamento, limiar)) {
+        for (const PontoDoOrcamento &ponto : s.agenda.percurso(p, orcamento)) {
+            const std::string quando = escreveInstante(ponto.instante);
+            const auto &intervalo = p.copia.intervalo;
+            if (intervalo && ponto.instante >= intervalo->de.instante && ponto.instante <= intervalo->ate.instante) {
+                EXPECT_GE(ponto.cn0, limiar) << quando;
+                ++dentro;
+            } else if (!intervalo || ponto.instante < intervalo->de.instante - std::chrono::seconds(1)
+                       || ponto.instante > intervalo->ate.instante + std::chrono::seconds(1)) {
+                EXPECT_LT(ponto.cn0, limiar) << quando;
+                ++fora;
+            }
         }
     }
+    EXPECT_GT(dentro, 0);
+    EXPECT_GT(fora, 0);
 }
 
 // A stronger satellite is copied from no later, and to no earlier, in every
@@ -130,15 +135,15 @@ TEST(Copia, EirpMaiorNuncaAtrasaOInicio)
 {
     const Satelite400 s;
     const float eirps[] = {20, 24, 27, 30, 30.5f, 33, 36, 40, 45, 50};
-    std::vector<PrevisaoDoSatelite> previsoes;
+    std::vector<std::vector<PassagemDaAgenda>> previsoes;
     for (const float eirp : eirps)
-        previsoes.push_back(s.preve(OrcamentoDaPassagem(enlaceComEirp(eirp), Receptor{}, EscalaS::VHF), 39));
+        previsoes.push_back(s.agenda.avalia(OrcamentoDaPassagem(enlaceComEirp(eirp), Receptor{}, EscalaS::VHF), 39));
     int copiaveis = 0;
     for (std::size_t i = 1; i < previsoes.size(); ++i) {
-        ASSERT_EQ(previsoes[i].passagens.size(), previsoes[0].passagens.size());
-        for (std::size_t n = 0; n < previsoes[i].passagens.size(); ++n) {
-            const auto &fraco = previsoes[i - 1].passagens[n].copia.intervalo;
-            const auto &forte = previsoes[i].passagens[n].copia.intervalo;
+        ASSERT_EQ(previsoes[i].size(), previsoes[0].size());
+        for (std::size_t n = 0; n < previsoes[i].size(); ++n) {
+            const auto &fraco = previsoes[i - 1][n].copia.intervalo;
+            const auto &forte = previsoes[i][n].copia.intervalo;
             if (!fraco)
                 continue;
             ++copiaveis;

@@ -1,7 +1,9 @@
 #include "model/passagens/orcamento_passagem.h"
 
 #include "model/enlace/calculo_enlace.h"
+#include "model/orbita/conjuntos_tle.h"
 #include "model/orbita/tle.h"
+#include "model/passagens/agenda_passagens.h"
 #include "tests/model/orbitas.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,10 @@
 namespace {
 
 using namespace orbitas;
+using std::chrono::milliseconds;
 using std::chrono::seconds;
+
+const Instante Inicio = leInstante("2024-04-09T12:00:00Z");
 
 // ARISS on 145.8 MHz with the start-up station.
 TDadosEnlace enlaceAriss()
@@ -30,24 +35,28 @@ TDadosEnlace enlaceAriss()
     return d;
 }
 
+// The first pass of a day of the 400 km orbit over São Paulo.
 struct Pass {
     Sgp4 satelite{leElementosSgp4(Estacao400.linha1, Estacao400.linha2)};
     Observador observador{SaoPaulo};
     Receptor receptor{};
     OrcamentoDaPassagem orcamento{enlaceAriss(), receptor, EscalaS::HF};
     EnlaceAoLongo enlace{satelite, observador, orcamento};
+    AgendaDePassagens agenda{leConjuntos(conjunto(Estacao400, "SAT-400")), SaoPaulo, Inicio,
+                             Inicio + std::chrono::hours(24), 0};
 
-    Passagem primeira() const
+    PassagemDaAgenda primeira() const { return agenda.avalia(orcamento, 0).at(0); }
+
+    std::vector<PontoDoOrcamento> percurso(milliseconds passo) const
     {
-        const Instante inicio = leInstante("2024-04-09T12:00:00Z");
-        return passagens(satelite, observador, inicio, inicio + std::chrono::hours(24)).passagens.at(0);
+        return agenda.percurso(primeira(), orcamento, passo);
     }
 };
 
 TEST(OrcamentoDaPassagem, CadaPassoLeComoAJanelaPrincipalNaMesmaDistancia)
 {
     const Pass pass;
-    for (const PontoDoOrcamento &p : pass.enlace.percurso(pass.primeira(), seconds(30))) {
+    for (const PontoDoOrcamento &p : pass.percurso(seconds(30))) {
         TDadosEnlace janela = enlaceAriss();
         janela.perigeu = static_cast<float>(p.visada.distancia);
         TTextosResultado textos;
@@ -66,7 +75,7 @@ TEST(OrcamentoDaPassagem, RuidoEDopplerAcompanhamADistancia)
 {
     const Pass pass;
     const long double frequencia = enlaceAriss().frequencia;
-    for (const PontoDoOrcamento &p : pass.enlace.percurso(pass.primeira(), seconds(60))) {
+    for (const PontoDoOrcamento &p : pass.percurso(seconds(60))) {
         const std::string quando = escreveInstante(p.instante);
         EXPECT_NEAR(static_cast<double>(p.cn0 - p.relacaoSinalRuido),
                     10 * std::log10(static_cast<double>(pass.receptor.larguraBanda)), 1e-9)
@@ -80,21 +89,24 @@ TEST(OrcamentoDaPassagem, RuidoEDopplerAcompanhamADistancia)
     }
 }
 
+// At the samples' step and at others, propagated again.
 TEST(OrcamentoDaPassagem, PercursoPassaPorAosTcaELosEmOrdem)
 {
     const Pass pass;
-    const Passagem passagem = pass.primeira();
-    const std::vector<PontoDoOrcamento> percurso = pass.enlace.percurso(passagem, PassoDoPercurso);
-    ASSERT_GE(percurso.size(), 3u);
-    EXPECT_EQ(percurso.front().instante, passagem.aos.instante);
-    EXPECT_EQ(percurso.back().instante, passagem.los.instante);
-    int noTca = 0;
-    for (std::size_t i = 1; i < percurso.size(); ++i) {
-        EXPECT_LT(percurso[i - 1].instante, percurso[i].instante);
-        EXPECT_LE(percurso[i].instante - percurso[i - 1].instante, PassoDoPercurso);
-        noTca += percurso[i].instante == passagem.tca.instante;
+    const Passagem passagem = pass.agenda.geometria(pass.primeira()).passagem;
+    for (const milliseconds passo : {PassoDaGeometria, milliseconds(7000), milliseconds(30000)}) {
+        const std::vector<PontoDoOrcamento> percurso = pass.percurso(passo);
+        ASSERT_GE(percurso.size(), 3u);
+        EXPECT_EQ(percurso.front().instante, passagem.aos.instante);
+        EXPECT_EQ(percurso.back().instante, passagem.los.instante);
+        int noTca = 0;
+        for (std::size_t i = 1; i < percurso.size(); ++i) {
+            EXPECT_LT(percurso[i - 1].instante, percurso[i].instante);
+            EXPECT_LE(percurso[i].instante - percurso[i - 1].instante, passo);
+            noTca += percurso[i].instante == passagem.tca.instante;
+        }
+        EXPECT_EQ(noTca, 1) << passo.count() << " ms";
     }
-    EXPECT_EQ(noTca, 1);
 }
 
 } // namespace

@@ -1,16 +1,15 @@
 // The two plots of a dated pass: the sky's mapping, the current time shown
 // only while the pass is on, the copy band, the palette, an empty pass, and
 // both plots saved as one picture.
-#include "model/orbita/tle.h"
+#include "model/orbita/conjuntos_tle.h"
+#include "model/passagens/agenda_passagens.h"
 #include "model/passagens/copia.h"
-#include "model/passagens/previsao_passagens.h"
 #include "tests/model/orbitas.h"
 #include "tests/ui/apoio.h"
 #include "ui/graficos/ceu_da_passagem.h"
 #include "ui/graficos/grafico_tempo_passagem.h"
 #include "ui/graficos/imagem_com_legenda.h"
 #include "ui/graficos/partes_dos_graficos.h"
-#include "ui/passagens/textos_das_passagens.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -40,22 +39,18 @@ PassagemDeTeste passagemDeTeste()
     valoresIniciais(dados);
     aplicaSatelite(dados, 5);
     dados.eirp = 36;
-    const Sgp4 satelite(leElementosSgp4(orbitas::Estacao400.linha1, orbitas::Estacao400.linha2));
-    const Observador observador(orbitas::SaoPaulo);
     const OrcamentoDaPassagem orcamento(dados, Receptor{}, EscalaS::VHF);
     const Instante inicio = leInstante("2024-04-09T12:00:00Z");
-    PedidoDePassagens pedido{inicio, inicio + 24h, 0, 0};
-    pedido.comPercurso = true;
-    const PrevisaoDoSatelite previsao = prevePassagens(satelite, observador, orcamento, pedido);
-    const auto maisAlta =
-        std::max_element(previsao.passagens.begin(), previsao.passagens.end(), [](const auto &a, const auto &b) {
-            return a.passagem.tca.elevacao < b.passagem.tca.elevacao;
-        });
+    const AgendaDePassagens agenda(leConjuntos(orbitas::conjunto(orbitas::Estacao400, "SAT-400")), orbitas::SaoPaulo,
+                                   inicio, inicio + 24h, 0);
+    const std::vector<PassagemDaAgenda> passagens = agenda.avalia(orcamento, 0);
+    const auto maisAlta = std::max_element(passagens.begin(), passagens.end(), [&](const auto &a, const auto &b) {
+        return agenda.geometria(a).passagem.tca.elevacao < agenda.geometria(b).passagem.tca.elevacao;
+    });
     const long double limiar = maisAlta->copia.margemMaxima - 6;
-    const GeometriaDoSatelite geometria = geometriaDoSatelite(satelite, observador, pedido.inicio, pedido.fim, 0);
-    const GeometriaDaPassagem &alta =
-        geometria.passagens[static_cast<std::size_t>(maisAlta - previsao.passagens.begin())];
-    return {maisAlta->percurso, CriterioDeCopia(orcamento, limiar).veredito(alta).intervalo, orcamento.ruido().ruido};
+    return {agenda.percurso(*maisAlta, orcamento),
+            CriterioDeCopia(orcamento, limiar).veredito(agenda.geometria(*maisAlta)).intervalo,
+            orcamento.ruido().ruido};
 }
 
 const PassagemDeTeste &passagem()
@@ -248,8 +243,8 @@ void TestaGraficosDasPassagens::horasRedondasCobremAPassagem()
     Graficos g;
     const auto *horas = qobject_cast<QDateTimeAxis *>(g.tempo.chart()->axes(Qt::Horizontal).front());
     const QDateTime de = horas->min().toLocalTime(), ate = horas->max().toLocalTime();
-    QVERIFY(de <= horaLocal(passagem().percurso.front().instante));
-    QVERIFY(ate >= horaLocal(passagem().percurso.back().instante));
+    QVERIFY(de <= QDateTime::fromMSecsSinceEpoch(passagem().percurso.front().instante.time_since_epoch().count()));
+    QVERIFY(ate >= QDateTime::fromMSecsSinceEpoch(passagem().percurso.back().instante.time_since_epoch().count()));
     QCOMPARE(de.time().second(), 0);
     QCOMPARE(de.time().msec(), 0);
     const qint64 passo = de.msecsTo(ate) / (horas->tickCount() - 1);

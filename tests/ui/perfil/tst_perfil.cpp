@@ -24,6 +24,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -618,7 +619,7 @@ void TestaPerfil::legendaDaImagemDizOQueMostra_data()
 {
     QTest::addColumn<AssuntoDaImagem>("assunto");
     QTest::addColumn<QString>("legenda");
-    const QDateTime quando(QDate(2024, 5, 1), QTime(21, 7));
+    const Instante quando(std::chrono::milliseconds(QDateTime(QDate(2024, 5, 1), QTime(21, 7)).toMSecsSinceEpoch()));
     AjustesDoReceptor ssb = ajustesPadrao();
     QTest::newRow("preset, SSB, HF")
         << AssuntoDaImagem{"AO-7 modo B (U/V)", 145.95f, ssb, quando, ','}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/orbita/tempo.h"
+#include "model/passagens/copia.h"
+#include "model/passagens/orcamento_passagem.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The texts of a dated pass, wherever they are shown: the passes window's
+// list, step table, countdown, plots and saved image, the calendar, and the
+// command's report. Times on the system's local clock (horaLocal), to the
+// second, as a radio amateur sets a clock by it; numbers with the precisions
+// of precisoes.h and `separador`. Where the window and the command write a
+// quantity differently, each form is named for where it is read.
+
+// "21:04:10".
+std::string textoDaHora(Instante instante);
+
+// "16/12/2026".
+std::string textoDaData(Instante instante);
+
+// "16/12/2026 21:04": when a saved image was made.
+std::string textoDaDataEMinuto(Instante instante);
+
+// "2026-12-16 21:04:10 -03:00": the command's AOS, with the offset from UTC.
+std::string dataEHoraDoRelatorio(Instante instante);
+
+// The window's: "12:34" under an hour, "1:02:03" from an hour on, to the
+// nearest second.
+std::string duracaoDaJanela(std::chrono::milliseconds duracao);
+
+// The command's: "12 min 34 s", whole seconds, the minutes never carried
+// into hours.
+std::string duracaoDoRelatorio(std::chrono::milliseconds duracao);
+
+// "00:12:34": hours, minutes and seconds to go, whole seconds rounded up so
+// that it reads "00:00:00" only when the time has come.
+std::string textoDaContagem(std::chrono::milliseconds falta);
+
+// Whole degrees, rounded: "54°". An azimuth of 359.6° reads "360°" in the
+// command's report and the calendar.
+std::string textoDosGraus(double graus);
+
+// The window's azimuth in whole degrees, 0° to 359°.
+std::string azimuteDaJanela(double graus);
+
+// The window's copy interval: "de 21:04:10 a 21:09:55", or "não copiável".
+std::string copiaDaJanela(const VereditoDeCopia &veredito);
+
+// The command's: "cópia de 21:04:10 a 21:09:55", or "não copiável".
+std::string copiaDoRelatorio(const VereditoDeCopia &veredito);
+
+// The window's best margin with its sign: "+6,2 dB", "−3,1 dB" (a minus sign,
+// U+2212). The command and the calendar write it as precisoes.h does,
+// textoComUnidade(Grandeza::Margem, …): "6,2 dB", "-3,1 dB".
+std::string margemDaJanela(long double margem, char separador);
+
+// The columns of the window's step table, in this order: time, azimuth,
+// elevation, range, signal, S/N, C/N0, Doppler and the frequency to tune.
+constexpr std::size_t NumeroDeColunasDosPassos = 9;
+using TextosDoPasso = std::array<std::string, NumeroDeColunasDosPassos>;
+
+// The column titles, units in brackets: "Azimute (°)".
+TextosDoPasso cabecalhoDosPassos();
+
+// One step's cells, bare numbers under the titles' units.
+TextosDoPasso celulasDoPasso(const PontoDoOrcamento &ponto, char separador);
+
+// The pass in a sentence for screen readers: when it rises and sets, where,
+// how high it climbs and when it is copiable. Empty for no pass.
+std::string descricaoDaPassagem(const std::vector<PontoDoOrcamento> &percurso,
+                                const std::optional<IntervaloDeCopia> &copia);

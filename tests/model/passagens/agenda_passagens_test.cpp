@@ -1,0 +1,199 @@
+#include "model/passagens/agenda_passagens.h"
+
+#include "model/orbita/conjuntos_tle.h"
+#include "model/orbita/tle.h"
+#include "tests/model/apoio.h"
+#include "tests/model/orbitas.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The passes of many sets over one station, as the passes window and the
+// command take them: each set on its own, in one list by AOS, and the track
+// of a pass from its samples or propagated again.
+
+namespace {
+
+using namespace orbitas;
+using std::chrono::milliseconds;
+
+// The 400 km orbit with its line 2's checksum wrong: the reader refuses it.
+const Satelite SomaErrada = {Estacao400.linha1,
+                             "2 99002  51.6400 200.0000 0005000  90.0000 270.0000 15.50000000 10006"};
+// The 400 km orbit lower and with a thousand times its drag: the reader
+// takes it, and it falls below the surface within the day.
+const Satelite Decai = {"1 99002U 24001B   24100.50000000  .00010000  00000-0  50000-1 0  9996",
+                        "2 99002  51.6400 200.0000 0005000  90.0000 270.0000 16.00000000 10001"};
+
+enum class Desfecho { Passagens, Recusado, Decaiu };
+
+struct SateliteEsperado {
+    const char *nome;
+    Satelite elementos;
+    Desfecho desfecho;
+};
+
+struct CasoDaAgenda {
+    const char *nome;
+    const char *inicio;
+    std::vector<SateliteEsperado> satelites; // in file order
+    bool empates;                            // two sets share their passes' AOS
+};
+
+std::string arquivo(const std::vector<SateliteEsperado> &satelites)
+{
+    std::string texto;
+    for (const SateliteEsperado &s : satelites)
+        texto += conjunto(s.elementos, s.nome);
+    return texto;
+}
+
+class Agenda : public testing::TestWithParam<CasoDaAgenda> {
+protected:
+    Instante inicio() const { return leInstante(GetParam().inicio); }
+    Instante fim() const { return inicio() + std::chrono::hours(24); }
+};
+
+// Each set has the passes it has alone, or its own message and none; the
+// sets after a refused or decaying one go on.
+TEST_P(Agenda, CadaConjuntoComAsSuasPassagensOuASuaMensagem)
+{
+    const CasoDaAgenda &c = GetParam();
+    const std::vector<ConjuntoLido> lidos = leConjuntos(arquivo(c.satelites));
+    const AgendaDePassagens agenda(lidos, SaoPaulo, inicio(), fim(), 0);
+    ASSERT_EQ(agenda.satelites().size(), c.satelites.size());
+    for (std::size_t i = 0; i < c.satelites.size(); ++i) {
+        const SateliteEsperado &esperado = c.satelites[i];
+        const SateliteDaAgenda &satelite = agenda.satelites()[i];
+        EXPECT_EQ(satelite.nome, esperado.nome);
+        switch (esperado.desfecho) {
+        case Desfecho::Recusado:
+            ASSERT_TRUE(lidos[i].erro);
+            EXPECT_EQ(satelite.erro, lidos[i].erro) << esperado.nome;
+            break;
+        case Desfecho::Decaiu:
+            EXPECT_EQ(satelite.erro, mensagemDoErro(ErroSgp4::Decaiu)) << esperado.nome;
+            break;
+        case Desfecho::Passagens: {
+            EXPECT_FALSE(satelite.erro) << esperado.nome;
+            const Sgp4 sozinho(leElementosSgp4(esperado.elementos.linha1, esperado.elementos.linha2));
+            const GeometriaDoSatelite g = geometriaDoSatelite(sozinho, Observador(SaoPaulo), inicio(), fim(), 0);
+            ASSERT_EQ(satelite.passagens.size(), g.passagens.size()) << esperado.nome;
+            EXPECT_FALSE(g.passagens.empty()) << esperado.nome;
+            for (std::size_t n = 0; n < g.passagens.size(); ++n) {
+                EXPECT_EQ(satelite.passagens[n].passagem.aos.instante, g.passagens[n].passagem.aos.instante);
+                EXPECT_EQ(satelite.passagens[n].passagem.los.instante, g.passagens[n].passagem.los.instante);
+            }
+            break;
+        }
+        }
+        if (esperado.desfecho != Desfecho::Passagens) {
+            EXPECT_TRUE(satelite.passagens.empty()) << esperado.nome;
+        }
+    }
+}
+
+// Every pass once, by AOS, and on a tie in set order.
+TEST_P(Agenda, TodasAsPassagensPorAosEEmOrdemDeConjuntoNoEmpate)
+{
+    const AgendaDePassagens agenda(leConjuntos(arquivo(GetParam().satelites)), SaoPaulo, inicio(), fim(), 0);
+    const OrcamentoDaPassagem orcamento(apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF);
+    const std::vector<PassagemDaAgenda> lista = agenda.avalia(orcamento, 39);
+    std::size_t total = 0;
+    for (const SateliteDaAgenda &s : agenda.satelites())
+        total += s.passagens.size();
+    ASSERT_EQ(lista.size(), total);
+    int empates = 0;
+    for (std::size_t i = 1; i < lista.size(); ++i) {
+        const Instante antes = agenda.geometria(lista[i - 1]).passagem.aos.instante;
+        const Instante depois = agenda.geometria(lista[i]).passagem.aos.instante;
+        EXPECT_LE(antes, depois) << i;
+        if (antes == depois) {
+            EXPECT_LT(lista[i - 1].satelite, lista[i].satelite) << i;
+            ++empates;
+        }
+        if (lista[i - 1].satelite == lista[i].satelite) {
+            EXPECT_LT(lista[i - 1].passagem, lista[i].passagem) << i;
+        }
+    }
+    EXPECT_EQ(empates > 0, GetParam().empates);
+}
+
+const CasoDaAgenda CasosDaAgenda[] = {
+    {"varios_conjuntos",
+     "2024-04-09T12:00:00Z",
+     {{"SAT-400", Estacao400, Desfecho::Passagens}, {"SSO-800", Sincrono800, Desfecho::Passagens}},
+     false},
+    {"conjunto_recusado_no_meio",
+     "2024-04-09T12:00:00Z",
+     {{"SAT-400", Estacao400, Desfecho::Passagens},
+      {"RECUSADO", SomaErrada, Desfecho::Recusado},
+      {"SSO-800", Sincrono800, Desfecho::Passagens}},
+     false},
+    {"conjunto_que_decai_primeiro",
+     "2024-04-09T12:00:00Z",
+     {{"DECAI", Decai, Desfecho::Decaiu}, {"SAT-400", Estacao400, Desfecho::Passagens}},
+     false},
+    {"mesmo_conjunto_duas_vezes",
+     "2024-04-09T12:00:00Z",
+     {{"SSO-800", Sincrono800, Desfecho::Passagens},
+      {"SAT-400", Estacao400, Desfecho::Passagens},
+      {"SAT-400 DE NOVO", Estacao400, Desfecho::Passagens}},
+     true},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, Agenda, testing::ValuesIn(CasosDaAgenda),
+                         [](const testing::TestParamInfo<CasoDaAgenda> &caso) { return caso.param.nome; });
+
+// A day of the 400 km orbit over São Paulo, and the same satellite to
+// propagate at any instant.
+struct DiaDoSatelite400 {
+    AgendaDePassagens agenda{leConjuntos(conjunto(Estacao400, "SAT-400")), SaoPaulo, leInstante("2024-04-09T12:00:00Z"),
+                             leInstante("2024-04-10T12:00:00Z"), 0};
+    Sgp4 satelite{leElementosSgp4(Estacao400.linha1, Estacao400.linha2)};
+    Observador observador{SaoPaulo};
+    OrcamentoDaPassagem orcamento{apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF};
+};
+
+// At the samples' step the track is read from the samples, at another it is
+// propagated again: either way, each step is the budget of the satellite
+// propagated to that instant, to the last bit, so the command's track is the
+// same by either route.
+TEST(AgendaPercurso, CadaPassoEAPropagacaoNaqueleInstante)
+{
+    const DiaDoSatelite400 dia;
+    const EnlaceAoLongo enlace(dia.satelite, dia.observador, dia.orcamento);
+    const std::vector<PassagemDaAgenda> passagens = dia.agenda.avalia(dia.orcamento, 39);
+    ASSERT_FALSE(passagens.empty());
+    for (const milliseconds passo : {PassoDaGeometria, milliseconds(7000), milliseconds(45000)}) {
+        for (const PassagemDaAgenda &p : passagens) {
+            const std::vector<Instante> instantes = instantesDoPercurso(dia.agenda.geometria(p).passagem, passo);
+            const std::vector<PontoDoOrcamento> percurso = dia.agenda.percurso(p, dia.orcamento, passo);
+            ASSERT_EQ(percurso.size(), instantes.size());
+            for (std::size_t i = 0; i < percurso.size(); ++i) {
+                const PontoDoOrcamento propagado = enlace.ponto(instantes[i]);
+                const std::string quando = escreveInstante(instantes[i]) + ", passo " + std::to_string(passo.count());
+                EXPECT_EQ(percurso[i].instante, instantes[i]) << quando;
+                EXPECT_EQ(percurso[i].visada.azimute, propagado.visada.azimute) << quando;
+                EXPECT_EQ(percurso[i].visada.elevacao, propagado.visada.elevacao) << quando;
+                EXPECT_EQ(percurso[i].visada.distancia, propagado.visada.distancia) << quando;
+                EXPECT_EQ(percurso[i].visada.taxaDistancia, propagado.visada.taxaDistancia) << quando;
+                EXPECT_EQ(percurso[i].cn0, propagado.cn0) << quando;
+                EXPECT_EQ(percurso[i].frequencia, propagado.frequencia) << quando;
+            }
+        }
+    }
+}
+
+TEST(AgendaPercurso, PassoNaoPositivoRecusado)
+{
+    const DiaDoSatelite400 dia;
+    const PassagemDaAgenda p = dia.agenda.avalia(dia.orcamento, 39).at(0);
+    EXPECT_THROW(dia.agenda.percurso(p, dia.orcamento, milliseconds(0)), std::invalid_argument);
+    EXPECT_THROW(dia.agenda.percurso(p, dia.orcamento, milliseconds(-10000)), std::invalid_argument);
+}
+
+} // namespace
