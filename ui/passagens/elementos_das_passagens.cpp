@@ -1,5 +1,6 @@
 #include "ui/passagens/elementos_das_passagens.h"
 
+#include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/configuracoes.h"
 #include "ui/comum/contexto.h"
 
@@ -19,10 +20,6 @@
 #include <variant>
 
 namespace {
-
-const QString ChaveArquivo = QStringLiteral("passagens/arquivo");
-const QString ChaveColado = QStringLiteral("passagens/colado");
-const QString ChaveExcluidos = QStringLiteral("passagens/excluidos");
 
 bool eTexto(const QByteArray &dados)
 {
@@ -107,11 +104,11 @@ void ElementosDasPassagens::leGuardados()
     QSettings configuracoes;
     if (!contexto_.avisosDasConfiguracoes.legiveis(configuracoes))
         return;
-    const QStringList excluidos = configuracoes.value(ChaveExcluidos).toStringList();
+    const QStringList excluidos = configuracoes.value(Chaves::SatelitesExcluidos).toStringList();
     excluidos_ = QSet<QString>(excluidos.begin(), excluidos.end());
-    textoColado_ = configuracoes.value(ChaveColado).toString();
+    textoColado_ = configuracoes.value(Chaves::ConjuntoColado).toString();
     colados_ = leConjuntos(textoColado_.toStdString());
-    const QString arquivo = configuracoes.value(ChaveArquivo).toString();
+    const QString arquivo = configuracoes.value(Chaves::ArquivoDeElementos).toString();
     if (!arquivo.isEmpty())
         leArquivo(arquivo);
     juntaConjuntos();
@@ -130,7 +127,7 @@ std::optional<QString> ElementosDasPassagens::abreArquivo(const QString &arquivo
     if (const auto falha = leArquivo(arquivo))
         return falha;
     contexto_.avisosDasConfiguracoes.grava(
-        [this](QSettings &configuracoes) { configuracoes.setValue(ChaveArquivo, arquivo_); });
+        [this](QSettings &configuracoes) { configuracoes.setValue(Chaves::ArquivoDeElementos, arquivo_); });
     juntaConjuntos();
     emit conjuntosMudaram();
     return std::nullopt;
@@ -168,7 +165,7 @@ void ElementosDasPassagens::cola(const QString &texto)
     textoColado_ = texto;
     colados_ = leConjuntos(texto.toStdString());
     contexto_.avisosDasConfiguracoes.grava(
-        [this](QSettings &configuracoes) { configuracoes.setValue(ChaveColado, textoColado_); });
+        [this](QSettings &configuracoes) { configuracoes.setValue(Chaves::ConjuntoColado, textoColado_); });
     juntaConjuntos();
     emit conjuntosMudaram();
 }
@@ -221,7 +218,7 @@ void ElementosDasPassagens::marcaMudou(QListWidgetItem *item)
     QStringList excluidos(excluidos_.begin(), excluidos_.end());
     excluidos.sort();
     contexto_.avisosDasConfiguracoes.grava(
-        [&](QSettings &configuracoes) { configuracoes.setValue(ChaveExcluidos, excluidos); });
+        [&](QSettings &configuracoes) { configuracoes.setValue(Chaves::SatelitesExcluidos, excluidos); });
     emit inclusaoMudou();
 }
 
