@@ -92,7 +92,7 @@ QString dias(double quantos)
 
 ElementosDasPassagens::ElementosDasPassagens(QListWidget &lista, QLabel &idade, QLabel &mensagem,
                                              ContextoDoEnlace &contexto)
-    : QObject(&lista), lista_(lista), idade_(idade), mensagem_(mensagem), contexto_(contexto)
+    : lista_(lista), idade_(idade), mensagem_(mensagem), contexto_(contexto)
 {
     mensagem_.hide();
     leGuardados();
@@ -112,14 +112,6 @@ void ElementosDasPassagens::leGuardados()
     if (!arquivo.isEmpty())
         leArquivo(arquivo);
     juntaConjuntos();
-}
-
-std::vector<bool> ElementosDasPassagens::incluidos() const
-{
-    std::vector<bool> incluidos;
-    for (int i = 0; i < lista_.count(); ++i)
-        incluidos.push_back(lista_.item(i)->checkState() == Qt::Checked);
-    return incluidos;
 }
 
 std::optional<QString> ElementosDasPassagens::abreArquivo(const QString &arquivo)
@@ -182,10 +174,13 @@ void ElementosDasPassagens::preencheLista()
 {
     const QSignalBlocker semAvisar(lista_);
     lista_.clear();
+    incluidos_.clear();
     for (const ConjuntoLido &conjunto : conjuntos_) {
         const QString nome = nomeDe(conjunto);
-        QListWidgetItem *item = itemDoConjunto(conjunto, nome, excluidos_.contains(nome));
+        const bool excluido = excluidos_.contains(nome);
+        QListWidgetItem *item = itemDoConjunto(conjunto, nome, excluido);
         lista_.addItem(item);
+        incluidos_.push_back(conjunto.orbita && !excluido);
         if (conjunto.erro)
             marca(*item, nome, QString::fromStdString(*conjunto.erro));
     }
@@ -210,11 +205,13 @@ void ElementosDasPassagens::mostraSituacao(const AgendaDePassagens &agenda)
 // Satellites left out of another file stay left out.
 void ElementosDasPassagens::marcaMudou(QListWidgetItem *item)
 {
-    const QString nome = nomeDe(conjuntos_[static_cast<std::size_t>(lista_.row(item))]);
-    if (item->checkState() == Qt::Unchecked)
-        excluidos_.insert(nome);
-    else
+    const auto linha = static_cast<std::size_t>(lista_.row(item));
+    const QString nome = nomeDe(conjuntos_[linha]);
+    incluidos_[linha] = item->checkState() == Qt::Checked;
+    if (incluidos_[linha])
         excluidos_.remove(nome);
+    else
+        excluidos_.insert(nome);
     QStringList excluidos(excluidos_.begin(), excluidos_.end());
     excluidos.sort();
     contexto_.avisosDasConfiguracoes.grava(

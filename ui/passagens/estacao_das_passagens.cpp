@@ -21,13 +21,15 @@ QString textoDaCoordenada(double valor, int decimais, char separador)
 } // namespace
 
 EstacaoDasPassagens::EstacaoDasPassagens(const Campos &campos, ContextoDoEnlace &contexto)
-    : QObject(&campos.locator), campos_(campos), contexto_(contexto)
+    : campos_(campos), contexto_(contexto)
 {
     campos_.mensagem.hide();
     leGuardada();
     connect(&campos_.locator, &QLineEdit::editingFinished, this, &EstacaoDasPassagens::locatorDigitado);
-    for (QLineEdit *campo : {&campos_.latitude, &campos_.longitude, &campos_.altitude})
+    for (QLineEdit *campo : {&campos_.latitude, &campos_.longitude, &campos_.altitude}) {
+        filtraTeclasNumericas(*campo);
         connect(campo, &QLineEdit::editingFinished, this, &EstacaoDasPassagens::posicaoDigitada);
+    }
 }
 
 // A kept position that the model refuses is left in the file and reported.

@@ -6,6 +6,7 @@
 #include "cli/pedido.h"
 #include "tests/ui/apoio.h"
 #include "ui/passagens/elementos_das_passagens.h"
+#include "ui/passagens/exportacao_das_passagens.h"
 #include "ui/passagens/janela_passagens.h"
 #include "ui/passagens/lista_passagens.h"
 
@@ -403,7 +404,7 @@ void TestaPassagens::calendarioUmEventoPorPassagemCopiavel()
     escolheModo(janela, QStringLiteral("fm"));
     const QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("passagens.ics"));
-    QCOMPARE(janela->exportaCalendario(arquivo), std::nullopt);
+    QCOMPARE(janela->exportacao().exportaCalendario(arquivo), std::nullopt);
 
     QString falha;
     const QStringList linhas = linhasDoCalendario(conteudo(arquivo), falha);
@@ -462,7 +463,7 @@ void TestaPassagens::calendarioSemPassagemCopiavelRecusado()
     }
     const QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("passagens.ics"));
-    const std::optional<QString> falha = janela->exportaCalendario(arquivo);
+    const std::optional<QString> falha = janela->exportacao().exportaCalendario(arquivo);
     QVERIFY(falha);
     QVERIFY2(falha->contains(QStringLiteral("nenhuma passagem da lista é copiável")), qPrintable(*falha));
     QVERIFY(!QFileInfo::exists(arquivo));
@@ -651,7 +652,7 @@ void TestaPassagens::tabelaDePassosDaPassagemEscolhida()
     lista->setCurrentIndex(lista->model()->index(3, ListaDePassagens::Satelite));
     QCOMPARE(primeiraHora(), aosDaLinha(3));
     passos->setFocus();
-    const QStringList copiadas = janela->textoParaCopiar().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList copiadas = janela->exportacao().textoParaCopiar().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(copiadas.size(), passos->rowCount() + 1);
     QCOMPARE(copiadas.at(1).section(QLatin1Char('\t'), 0, 0), primeiraHora());
 }
