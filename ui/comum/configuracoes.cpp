@@ -23,6 +23,13 @@ std::optional<QString> textoDeNumero(const QVariant &guardado)
     return texto;
 }
 
+std::optional<double> numeroGuardado(const QSettings &configuracoes, QLatin1StringView chave)
+{
+    bool ok = false;
+    const double valor = textoDeNumero(configuracoes.value(chave)).value_or(QString()).toDouble(&ok);
+    return ok ? std::optional(valor) : std::nullopt;
+}
+
 QString textoParaGuardar(QString texto, char separador)
 {
     return texto.replace(QLatin1Char(separador), QLatin1Char('.'));

@@ -15,7 +15,8 @@ class QVariant;
 // locale between runs reads them alike: the station's fields as the text the
 // user typed, the receiver's settings as their values. A run writes a value
 // when the user changes it, and nothing else: a kept value the run could
-// not use stays in the file as it was.
+// not use stays in the file as it was. The name each value is kept under:
+// chaves_das_configuracoes.h.
 
 // The longest text a kept number may have: several times the longest one
 // the program writes. A longer value is no number and is not converted.
@@ -25,6 +26,9 @@ constexpr qsizetype TamanhoMaximoDeUmNumero = 100;
 // nor a single text (a list, a serialised variant), or is a text longer than
 // TamanhoMaximoDeUmNumero.
 std::optional<QString> textoDeNumero(const QVariant &guardado);
+
+// The number kept under `chave`, or none when it is missing or unreadable.
+std::optional<double> numeroGuardado(const QSettings &configuracoes, QLatin1StringView chave);
 
 // A field's text as kept: the locale's `separador` becomes ".".
 QString textoParaGuardar(QString texto, char separador);

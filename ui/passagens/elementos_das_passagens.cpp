@@ -1,5 +1,6 @@
 #include "ui/passagens/elementos_das_passagens.h"
 
+#include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/configuracoes.h"
 #include "ui/comum/contexto.h"
 
@@ -19,10 +20,6 @@
 #include <variant>
 
 namespace {
-
-const QString ChaveArquivo = QStringLiteral("passagens/arquivo");
-const QString ChaveColado = QStringLiteral("passagens/colado");
-const QString ChaveExcluidos = QStringLiteral("passagens/excluidos");
 
 bool eTexto(const QByteArray &dados)
 {
@@ -97,7 +94,7 @@ QString dias(double quantos)
 
 ElementosDasPassagens::ElementosDasPassagens(QListWidget &lista, QLabel &idade, QLabel &mensagem,
                                              ContextoDoEnlace &contexto)
-    : QObject(&lista), lista_(lista), idade_(idade), mensagem_(mensagem), contexto_(contexto)
+    : lista_(lista), idade_(idade), mensagem_(mensagem), contexto_(contexto)
 {
     mensagem_.hide();
     leGuardados();
@@ -109,21 +106,13 @@ void ElementosDasPassagens::leGuardados()
     QSettings configuracoes;
     if (!contexto_.avisosDasConfiguracoes.legiveis(configuracoes))
         return;
-    const QStringList excluidos = configuracoes.value(ChaveExcluidos).toStringList();
+    const QStringList excluidos = configuracoes.value(Chaves::SatelitesExcluidos).toStringList();
     excluidos_ = QSet<QString>(excluidos.begin(), excluidos.end());
-    colados_ = leConjuntos(configuracoes.value(ChaveColado).toString().toStdString());
-    const QString arquivo = configuracoes.value(ChaveArquivo).toString();
+    colados_ = leConjuntos(configuracoes.value(Chaves::ConjuntoColado).toString().toStdString());
+    const QString arquivo = configuracoes.value(Chaves::ArquivoDeElementos).toString();
     if (!arquivo.isEmpty())
         leArquivo(arquivo);
     juntaConjuntos();
-}
-
-std::vector<bool> ElementosDasPassagens::incluidos() const
-{
-    std::vector<bool> incluidos;
-    for (int i = 0; i < lista_.count(); ++i)
-        incluidos.push_back(lista_.item(i)->checkState() == Qt::Checked);
-    return incluidos;
 }
 
 std::optional<QString> ElementosDasPassagens::abreArquivo(const QString &arquivo)
@@ -131,7 +120,7 @@ std::optional<QString> ElementosDasPassagens::abreArquivo(const QString &arquivo
     if (const auto falha = leArquivo(arquivo))
         return falha;
     contexto_.avisosDasConfiguracoes.grava(
-        [this](QSettings &configuracoes) { configuracoes.setValue(ChaveArquivo, arquivo_); });
+        [this](QSettings &configuracoes) { configuracoes.setValue(Chaves::ArquivoDeElementos, arquivo_); });
     juntaConjuntos();
     emit conjuntosMudaram();
     return std::nullopt;
@@ -168,7 +157,7 @@ void ElementosDasPassagens::cola(const ConjuntoLido &conjunto)
 {
     colados_ = {conjunto};
     contexto_.avisosDasConfiguracoes.grava([&conjunto](QSettings &configuracoes) {
-        configuracoes.setValue(ChaveColado, QString::fromStdString(conjunto.texto()));
+        configuracoes.setValue(Chaves::ConjuntoColado, QString::fromStdString(conjunto.texto()));
     });
     juntaConjuntos();
     emit conjuntosMudaram();
@@ -186,10 +175,13 @@ void ElementosDasPassagens::preencheLista()
 {
     const QSignalBlocker semAvisar(lista_);
     lista_.clear();
+    incluidos_.clear();
     for (const ConjuntoLido &conjunto : conjuntos_) {
         const QString nome = nomeDe(conjunto);
-        QListWidgetItem *item = itemDoConjunto(conjunto, nome, excluidos_.contains(nome));
+        const bool excluido = excluidos_.contains(nome);
+        QListWidgetItem *item = itemDoConjunto(conjunto, nome, excluido);
         lista_.addItem(item);
+        incluidos_.push_back(conjunto.orbita && !excluido);
         if (conjunto.erro)
             marca(*item, nome, QString::fromStdString(*conjunto.erro));
     }
@@ -214,15 +206,17 @@ void ElementosDasPassagens::mostraSituacao(const AgendaDePassagens &agenda)
 // Satellites left out of another file stay left out.
 void ElementosDasPassagens::marcaMudou(QListWidgetItem *item)
 {
-    const QString nome = nomeDe(conjuntos_[static_cast<std::size_t>(lista_.row(item))]);
-    if (item->checkState() == Qt::Unchecked)
-        excluidos_.insert(nome);
-    else
+    const auto linha = static_cast<std::size_t>(lista_.row(item));
+    const QString nome = nomeDe(conjuntos_[linha]);
+    incluidos_[linha] = item->checkState() == Qt::Checked;
+    if (incluidos_[linha])
         excluidos_.remove(nome);
+    else
+        excluidos_.insert(nome);
     QStringList excluidos(excluidos_.begin(), excluidos_.end());
     excluidos.sort();
     contexto_.avisosDasConfiguracoes.grava(
-        [&](QSettings &configuracoes) { configuracoes.setValue(ChaveExcluidos, excluidos); });
+        [&](QSettings &configuracoes) { configuracoes.setValue(Chaves::SatelitesExcluidos, excluidos); });
     emit inclusaoMudou();
 }
 

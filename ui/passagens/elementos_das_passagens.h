@@ -32,8 +32,9 @@ public:
     // The pasted set first, then the file's, in file order.
     const std::vector<ConjuntoLido> &conjuntos() const { return conjuntos_; }
 
-    // For each of conjuntos(), whether its passes are listed.
-    std::vector<bool> incluidos() const;
+    // For each of conjuntos(), whether its passes are listed: a set that
+    // reads, and whose satellite is not left out.
+    const std::vector<bool> &incluidos() const { return incluidos_; }
 
     // Reads the sets of `arquivo` in place of the file's ones. Nothing on
     // success; otherwise the message, also shown under the list.
@@ -73,4 +74,5 @@ private:
     std::vector<ConjuntoLido> colados_;
     std::vector<ConjuntoLido> conjuntos_;
     QSet<QString> excluidos_;
+    std::vector<bool> incluidos_; // as the check boxes were last set
 };

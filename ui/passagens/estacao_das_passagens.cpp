@@ -2,6 +2,7 @@
 
 #include "model/numeros/erros.h"
 #include "ui/comum/campos.h"
+#include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/configuracoes.h"
 #include "ui/comum/contexto.h"
 
@@ -10,19 +11,6 @@
 #include <QSettings>
 
 namespace {
-
-const QString ChaveLocator = QStringLiteral("passagens/locator");
-const QString ChaveLatitude = QStringLiteral("passagens/latitude");
-const QString ChaveLongitude = QStringLiteral("passagens/longitude");
-const QString ChaveAltitude = QStringLiteral("passagens/altitude");
-
-// A number kept under `chave`, or none when it is missing or unreadable.
-std::optional<double> numeroGuardado(const QSettings &configuracoes, const QString &chave)
-{
-    bool ok = false;
-    const double valor = textoDeNumero(configuracoes.value(chave)).value_or(QString()).toDouble(&ok);
-    return ok ? std::optional(valor) : std::nullopt;
-}
 
 // As the fields show a position: enough decimals for a metre.
 QString textoDaCoordenada(double valor, int decimais, char separador)
@@ -33,13 +21,15 @@ QString textoDaCoordenada(double valor, int decimais, char separador)
 } // namespace
 
 EstacaoDasPassagens::EstacaoDasPassagens(const Campos &campos, ContextoDoEnlace &contexto)
-    : QObject(&campos.locator), campos_(campos), contexto_(contexto)
+    : campos_(campos), contexto_(contexto)
 {
     campos_.mensagem.hide();
     leGuardada();
     connect(&campos_.locator, &QLineEdit::editingFinished, this, &EstacaoDasPassagens::locatorDigitado);
-    for (QLineEdit *campo : {&campos_.latitude, &campos_.longitude, &campos_.altitude})
+    for (QLineEdit *campo : {&campos_.latitude, &campos_.longitude, &campos_.altitude}) {
+        filtraTeclasNumericas(*campo);
         connect(campo, &QLineEdit::editingFinished, this, &EstacaoDasPassagens::posicaoDigitada);
+    }
 }
 
 // A kept position that the model refuses is left in the file and reported.
@@ -48,17 +38,17 @@ void EstacaoDasPassagens::leGuardada()
     QSettings configuracoes;
     if (!contexto_.avisosDasConfiguracoes.legiveis(configuracoes))
         return;
-    const auto latitude = numeroGuardado(configuracoes, ChaveLatitude);
-    const auto longitude = numeroGuardado(configuracoes, ChaveLongitude);
+    const auto latitude = numeroGuardado(configuracoes, Chaves::Latitude);
+    const auto longitude = numeroGuardado(configuracoes, Chaves::Longitude);
     if (!latitude || !longitude)
         return;
     try {
-        estacao_ = estacaoEm(*latitude, *longitude, numeroGuardado(configuracoes, ChaveAltitude).value_or(0));
+        estacao_ = estacaoEm(*latitude, *longitude, numeroGuardado(configuracoes, Chaves::Altitude).value_or(0));
     } catch (const ErroEstacao &) {
-        contexto_.avisosDasConfiguracoes.ignora(configuracoes, ChaveLatitude);
+        contexto_.avisosDasConfiguracoes.ignora(configuracoes, Chaves::Latitude);
         return;
     }
-    const QString guardado = configuracoes.value(ChaveLocator).toString();
+    const QString guardado = configuracoes.value(Chaves::Locator).toString();
     locator_ =
         guardado.isEmpty() ? QString::fromStdString(locatorDe(estacao_->latitude, estacao_->longitude)) : guardado;
     campos_.locator.setText(locator_);
@@ -134,10 +124,10 @@ void EstacaoDasPassagens::mostraPosicao()
 void EstacaoDasPassagens::guarda()
 {
     contexto_.avisosDasConfiguracoes.grava([this](QSettings &configuracoes) {
-        configuracoes.setValue(ChaveLocator, locator_);
-        configuracoes.setValue(ChaveLatitude, QString::number(estacao_->latitude, 'g', 17));
-        configuracoes.setValue(ChaveLongitude, QString::number(estacao_->longitude, 'g', 17));
-        configuracoes.setValue(ChaveAltitude, QString::number(estacao_->altitude, 'g', 17));
+        configuracoes.setValue(Chaves::Locator, locator_);
+        configuracoes.setValue(Chaves::Latitude, QString::number(estacao_->latitude, 'g', 17));
+        configuracoes.setValue(Chaves::Longitude, QString::number(estacao_->longitude, 'g', 17));
+        configuracoes.setValue(Chaves::Altitude, QString::number(estacao_->altitude, 'g', 17));
     });
 }
 

@@ -7,16 +7,21 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct ContextoDoEnlace;
 class DialogoTle;
 class ElementosDasPassagens;
 class EstacaoDasPassagens;
+class ExportacaoDasPassagens;
 class ListaDePassagens;
+class ModoDasPassagens;
+class PassagemEscolhida;
 class QSortFilterProxyModel;
 class QTimer;
 class ReceptorCompartilhado;
+class ReceptorDasPassagens;
 
 namespace Ui {
 class JanelaDasPassagens;
@@ -48,24 +53,17 @@ public:
     // one.
     void colaConjunto(const ConjuntoLido &conjunto);
 
-    // What "Copiar tabela" puts on the clipboard: the step table when it has
-    // the focus, else the pass list as sorted; tab-separated with a header.
-    QString textoParaCopiar() const;
-
-    // Writes the copiable passes listed to `arquivo` as iCalendar. Nothing on
-    // success; otherwise the message that says why it failed.
-    std::optional<QString> exportaCalendario(const QString &arquivo) const;
-
-    // Writes both plots of the selected pass, captioned, to `arquivo` as
-    // PNG. Nothing on success; otherwise the message.
-    std::optional<QString> salvaImagem(const QString &arquivo) const;
+    // The clipboard, iCalendar and image of what the window shows.
+    const ExportacaoDasPassagens &exportacao() const { return *exportacao_; }
 
 protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
-    void montaControles();
-    void montaModos();
+    void montaPartes();
+    void montaLista();
+    void dispoe();
+    void montaRelogio();
     void nomeiaParaLeitoresDeTela();
     void conecta();
     void criaAtalhos();
@@ -75,41 +73,37 @@ private:
     void julga();
     void mostraLista();
     void mostraSelecionada();
-    void mostraPassos();
     void mostraContagem();
     void tiqueDoRelogio();
     void mostraFalha(const std::optional<std::string> &falha);
-    void mostraReceptor();
 
-    void mostraModo();
-    void modoEscolhido();
-    void cn0Editada();
-    void elevacaoEditada();
-    void horasEscolhidas();
+    void limiarMudou();
     void receptorMudou();
-    long double limiar() const;
     int linhaSelecionada() const;
 
     void abreArquivoEscolhido();
     void abreDialogoTle();
-    void copiaTabela();
-    void salvaImagemEscolhida();
-    void exportaCalendarioEscolhido();
 
     ContextoDoEnlace &contexto_;
     ReceptorCompartilhado &receptor_;
     std::unique_ptr<Ui::JanelaDasPassagens> ui;
-    EstacaoDasPassagens *estacao_ = nullptr;
-    ElementosDasPassagens *elementos_ = nullptr;
     ListaDePassagens *lista_ = nullptr;
     QSortFilterProxyModel *ordenada_ = nullptr;
     QTimer *relogio_ = nullptr;
     DialogoTle *dialogoTle_ = nullptr;
 
+    // The parts that hear the window's fields. They go with the window's
+    // members, before QWidget takes the widgets down: a field that ends its
+    // edit as the window goes tells no one.
+    std::unique_ptr<EstacaoDasPassagens> estacao_;
+    std::unique_ptr<ElementosDasPassagens> elementos_;
+    std::unique_ptr<ModoDasPassagens> modo_;
+    std::unique_ptr<ReceptorDasPassagens> receptorNaJanela_;
+    std::unique_ptr<PassagemEscolhida> escolhida_;
+    std::unique_ptr<ExportacaoDasPassagens> exportacao_;
+
     std::unique_ptr<AgendaDePassagens> agenda_;
     std::optional<OrcamentoDaPassagem> orcamento_;
     std::vector<PassagemDaAgenda> avaliadas_;
-    std::vector<PontoDoOrcamento> percurso_; // of the selected pass
-    long double cn0Digitada_ = 39;
     bool atualizacaoAgendada_ = false;
 };

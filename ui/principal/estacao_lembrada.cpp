@@ -2,6 +2,7 @@
 
 #include "model/enlace/regras_entrada.h"
 #include "ui/comum/campos.h"
+#include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/configuracoes.h"
 #include "ui/comum/contexto.h"
 
@@ -13,13 +14,11 @@
 
 namespace {
 
-const QString ChaveLembrar = QStringLiteral("estacao/lembrar");
-
 // Where a field's text is kept, and what the field takes as typed without
 // changing it: gain and losses up to 100 (more is cut to 100), and a loss
 // from 0 (less is refused with a warning).
 struct CampoLembrado {
-    QString chave;
+    QLatin1StringView chave;
     bool (*tomaSemMudar)(long double valor);
 };
 
@@ -34,10 +33,10 @@ bool perdaTomada(long double perda)
 }
 
 // In the order of the texts the fields give.
-const std::array<CampoLembrado, 4> Campos = {{{QStringLiteral("estacao/ganhoAntena"), ganhoTomado},
-                                              {QStringLiteral("estacao/perdaCabo"), perdaTomada},
-                                              {QStringLiteral("estacao/perdaConectores"), perdaTomada},
-                                              {QStringLiteral("estacao/perdaAdicional"), perdaTomada}}};
+constexpr std::array<CampoLembrado, 4> Campos = {{{Chaves::GanhoDaAntena, ganhoTomado},
+                                                  {Chaves::PerdaNoCabo, perdaTomada},
+                                                  {Chaves::PerdaNosConectores, perdaTomada},
+                                                  {Chaves::PerdaAdicional, perdaTomada}}};
 
 // Whether typing `texto` into `campo` leaves it as typed and raises nothing:
 // no number at all (empty, a lone minus) counts as 0; a number must fit the
@@ -79,7 +78,8 @@ EstacaoLembrada::EstacaoLembrada(ContextoDoEnlace &contexto, std::function<QStri
     : contexto_(contexto), textosDosCampos_(std::move(textosDosCampos)), vistos_(textosDosCampos_())
 {
     const QSettings configuracoes;
-    lembra_ = contexto_.avisosDasConfiguracoes.legiveis(configuracoes) && configuracoes.value(ChaveLembrar).toBool();
+    lembra_ = contexto_.avisosDasConfiguracoes.legiveis(configuracoes)
+        && configuracoes.value(Chaves::LembrarEstacao).toBool();
 }
 
 void EstacaoLembrada::defineLembrar(bool lembrar)
@@ -87,7 +87,7 @@ void EstacaoLembrada::defineLembrar(bool lembrar)
     lembra_ = lembrar;
     vistos_ = textosDosCampos_();
     contexto_.avisosDasConfiguracoes.grava([this](QSettings &configuracoes) {
-        configuracoes.setValue(ChaveLembrar, lembra_);
+        configuracoes.setValue(Chaves::LembrarEstacao, lembra_);
         for (std::size_t i = 0; i < Campos.size(); ++i) {
             if (lembra_)
                 guardaSeTomado(configuracoes, Campos[i], vistos_[static_cast<qsizetype>(i)], contexto_.separador);

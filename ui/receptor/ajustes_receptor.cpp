@@ -3,6 +3,7 @@
 #include "model/enlace/regras_entrada.h"
 #include "model/numeros/texto_numerico.h"
 #include "ui/comum/campos.h"
+#include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/configuracoes.h"
 
 #include <QSettings>
@@ -14,23 +15,20 @@
 namespace {
 
 struct RegraDoCampo {
-    const char *chave;
+    QLatin1StringView chave;
     Veredito (*regra)(long double);
 };
 
 // In the order of CampoDoReceptor.
-const RegraDoCampo Regras[NumeroDeCamposDoReceptor] = {
-    {"receptor/larguraDeBanda", larguraDeBandaDe1HzA1MHz},
-    {"receptor/figuraDeRuido", figuraDeRuidoDe0a30},
-    {"receptor/temperaturaDaAntena", temperaturaDaAntenaDe0a10000},
-    {"receptor/elevacaoMinima", elevacaoMinimaDe0a90},
+constexpr RegraDoCampo Regras[NumeroDeCamposDoReceptor] = {
+    {Chaves::LarguraDeBanda, larguraDeBandaDe1HzA1MHz},
+    {Chaves::FiguraDeRuido, figuraDeRuidoDe0a30},
+    {Chaves::TemperaturaDaAntena, temperaturaDaAntenaDe0a10000},
+    {Chaves::ElevacaoMinima, elevacaoMinimaDe0a90},
 };
 
 // Hz, in the order of the modes; 0 for "Outra", whose bandwidth is typed.
 constexpr long double LargurasDosModos[] = {500, 2400, 15000, 0};
-
-const QString ChaveModo = QStringLiteral("receptor/modo");
-const QString ChaveEscala = QStringLiteral("receptor/escalaS");
 
 const RegraDoCampo &regra(CampoDoReceptor campo)
 {
@@ -114,12 +112,12 @@ AjustesDoReceptor leAjustesDoReceptor(AvisosDasConfiguracoes &avisos)
     const QSettings configuracoes;
     if (!avisos.legiveis(configuracoes))
         return ajustes;
-    ajustes.modo =
-        indiceGuardado(configuracoes, avisos, ChaveModo, static_cast<int>(std::size(LargurasDosModos)), ajustes.modo);
-    ajustes.escala =
-        indiceGuardado(configuracoes, avisos, ChaveEscala, static_cast<int>(nomesDasEscalas().size()), ajustes.escala);
+    ajustes.modo = indiceGuardado(configuracoes, avisos, Chaves::ModoDeRecepcao,
+                                  static_cast<int>(std::size(LargurasDosModos)), ajustes.modo);
+    ajustes.escala = indiceGuardado(configuracoes, avisos, Chaves::EscalaDoMedidor,
+                                    static_cast<int>(nomesDasEscalas().size()), ajustes.escala);
     for (std::size_t i = 0; i < NumeroDeCamposDoReceptor; ++i) {
-        const QString chave = QString::fromLatin1(Regras[i].chave);
+        const QString chave = Regras[i].chave;
         const QVariant guardado = configuracoes.value(chave);
         if (!guardado.isValid())
             continue;
@@ -137,12 +135,12 @@ void guardaAjustesDoReceptor(const AjustesDoReceptor &ajustes, const AjustesDoRe
 {
     avisos.grava([&](QSettings &configuracoes) {
         if (ajustes.modo != guardados.modo)
-            configuracoes.setValue(ChaveModo, ajustes.modo);
+            configuracoes.setValue(Chaves::ModoDeRecepcao, ajustes.modo);
         if (ajustes.escala != guardados.escala)
-            configuracoes.setValue(ChaveEscala, ajustes.escala);
+            configuracoes.setValue(Chaves::EscalaDoMedidor, ajustes.escala);
         for (std::size_t i = 0; i < NumeroDeCamposDoReceptor; ++i) {
             if (ajustes.valores[i] != guardados.valores[i])
-                configuracoes.setValue(QString::fromLatin1(Regras[i].chave), textoDoAjuste(ajustes.valores[i], '.'));
+                configuracoes.setValue(Regras[i].chave, textoDoAjuste(ajustes.valores[i], '.'));
         }
     });
 }

@@ -1,11 +1,13 @@
 // The passes window on a fresh program per case, its clock fixed at the
 // sets' epoch: its list against the command's report for the same inputs,
-// the countdown's timer, the calendar export, bad element files and
-// locators, what it remembers, and what it follows.
+// the countdown's timer, the calendar and image export, bad element files
+// and locators, what it remembers, what it follows, and a field left
+// mid-edit as it goes.
 #include "cli/opcoes_passagens.h"
 #include "cli/pedido.h"
 #include "tests/ui/apoio.h"
 #include "ui/passagens/elementos_das_passagens.h"
+#include "ui/passagens/exportacao_das_passagens.h"
 #include "ui/passagens/janela_passagens.h"
 #include "ui/passagens/lista_passagens.h"
 
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -301,6 +304,10 @@ private slots:
     void sateliteDesmarcadoSaiSemRecalcular();
     void teclaNaPrincipalReavaliaAsPassagens();
     void tabelaDePassosDaPassagemEscolhida();
+    void modoEHorasComoOComandoELembrados();
+    void imagemSoDaPassagemEscolhida();
+    void campoEmEdicaoQuandoAJanelaVai_data();
+    void campoEmEdicaoQuandoAJanelaVai();
 };
 
 // The list's times are local: a zone away from UTC, with no summer time,
@@ -403,7 +410,7 @@ void TestaPassagens::calendarioUmEventoPorPassagemCopiavel()
     escolheModo(janela, QStringLiteral("fm"));
     const QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("passagens.ics"));
-    QCOMPARE(janela->exportaCalendario(arquivo), std::nullopt);
+    QCOMPARE(janela->exportacao().exportaCalendario(arquivo), std::nullopt);
 
     QString falha;
     const QStringList linhas = linhasDoCalendario(conteudo(arquivo), falha);
@@ -462,7 +469,7 @@ void TestaPassagens::calendarioSemPassagemCopiavelRecusado()
     }
     const QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("passagens.ics"));
-    const std::optional<QString> falha = janela->exportaCalendario(arquivo);
+    const std::optional<QString> falha = janela->exportacao().exportaCalendario(arquivo);
     QVERIFY(falha);
     QVERIFY2(falha->contains(QStringLiteral("nenhuma passagem da lista é copiável")), qPrintable(*falha));
     QVERIFY(!QFileInfo::exists(arquivo));
@@ -609,6 +616,8 @@ void TestaPassagens::sateliteDesmarcadoSaiSemRecalcular()
     JanelaDasPassagens *janela = abreProximas(s);
     QCOMPARE(entradaDoSatelite(janela, fora)->checkState(), Qt::Unchecked);
     QCOMPARE(linhasMostradas(janela), restantes);
+    entradaDoSatelite(janela, fora)->setCheckState(Qt::Checked);
+    QVERIFY(semOSatelite(linhasMostradas(janela)) == restantes && linhasMostradas(janela).size() > restantes.size());
     QVERIFY(s.erros.isEmpty());
 }
 
@@ -651,9 +660,84 @@ void TestaPassagens::tabelaDePassosDaPassagemEscolhida()
     lista->setCurrentIndex(lista->model()->index(3, ListaDePassagens::Satelite));
     QCOMPARE(primeiraHora(), aosDaLinha(3));
     passos->setFocus();
-    const QStringList copiadas = janela->textoParaCopiar().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList copiadas = janela->exportacao().textoParaCopiar().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(copiadas.size(), passos->rowCount() + 1);
     QCOMPARE(copiadas.at(1).section(QLatin1Char('\t'), 0, 0), primeiraHora());
+}
+
+// "Outro" with a C/N0 typed and a span of 12 h list the command's passes for
+// that C/N0 and span; a program started again shows the same choices and
+// the same passes.
+void TestaPassagens::modoEHorasComoOComandoELembrados()
+{
+    const QList<QStringList> esperadas = linhasDoComando(relatorioDoComando(
+        {QStringLiteral("--cn0"), QStringLiteral("45"), QStringLiteral("--hours"), QStringLiteral("12")}));
+    QVERIFY(!esperadas.isEmpty());
+    QVERIFY(esperadas != linhasDoComando(relatorioDoComando()));
+    {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComAmadores(s);
+        escolheModo(janela, QStringLiteral("outro"));
+        auto *cn0 = controle<QLineEdit>(janela, QStringLiteral("cn0"));
+        digita(cn0, QStringLiteral("45"));
+        QTest::keyClick(cn0, Qt::Key_Return);
+        auto *horas = controle<QComboBox>(janela, QStringLiteral("horas"));
+        escolhe(horas, horas->findData(12));
+        QCOMPARE(linhasDaJanela(janela), esperadas);
+        QVERIFY(s.erros.isEmpty());
+    }
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    QCOMPARE(texto(janela, QStringLiteral("modo")), QStringLiteral("Outro"));
+    QCOMPARE(texto(janela, QStringLiteral("cn0")), QStringLiteral("45"));
+    QCOMPARE(texto(janela, QStringLiteral("horas")), QStringLiteral("12 h"));
+    QCOMPARE(linhasDaJanela(janela), esperadas);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// "Salvar imagem…" writes the selected pass's plots; once the list is
+// emptied no pass is selected any more, and it says so.
+void TestaPassagens::imagemSoDaPassagemEscolhida()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("passagem.png"));
+    QCOMPARE(janela->exportacao().salvaImagem(arquivo), std::nullopt);
+    QVERIFY(!QImage(arquivo, "PNG").isNull());
+
+    auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
+    for (int i = 0; i < lista->count(); ++i)
+        lista->item(i)->setCheckState(Qt::Unchecked);
+    const std::optional<QString> falha = janela->exportacao().salvaImagem(arquivo);
+    QVERIFY(falha);
+    QVERIFY2(falha->contains(QStringLiteral("nenhuma passagem escolhida na lista")), qPrintable(*falha));
+    QVERIFY(s.erros.isEmpty());
+}
+
+void TestaPassagens::campoEmEdicaoQuandoAJanelaVai_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("digitado");
+    QTest::newRow("the locator") << QStringLiteral("locator") << QStringLiteral("FF78");
+    QTest::newRow("the latitude") << QStringLiteral("latitude") << QStringLiteral("-20");
+    QTest::newRow("the C/N0 of Outro") << QStringLiteral("cn0") << QStringLiteral("45");
+    QTest::newRow("the minimum elevation") << QStringLiteral("elevacaoMinima") << QStringLiteral("10");
+}
+
+// A field whose edit has not ended when the program goes ends it as the
+// window goes: nothing of the window, half destroyed by then, hears of it.
+void TestaPassagens::campoEmEdicaoQuandoAJanelaVai()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, digitado);
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    escolheModo(janela, QStringLiteral("outro"));
+    auto *editado = controle<QLineEdit>(janela, campo);
+    digita(editado, digitado);
+    QCOMPARE(QApplication::focusWidget(), editado);
+    QVERIFY(s.erros.isEmpty());
 }
 
 #include "tst_passagens.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The name of every value kept between runs, one per meaning (how they are
+// kept: configuracoes.h). The users' settings files hold these names, so a
+// name, once written, never changes.
+namespace Chaves {
+
+// The main window's station, kept only while the user asks for it.
+constexpr QLatin1StringView LembrarEstacao("estacao/lembrar");             // whether the four below are kept
+constexpr QLatin1StringView GanhoDaAntena("estacao/ganhoAntena");          // the antenna gain, as typed
+constexpr QLatin1StringView PerdaNoCabo("estacao/perdaCabo");              // the cable loss, as typed
+constexpr QLatin1StringView PerdaNosConectores("estacao/perdaConectores"); // the connectors' loss, as typed
+constexpr QLatin1StringView PerdaAdicional("estacao/perdaAdicional");      // the other losses, as typed
+
+// The shared receiver, as numbers.
+constexpr QLatin1StringView ModoDeRecepcao("receptor/modo");                     // the bandwidth preset, by index
+constexpr QLatin1StringView EscalaDoMedidor("receptor/escalaS");                 // the S-meter scale, by index
+constexpr QLatin1StringView LarguraDeBanda("receptor/larguraDeBanda");           // Hz, the one typed for "Outra"
+constexpr QLatin1StringView FiguraDeRuido("receptor/figuraDeRuido");             // dB
+constexpr QLatin1StringView TemperaturaDaAntena("receptor/temperaturaDaAntena"); // K
+constexpr QLatin1StringView ElevacaoMinima("receptor/elevacaoMinima");           // degrees, the passes' mask
+
+// The passes window's station.
+constexpr QLatin1StringView Locator("passagens/locator");     // the locator shown with the position
+constexpr QLatin1StringView Latitude("passagens/latitude");   // degrees, north positive
+constexpr QLatin1StringView Longitude("passagens/longitude"); // degrees, east positive
+constexpr QLatin1StringView Altitude("passagens/altitude");   // metres
+
+// The passes window's element sets.
+constexpr QLatin1StringView ArquivoDeElementos("passagens/arquivo");   // the path of the file last opened
+constexpr QLatin1StringView ConjuntoColado("passagens/colado");        // the set pasted, as pasted
+constexpr QLatin1StringView SatelitesExcluidos("passagens/excluidos"); // the names of the satellites left out
+
+// The passes window's copy mode and span.
+constexpr QLatin1StringView ModoDeOperacao("passagens/modo"); // the copy mode's key ("ssb"; "outro": C/N0 typed)
+constexpr QLatin1StringView Cn0DoModoOutro("passagens/cn0");  // dB-Hz, the C/N0 typed for "Outro"
+constexpr QLatin1StringView HorasDaLista("passagens/horas");  // the hours ahead the list covers
+
+} // namespace Chaves

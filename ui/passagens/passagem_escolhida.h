@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/orbita/tempo.h"
+#include "model/passagens/copia.h"
+#include "model/passagens/orcamento_passagem.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class CeuDaPassagem;
+struct ContextoDoEnlace;
+class GraficoTempoDaPassagem;
+class QTableWidget;
+class QTabWidget;
+
+// The pass selected in the passes window's list: a time plot, a sky plot,
+// and the step table, which is filled only in view (when its tab is chosen
+// and, while it is, at each change).
+class PassagemEscolhida : public QObject {
+    Q_OBJECT
+
+public:
+    struct Campos {
+        GraficoTempoDaPassagem &graficoTempo;
+        CeuDaPassagem &ceu;
+        QTabWidget &abas;
+        QTableWidget &passos;
+    };
+
+    PassagemEscolhida(const Campos &campos, ContextoDoEnlace &contexto);
+
+    // The pass of the list's `linha` (-1 for none) along `percurso`, the
+    // stretch `copia` shaded over the noise floor `ruido` (dBm), as of now.
+    void mostra(int linha, std::vector<PontoDoOrcamento> percurso, const std::optional<IntervaloDeCopia> &copia,
+                long double ruido);
+
+    // Moves the plots' marks of the present to `agora`.
+    void defineAgora(Instante agora);
+
+    // The list's row of the pass shown; -1 for none.
+    int linha() const { return linha_; }
+
+    // Each step's cells, as the table shows them.
+    QList<QStringList> linhasDosPassos() const;
+
+    bool passosEmFoco() const;
+
+    // Both plots as they show, side by side, with `legenda` below.
+    QImage imagem(const QString &legenda) const;
+
+private:
+    void mostraPassos();
+
+    Campos campos_;
+    ContextoDoEnlace &contexto_;
+    int linha_ = -1;
+    std::vector<PontoDoOrcamento> percurso_;
+};
