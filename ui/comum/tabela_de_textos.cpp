@@ -1,5 +1,6 @@
 #include "ui/comum/tabela_de_textos.h"
 
+#include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -38,4 +39,16 @@ QString textoTabulado(const QStringList &cabecalho, const QList<QStringList> &li
     for (const QStringList &linha : linhas)
         texto += linha.join(QLatin1Char('\t')) + QLatin1Char('\n');
     return texto;
+}
+
+QList<QStringList> celulasDoModelo(const QAbstractItemModel &modelo)
+{
+    QList<QStringList> linhas;
+    for (int l = 0; l < modelo.rowCount(); ++l) {
+        QStringList celulas;
+        for (int c = 0; c < modelo.columnCount(); ++c)
+            celulas << modelo.index(l, c).data().toString();
+        linhas << celulas;
+    }
+    return linhas;
 }

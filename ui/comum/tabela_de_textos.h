@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemModel;
 class QTableWidget;
 
 // A table of texts as the pass windows show their steps: a header of
@@ -29,6 +30,9 @@ QStringList listaDeTextos(const Textos &textos)
         lista.append(QString::fromStdString(texto));
     return lista;
 }
+
+// The texts of `modelo`'s cells, row by row, as its views show them.
+QList<QStringList> celulasDoModelo(const QAbstractItemModel &modelo);
 
 // The header and rows as a spreadsheet takes them pasted: cells separated
 // by tabs, each line ended by "\n".

@@ -50,14 +50,7 @@ QString ExportacaoDasPassagens::textoDaLista() const
     QStringList cabecalho;
     for (int c = 0; c < ordenada.columnCount(); ++c)
         cabecalho << ordenada.headerData(c, Qt::Horizontal).toString();
-    QList<QStringList> linhas;
-    for (int l = 0; l < ordenada.rowCount(); ++l) {
-        QStringList celulas;
-        for (int c = 0; c < ordenada.columnCount(); ++c)
-            celulas << ordenada.index(l, c).data().toString();
-        linhas << celulas;
-    }
-    return textoTabulado(cabecalho, linhas);
+    return textoTabulado(cabecalho, celulasDoModelo(ordenada));
 }
 
 void ExportacaoDasPassagens::copiaTabela()

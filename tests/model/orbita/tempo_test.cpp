@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -77,15 +78,10 @@ TEST_P(HoraLocalNoFuso, DataHoraEDeslocamento)
 {
     const CasoHoraLocal &c = GetParam();
     const apoio::FusoHorario fuso(c.tz);
-    const HoraLocal h = horaLocal(leInstante(c.instante));
-    const HoraLocal &e = c.esperada;
-    EXPECT_EQ(h.ano, e.ano);
-    EXPECT_EQ(h.mes, e.mes);
-    EXPECT_EQ(h.dia, e.dia);
-    EXPECT_EQ(h.hora, e.hora);
-    EXPECT_EQ(h.minuto, e.minuto);
-    EXPECT_EQ(h.segundo, e.segundo);
-    EXPECT_EQ(h.deslocamento, e.deslocamento);
+    const auto campos = [](const HoraLocal &h) {
+        return std::tuple(h.ano, h.mes, h.dia, h.hora, h.minuto, h.segundo, h.deslocamento);
+    };
+    EXPECT_EQ(campos(horaLocal(leInstante(c.instante))), campos(c.esperada));
 }
 
 const CasoHoraLocal CasosDeHoraLocal[] = {

@@ -6,6 +6,7 @@
 #include "cli/opcoes_passagens.h"
 #include "cli/pedido.h"
 #include "tests/ui/apoio.h"
+#include "ui/comum/tabela_de_textos.h"
 #include "ui/passagens/elementos_das_passagens.h"
 #include "ui/passagens/exportacao_das_passagens.h"
 #include "ui/passagens/janela_passagens.h"
@@ -106,15 +107,7 @@ const ListaDePassagens &modeloDaLista(const JanelaDasPassagens *janela)
 // The list as shown, row by row in the order shown.
 QList<QStringList> linhasMostradas(const JanelaDasPassagens *janela)
 {
-    const QAbstractItemModel &modelo = *tabela(janela)->model();
-    QList<QStringList> linhas;
-    for (int l = 0; l < modelo.rowCount(); ++l) {
-        QStringList celulas;
-        for (int c = 0; c < modelo.columnCount(); ++c)
-            celulas << modelo.index(l, c).data().toString();
-        linhas << celulas;
-    }
-    return linhas;
+    return celulasDoModelo(*tabela(janela)->model());
 }
 
 // The satellites' check list: each entry's text and whether it is ticked.
