@@ -30,7 +30,7 @@ constexpr QLatin1StringView Altitude("passagens/altitude");   // metres
 
 // The passes window's element sets.
 constexpr QLatin1StringView ArquivoDeElementos("passagens/arquivo");   // the path of the file last opened
-constexpr QLatin1StringView ConjuntoColado("passagens/colado");        // the set pasted, as pasted
+constexpr QLatin1StringView ConjuntoColado("passagens/colado");        // the pasted set's lines
 constexpr QLatin1StringView SatelitesExcluidos("passagens/excluidos"); // the names of the satellites left out
 
 // The passes window's copy mode and span.
