@@ -1,0 +1,108 @@
+#include "rede/motivos_de_recusa.h"
+
+#include "model/orbita/conjuntos_tle.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+bool comecaComoHtml(std::string_view texto)
+{
+    if (texto.substr(0, 3) == "\xEF\xBB\xBF")
+        texto.remove_prefix(3);
+    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.front())))
+        texto.remove_prefix(1);
+    const auto comeca = [texto](std::string_view inicio) {
+        return texto.size() >= inicio.size()
+            && std::equal(inicio.begin(), inicio.end(), texto.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return comeca("<!doctype html") || comeca("<html");
+}
+
+bool temConjunto(const std::string &corpo)
+{
+    const std::vector<ConjuntoLido> conjuntos = leConjuntos(corpo);
+    return std::any_of(conjuntos.begin(), conjuntos.end(),
+                       [](const ConjuntoLido &conjunto) { return conjunto.orbita.has_value(); });
+}
+
+} // namespace
+
+QString recusaDaFonte(const QUrl &url, const QString &motivo)
+{
+    return url.toDisplayString() + QStringLiteral(": ") + motivo;
+}
+
+QString motivoDoErroDeRede(QNetworkReply::NetworkError erro)
+{
+    switch (erro) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("o servidor recusou a conexão");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("servidor não encontrado");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("erro de TLS: a conexão segura com o servidor falhou");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("o servidor fechou a conexão antes do fim do arquivo");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("redirecionamentos demais");
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("redirecionamento recusado: de HTTPS para HTTP");
+    case QNetworkReply::ContentNotFoundError:
+        return QStringLiteral("não existe o arquivo");
+    case QNetworkReply::ContentAccessDenied:
+        return QStringLiteral("não foi possível ler o arquivo");
+    case QNetworkReply::ProtocolUnknownError:
+        return motivoDoEndereco();
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return QStringLiteral("sem rede");
+    default:
+        return QStringLiteral("falha de rede (erro %1 do Qt)").arg(static_cast<int>(erro));
+    }
+}
+
+QString motivoDoStatusHttp(int status)
+{
+    return QStringLiteral("o servidor respondeu HTTP %1").arg(status);
+}
+
+QString motivoDoSilencio(std::chrono::milliseconds silencio)
+{
+    QString segundos = QString::number(static_cast<double>(silencio.count()) / 1000, 'g', 3);
+    return QStringLiteral("tempo esgotado: %1 s sem dados").arg(segundos.replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+QString motivoDoCorte(qint64 recebidos, qint64 esperados)
+{
+    return QStringLiteral("o arquivo veio cortado: %1 de %2 bytes").arg(recebidos).arg(esperados);
+}
+
+QString motivoDoTamanho()
+{
+    return QStringLiteral("o arquivo passa de %1 MB, mais do que um arquivo de elementos pode ter")
+        .arg(TamanhoMaximoDosConjuntos / (1024 * 1024));
+}
+
+std::optional<QString> motivoDoCorpo(const std::string &corpo)
+{
+    if (comecaComoHtml(corpo))
+        return QStringLiteral("o arquivo é uma página HTML, não elementos orbitais");
+    if (!temConjunto(corpo))
+        return QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
+    return std::nullopt;
+}
+
+QString motivoDoEndereco()
+{
+    return QStringLiteral("endereço não suportado: use http://, https:// ou file://");
+}
+
+QString motivoDoCancelamento()
+{
+    return QStringLiteral("atualização cancelada");
+}

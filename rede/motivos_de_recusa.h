@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+// Why a source's answer is not taken, in Portuguese: each reason alone
+// ("servidor não encontrado"), then said of its source by naming the URL.
+
+// "<url>: <motivo>", the message a user reads.
+QString recusaDaFonte(const QUrl &url, const QString &motivo);
+
+// A transfer that ended in `erro` before any HTTP status said more.
+QString motivoDoErroDeRede(QNetworkReply::NetworkError erro);
+
+// A server that answered with an HTTP status of 400 or more.
+QString motivoDoStatusHttp(int status);
+
+// A server that sent nothing for `silencio`.
+QString motivoDoSilencio(std::chrono::milliseconds silencio);
+
+// A body that ended after `recebidos` of the `esperados` bytes it announced.
+QString motivoDoCorte(qint64 recebidos, qint64 esperados);
+
+// A body longer than TamanhoMaximoDosConjuntos.
+QString motivoDoTamanho();
+
+// Why `corpo` holds no element sets to take in place of the kept ones: a
+// web page, or a text where leConjuntos finds no set with an orbit;
+// nothing when it holds one.
+std::optional<QString> motivoDoCorpo(const std::string &corpo);
+
+// A URL that is neither http://, https:// nor file://.
+QString motivoDoEndereco();
+
+// A transfer stopped by the user.
+QString motivoDoCancelamento();
