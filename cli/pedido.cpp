@@ -7,10 +7,12 @@
 #include "model/numeros/erros.h"
 #include "model/numeros/extendido.h"
 #include "model/numeros/leitura_campo.h"
+#include "rede/elementos_da_fonte.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QUrl>
 
 #include <cstdio>
 #include <memory>
@@ -85,7 +87,10 @@ const OutraOpcao OutrasOpcoes[] = {
     {OpcaoElevacaoMinima, "GRAUS",
      "Elevação mínima da estação, de 0 a 90 graus; o Doppler máximo conta dela para cima (padrão 0)."},
     {OpcaoEscala, "hf|vhf", nullptr}, // descricaoDaEscala: the levels come from the model
-    {OpcaoTle, "ARQUIVO", "Órbita de um TLE (nome, apogeu, perigeu); '-' lê da entrada padrão."},
+    {OpcaoTle, "ARQUIVO",
+     "Órbita de um TLE (nome, apogeu, perigeu); '-' lê da entrada padrão; um endereço http://, https:// ou "
+     "file:// é baixado e guardado no cache, no máximo uma vez a cada 2 horas."},
+    {OpcaoOffline, nullptr, "Com --tle de um endereço, usa só a cópia guardada no cache, sem a rede."},
     {OpcaoPerfil, nullptr, "Tabela por elevação, de 10 em 10 graus de 0 a 90."},
     {OpcaoPasso, "GRAUS", "Passo da tabela por elevação, de 1 a 90 (implica --profile)."},
     {OpcaoPassagens, nullptr,
@@ -281,9 +286,22 @@ std::optional<long double> passoPedido(const OpcoesDadas &opcoes)
     return std::nullopt;
 }
 
-} // namespace
+// The sets of an element sets' URL, through the cache the window shares.
+std::string conteudoDoEndereco(const QString &endereco, bool offline)
+{
+    const QUrl url(endereco, QUrl::StrictMode);
+    if (!url.isValid())
+        falhaDeValor(OpcaoTle, "endereço inválido '" + endereco.toStdString() + "'");
+    ComoBuscar como;
+    como.offline = offline;
+    try {
+        return elementosDaFonte(url, CacheDeElementos(pastaDoCacheDeElementos()), como);
+    } catch (const ErroDaFonte &erro) {
+        falhaDeValor(OpcaoTle, erro.what());
+    }
+}
 
-std::string conteudoDoTle(const QString &caminho)
+std::string conteudoDoArquivo(const QString &caminho)
 {
     // A batch line may carry the sets' own lines, which no file name holds.
     if (caminho.contains(QLatin1Char('\n')))
@@ -301,6 +319,16 @@ std::string conteudoDoTle(const QString &caminho)
     return leTudo(arquivo.get(), nome, TamanhoMaximoDosConjuntos);
 }
 
+} // namespace
+
+std::string conteudoDoTle(const OpcoesDadas &opcoes)
+{
+    const QString caminho = QString::fromStdString(textoDaOpcao(opcoes, OpcaoTle));
+    if (ehEnderecoDeFonte(caminho))
+        return conteudoDoEndereco(caminho, opcoes.count(OpcaoOffline) != 0);
+    return conteudoDoArquivo(caminho);
+}
+
 namespace {
 
 std::optional<ElementosOrbitais> tlePedido(const OpcoesDadas &opcoes)
@@ -308,7 +336,7 @@ std::optional<ElementosOrbitais> tlePedido(const OpcoesDadas &opcoes)
     if (!opcoes.count(OpcaoTle))
         return std::nullopt;
     try {
-        return leTle(conteudoDoTle(QString::fromStdString(opcoes.find(OpcaoTle)->second)));
+        return leTle(conteudoDoTle(opcoes));
     } catch (const ErroTle &erro) {
         falhaDeValor(OpcaoTle, erro.what());
     } catch (const ErroDeEntradaOuSaida &erro) {

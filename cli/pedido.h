@@ -46,6 +46,8 @@ class ErroDeValor : public std::runtime_error {
 
 // The option of the element sets' file.
 inline constexpr const char *OpcaoTle = "tle";
+// The flag that keeps an element sets' URL to its cached copy.
+inline constexpr const char *OpcaoOffline = "offline";
 
 // The options given, by long name without the dashes: each one's value as
 // text (UTF-8), an empty one for a flag.
@@ -75,10 +77,13 @@ LinhaDeComando leLinhaDeComando(const QStringList &argumentos);
 // else (ErroDeUso otherwise).
 bool pedeLote(const OpcoesDadas &opcoes);
 
-// The bytes of the element sets' file at `caminho` ("-": standard input),
-// at most 16 MB; a text with a line break is the sets themselves. Throws ErroDeValor naming --tle when it cannot be
-// read, is a directory, runs on beyond the bound, or its name holds a NUL.
-std::string conteudoDoTle(const QString &caminho);
+// The bytes of the element sets' file --tle names ("-": standard input),
+// at most 16 MB; a text with a line break is the sets themselves; an
+// http://, https:// or file:// URL is fetched through the element sets'
+// cache (elementosDaFonte), with --offline from the cache only. Throws
+// ErroDeValor naming --tle when it cannot be read, is a directory, runs on
+// beyond the bound, or its name holds a NUL, or the URL is refused.
+std::string conteudoDoTle(const OpcoesDadas &opcoes);
 
 // The request from the options given, starting from the start-up state.
 // `separadorDoLocale` is the default decimal separator of the texts. Reads

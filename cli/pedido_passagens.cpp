@@ -121,8 +121,7 @@ void limiarPedido(const OpcoesDadas &opcoes, PedidoDasPassagens &pedido)
 
 std::vector<ConjuntoLido> conjuntosPedidos(const OpcoesDadas &opcoes)
 {
-    std::vector<ConjuntoLido> conjuntos =
-        leConjuntos(conteudoDoTle(QString::fromStdString(*valorDe(opcoes, OpcaoTle))));
+    std::vector<ConjuntoLido> conjuntos = leConjuntos(conteudoDoTle(opcoes));
     if (conjuntos.empty())
         recusa(OpcaoTle, "o arquivo não traz nenhum conjunto de elementos");
     return conjuntos;

@@ -87,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
 {
     const std::string entrada(reinterpret_cast<const char *>(dados), tamanho);
     // A line naming a device or a kernel file would read the fuzzer's own
-    // terminal or the machine's memory; the command's reading of such files
-    // is tested on its own.
-    for (const char *perigoso : {"/dev/", "/proc/", "/sys/"})
+    // terminal or the machine's memory, and a URL would reach the network;
+    // the command's reading of such files and URLs is tested on its own.
+    for (const char *perigoso : {"/dev/", "/proc/", "/sys/", "://", ":\\/"})
         if (entrada.find(perigoso) != std::string::npos)
             return 0;
     int status = -1;

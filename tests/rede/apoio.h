@@ -10,14 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// A text in a failure as it reads.
-inline void PrintTo(const QString &texto, std::ostream *saida)
-{
-    *saida << '"' << texto.toStdString() << '"';
-}
-
 // tests/cli/amateur.txt, a body that holds sets.
 inline QByteArray amadores()
 {
