@@ -21,6 +21,11 @@ ResultadoDaFonte resultado(const QUrl &url, DesfechoDaFonte desfecho, const QStr
     return {url, desfecho, motivo.isEmpty() ? QString() : recusaDaFonte(url, motivo), {}};
 }
 
+QDateTime proximoPedidoDepoisDe(const QDateTime &pedido)
+{
+    return pedido.addSecs(std::chrono::duration_cast<std::chrono::seconds>(IntervaloEntrePedidos).count());
+}
+
 QString textoDoProximoPedido(const QDateTime &proximo)
 {
     return QStringLiteral("pedido há menos de 2 horas; o próximo é permitido a partir de %1 UTC")
@@ -128,9 +133,11 @@ void AtualizadorDeElementos::pede(int indice)
     }
     const std::optional<FonteGuardada> &guardada = transferencia->guardada;
     if (pedeAoServidor(url) && guardada && guardada->ultimoPedido.isValid()) {
-        const QDateTime proximo = guardada->ultimoPedido.addSecs(
-            std::chrono::duration_cast<std::chrono::seconds>(IntervaloEntrePedidos).count());
-        if (relogio_() < proximo)
+        const QDateTime proximo = proximoPedidoDepoisDe(guardada->ultimoPedido);
+        const QDateTime agora = relogio_();
+        // A request in the clock's future is a clock set back: the rule
+        // would hold the source for as long, so it counts from now.
+        if (agora < proximo && agora >= guardada->ultimoPedido)
             return conclui(indice,
                            {url, DesfechoDaFonte::Adiada, recusaDaFonte(url, textoDoProximoPedido(proximo)), proximo});
     }
@@ -212,8 +219,7 @@ void AtualizadorDeElementos::anotaPedido(FonteGuardada &fonte, ResultadoDaFonte 
     if (!pedeAoServidor(fonte.url))
         return;
     fonte.ultimoPedido = relogio_();
-    resultado.proximoPedido =
-        fonte.ultimoPedido.addSecs(std::chrono::duration_cast<std::chrono::seconds>(IntervaloEntrePedidos).count());
+    resultado.proximoPedido = proximoPedidoDepoisDe(fonte.ultimoPedido);
 }
 
 ResultadoDaFonte AtualizadorDeElementos::resultadoDaResposta(Transferencia &transferencia)
@@ -237,7 +243,7 @@ ResultadoDaFonte AtualizadorDeElementos::resultadoDaResposta(Transferencia &tran
         fim.mensagem = recusaDaFonte(url, motivoDoStatusHttp(status));
     else if (const std::optional<qint64> anunciado = tamanhoAnunciado(resposta);
              resposta.error() == QNetworkReply::RemoteHostClosedError && anunciado)
-        fim.mensagem = recusaDaFonte(url, motivoDoCorte(transferencia.recebidos, *anunciado));
+        fim.mensagem = recusaDaFonte(url, motivoDoCorte(resposta.bytesAvailable(), *anunciado));
     else if (resposta.error() != QNetworkReply::NoError)
         fim.mensagem = recusaDaFonte(url, motivoDoErroDeRede(resposta.error()));
     else

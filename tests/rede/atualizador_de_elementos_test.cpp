@@ -4,6 +4,8 @@
 #include "tests/rede/apoio.h"
 #include "tests/rede/servidor_de_teste.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -96,6 +98,42 @@ TEST_F(Atualizacao, DuasAtualizacoesEmMenosDe2HorasFazemUmPedidoEDepoisOPedidoEC
     EXPECT_EQ(cache.corpo(url), amadores().toStdString());
     EXPECT_EQ(cache.fonte(url)->ultimoPedido, agora);
     EXPECT_EQ(cache.fonte(url)->ultimaMudanca, primeiro);
+}
+
+TEST_F(Atualizacao, UmRelogioAtrasadoNaoPrendeAFonte)
+{
+    const QString caminho = QStringLiteral("/amateur.txt");
+    const QUrl url = fonteGuardada(caminho);
+    agora = agora.addDays(-3);
+
+    EXPECT_EQ(atualizaUma(url).desfecho, DesfechoDaFonte::Inalterada);
+    EXPECT_EQ(servidor.pedidos(caminho), 2);
+    EXPECT_EQ(cache.fonte(url)->ultimoPedido, agora);
+}
+
+// A cache that does not read stops its source with the file named, never
+// taken for an empty one.
+TEST_F(Atualizacao, UmCacheIlegivelEDitoEOServidorNaoEPedido)
+{
+    const QString caminho = QStringLiteral("/amateur.txt");
+    const QUrl url = fonteGuardada(caminho);
+    agora = agora.addSecs(3 * 3600);
+    const QStringList arquivos = QDir(pasta.path()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1);
+    QFile metadados(pasta.filePath(arquivos.first()));
+    ASSERT_TRUE(metadados.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    metadados.write("[");
+    metadados.close();
+
+    const ResultadoDaFonte fim = atualizaUma(url);
+
+    EXPECT_EQ(fim.desfecho, DesfechoDaFonte::Recusada);
+    EXPECT_EQ(fim.mensagem.toStdString(),
+              (url.toDisplayString() + QStringLiteral(": o cache de elementos está corrompido (") + metadados.fileName()
+               + QLatin1Char(')'))
+                  .toStdString());
+    EXPECT_EQ(servidor.pedidos(caminho), 1);
+    EXPECT_EQ(cache.corpo(url), amadores().toStdString());
 }
 
 TEST_F(Atualizacao, UmRedirecionamentoESeguido)
