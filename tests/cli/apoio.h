@@ -4,6 +4,7 @@
 // and the set of a JSON object's keys against the set they expect. Needs
 // DOWNLINK_CALC, the command's path.
 #include <QByteArray>
+#include <QEventLoop>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -41,15 +42,25 @@ struct Arquivos {
 };
 
 // A locale without a decimal comma, so that a test relying on the default
-// separator says which one it wants; `entrada` is the standard input.
+// separator says which one it wants; `entrada` is the standard input,
+// `extras` variables set for the command. The test's event loop runs while
+// the command does, so that a server of the test's own answers it.
 inline Saida executa(const QStringList &argumentos, const QString &locale = QStringLiteral("C"),
-                     const QByteArray &entrada = {}, const Arquivos &arquivos = {})
+                     const QByteArray &entrada = {}, const Arquivos &arquivos = {},
+                     const QProcessEnvironment &extras = {})
 {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("LC_ALL"), locale);
     ambiente.insert(QStringLiteral("LANG"), locale);
+    ambiente.insert(extras);
     processo.setProcessEnvironment(ambiente);
+    QEventLoop espera;
+    QObject::connect(&processo, &QProcess::finished, &espera, &QEventLoop::quit);
+    QObject::connect(&processo, &QProcess::errorOccurred, &espera, [&espera](QProcess::ProcessError erro) {
+        if (erro == QProcess::FailedToStart)
+            espera.quit();
+    });
     if (arquivos.entrada)
         processo.setStandardInputFile(QString::fromLatin1(arquivos.entrada));
     if (arquivos.saida)
@@ -59,7 +70,8 @@ inline Saida executa(const QStringList &argumentos, const QString &locale = QStr
         processo.write(entrada);
         processo.closeWriteChannel();
     }
-    processo.waitForFinished(-1);
+    if (processo.state() != QProcess::NotRunning)
+        espera.exec();
     Saida saida;
     if (processo.exitStatus() == QProcess::NormalExit)
         saida.status = processo.exitCode();

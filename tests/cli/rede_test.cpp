@@ -7,8 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,29 +25,12 @@ QStringList passagens(const QString &tle, std::initializer_list<const char *> ex
     return argumentos;
 }
 
-// The command run while this process's event loop serves its requests,
-// with its cache under `cache`.
+// The command with its cache under `cache`.
 Saida executaComServidor(const QStringList &argumentos, const QString &cache, const QByteArray &entrada = {})
 {
-    QProcess processo;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcessEnvironment ambiente;
     ambiente.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
-    processo.setProcessEnvironment(ambiente);
-    QEventLoop espera;
-    QObject::connect(&processo, &QProcess::finished, &espera, &QEventLoop::quit);
-    QObject::connect(&processo, &QProcess::errorOccurred, &espera, &QEventLoop::quit);
-    processo.start(QStringLiteral(DOWNLINK_CALC), argumentos);
-    processo.write(entrada);
-    processo.closeWriteChannel();
-    espera.exec();
-    Saida saida;
-    if (processo.exitStatus() == QProcess::NormalExit)
-        saida.status = processo.exitCode();
-    saida.bytes = processo.readAllStandardOutput();
-    saida.saida = QString::fromUtf8(saida.bytes);
-    saida.erro = QString::fromUtf8(processo.readAllStandardError());
-    return saida;
+    return executa(argumentos, QStringLiteral("C"), entrada, {}, ambiente);
 }
 
 class TleDeUmEndereco : public testing::Test {
