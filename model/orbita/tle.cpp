@@ -151,6 +151,56 @@ double radianos(long double graus)
     return static_cast<double>(graus) * (PiDuplo / 180);
 }
 
+// A decayed set: below the surface no height is a height.
+void confereSuperficie(const ElementosOrbitais &e)
+{
+    if (!(e.perigeu > 0))
+        throw ErroTle("TLE: o perigeu calculado não fica acima da superfície da Terra");
+}
+
+bool soAlgarismos(std::string_view texto)
+{
+    return !texto.empty() && texto.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Columns 3-7 of both lines: the same catalogue number, in a form it reads.
+void leCatalogo(std::string_view linha1, std::string_view linha2, ElementosOrbitais &e)
+{
+    e.numeroCatalogo = std::string(semBrancosNaPonta(colunas(linha1, 3, 7)));
+    if (e.numeroCatalogo.empty())
+        falha(1, "o número de catálogo nas colunas 3–7 está em branco");
+    const std::optional<long> numero = numeroDeCatalogo(e.numeroCatalogo);
+    if (!numero)
+        falha(1,
+              "o número de catálogo nas colunas 3–7, " + e.numeroCatalogo
+                  + ", não se lê: só algarismos, ou uma letra maiúscula sem I e O seguida de quatro algarismos");
+    if (semBrancosNaPonta(colunas(linha2, 3, 7)) != e.numeroCatalogo)
+        falha(2,
+              "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
+                  + " difere do da linha 1, " + e.numeroCatalogo);
+    e.catalogo = *numero;
+    e.designador = std::string(semBrancosNaPonta(colunas(linha1, 10, 17)));
+}
+
+// Without a name line a set is called by its number, in digits.
+std::string nomeSemLinhaDeNome(const ElementosOrbitais &e)
+{
+    return soAlgarismos(e.numeroCatalogo) ? e.numeroCatalogo : std::to_string(e.catalogo);
+}
+
+} // namespace
+
+std::optional<long> numeroDeCatalogo(std::string_view texto)
+{
+    if (soAlgarismos(texto) && texto.size() <= 9)
+        return std::stol(std::string(texto));
+    constexpr std::string_view Letras = "ABCDEFGHJKLMNPQRSTUVWXYZ"; // 10 to 33
+    const auto letra = texto.empty() ? std::string_view::npos : Letras.find(texto[0]);
+    if (texto.size() != 5 || letra == std::string_view::npos || !soAlgarismos(texto.substr(1)))
+        return std::nullopt;
+    return static_cast<long>(letra + 10) * 10000 + std::stol(std::string(texto.substr(1)));
+}
+
 // Height above the equatorial radius at the ends of the major axis.
 void alturasDoMovimento(ElementosOrbitais &e)
 {
@@ -159,15 +209,6 @@ void alturasDoMovimento(ElementosOrbitais &e)
     e.apogeu = semiEixoMaior * (1 + e.excentricidade) - RaioEquatorial;
     e.perigeu = semiEixoMaior * (1 - e.excentricidade) - RaioEquatorial;
 }
-
-// A decayed set: below the surface no height is a height.
-void confereSuperficie(const ElementosOrbitais &e)
-{
-    if (!(e.perigeu > 0))
-        throw ErroTle("TLE: o perigeu calculado não fica acima da superfície da Terra");
-}
-
-} // namespace
 
 std::string_view semBrancosNaPonta(std::string_view texto)
 {
@@ -214,13 +255,7 @@ ElementosOrbitais leTle(const LinhasDoTle &linhas)
     confereLinha(linha2, 2);
 
     ElementosOrbitais e;
-    e.numeroCatalogo = std::string(semBrancosNaPonta(colunas(linha1, 3, 7)));
-    if (e.numeroCatalogo.empty())
-        falha(1, "o número de catálogo nas colunas 3–7 está em branco");
-    if (semBrancosNaPonta(colunas(linha2, 3, 7)) != e.numeroCatalogo)
-        falha(2,
-              "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
-                  + " difere do da linha 1, " + e.numeroCatalogo);
+    leCatalogo(linha1, linha2, e);
 
     const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época", Forma::Inteiro);
     e.anoEpoca = anoCompleto(ano);
@@ -235,8 +270,12 @@ ElementosOrbitais leTle(const LinhasDoTle &linhas)
     confereSuperficie(e);
     e.sgp4 = leElementosSgp4(linha1, linha2);
 
-    std::string_view nome = linhas.nome ? semBrancosNaPonta(*linhas.nome) : std::string_view(e.numeroCatalogo);
-    if (linhas.nome && nome.substr(0, 2) == "0 ")
+    if (!linhas.nome) {
+        e.nome = nomeSemLinhaDeNome(e);
+        return e;
+    }
+    std::string_view nome = semBrancosNaPonta(*linhas.nome);
+    if (nome.substr(0, 2) == "0 ")
         nome = semBrancosNaPonta(nome.substr(2));
     e.nome = std::string(nome);
     return e;
