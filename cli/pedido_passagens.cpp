@@ -121,8 +121,10 @@ void limiarPedido(const OpcoesDadas &opcoes, PedidoDasPassagens &pedido)
 
 std::vector<ConjuntoLido> conjuntosPedidos(const OpcoesDadas &opcoes)
 {
-    std::vector<ConjuntoLido> conjuntos =
-        leConjuntos(conteudoDoTle(QString::fromStdString(*valorDe(opcoes, OpcaoTle))));
+    const std::string texto = conteudoDoTle(QString::fromStdString(*valorDe(opcoes, OpcaoTle)));
+    if (const std::optional<std::string> recusaDoTexto = recusaDoArquivo(texto))
+        recusa(OpcaoTle, *recusaDoTexto);
+    std::vector<ConjuntoLido> conjuntos = leConjuntos(texto);
     if (conjuntos.empty())
         recusa(OpcaoTle, "o arquivo não traz nenhum conjunto de elementos");
     return conjuntos;

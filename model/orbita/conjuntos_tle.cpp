@@ -1,27 +1,13 @@
 #include "model/orbita/conjuntos_tle.h"
 
+#include "model/orbita/linhas_do_texto.h"
+#include "model/orbita/registros_omm.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
 namespace {
-
-struct LinhaDoArquivo {
-    int numero; // from 1
-    std::string_view texto;
-};
-
-// The lines that are not blank, with their numbers.
-std::vector<LinhaDoArquivo> linhasComTexto(std::string_view texto)
-{
-    std::vector<LinhaDoArquivo> linhas;
-    for (int numero = 1; !texto.empty(); ++numero) {
-        const auto fim = texto.find('\n');
-        const std::string_view linha = texto.substr(0, fim);
-        if (linha.find_first_not_of(" \t\r") != std::string_view::npos)
-            linhas.push_back({numero, linha});
-        if (fim == std::string_view::npos)
-            break;
-        texto.remove_prefix(fim + 1);
-    }
-    return linhas;
-}
 
 bool comeca(const std::vector<LinhaDoArquivo> &linhas, std::size_t i, std::string_view inicio)
 {
@@ -50,11 +36,6 @@ LinhasDoConjunto linhasDoConjunto(const std::vector<LinhaDoArquivo> &linhas, std
     if (c.temLinha2)
         ++c.fim;
     return c;
-}
-
-std::string_view semBrancosNoFim(std::string_view linha)
-{
-    return linha.substr(0, linha.find_last_not_of(" \t\r") + 1);
 }
 
 // A set whose lines are in place: its name, from the name line if it has
@@ -88,9 +69,7 @@ ConjuntoLido conjunto(const std::vector<LinhaDoArquivo> &linhas, const LinhasDoC
     return lido;
 }
 
-} // namespace
-
-std::vector<ConjuntoLido> leConjuntos(std::string_view texto)
+std::vector<ConjuntoLido> conjuntosTle(std::string_view texto)
 {
     const std::vector<LinhaDoArquivo> linhas = linhasComTexto(texto);
     std::vector<ConjuntoLido> conjuntos;
@@ -99,6 +78,137 @@ std::vector<ConjuntoLido> leConjuntos(std::string_view texto)
         conjuntos.push_back(conjunto(linhas, c));
         i = c.fim;
     }
+    return conjuntos;
+}
+
+ConjuntoLido conjuntoOmm(const RegistroOmm &registro)
+{
+    ConjuntoLido lido;
+    lido.linha = registro.linha;
+    lido.linhas = registro.linhas;
+    const auto nome = registro.campos.find("OBJECT_NAME");
+    if (nome != registro.campos.end())
+        lido.nome = nome->second;
+    try {
+        lido.orbita = leOmm(registro);
+        lido.sgp4.emplace(lido.orbita->sgp4);
+    } catch (const ErroOmm &erro) {
+        lido.erro = erro.what();
+    }
+    return lido;
+}
+
+std::vector<ConjuntoLido> conjuntosOmm(const std::vector<RegistroOmm> &registros)
+{
+    std::vector<ConjuntoLido> conjuntos;
+    for (const RegistroOmm &registro : registros)
+        conjuntos.push_back(conjuntoOmm(registro));
+    return conjuntos;
+}
+
+constexpr std::string_view MarcaDeOrdem = "\xEF\xBB\xBF"; // UTF-8's byte order mark
+
+std::string_view semMarcaDeOrdem(std::string_view texto)
+{
+    return texto.substr(0, MarcaDeOrdem.size()) == MarcaDeOrdem ? texto.substr(MarcaDeOrdem.size()) : texto;
+}
+
+std::string emMinusculas(std::string_view texto)
+{
+    std::string minusculas(texto);
+    std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return minusculas;
+}
+
+// The text from its first character that is not blank.
+std::string_view doPrimeiroCaractere(std::string_view texto)
+{
+    const auto inicio = texto.find_first_not_of(" \t\r\n");
+    return inicio == std::string_view::npos ? std::string_view() : texto.substr(inicio);
+}
+
+bool ePaginaHtml(std::string_view texto)
+{
+    const std::string inicio = emMinusculas(doPrimeiroCaractere(texto).substr(0, 1024));
+    return inicio.substr(0, 14) == "<!doctype html" || inicio.substr(0, 5) == "<html"
+        || (inicio.substr(0, 1) == "<" && inicio.find("<html") != std::string::npos);
+}
+
+// "KEY = value" with a key of capitals, digits and underscores.
+bool eLinhaKvn(std::string_view linha)
+{
+    const auto igual = linha.find('=');
+    const std::string_view chave = semBrancosNaPonta(linha.substr(0, igual));
+    return igual != std::string_view::npos && chave.size() >= 2 && std::isupper(static_cast<unsigned char>(chave[0]))
+        && chave.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string_view::npos;
+}
+
+// A CSV header names the fields of an OMM.
+bool eCabecalhoCsv(std::string_view linha)
+{
+    for (const std::string_view nome : {"NORAD_CAT_ID", "OBJECT_NAME", "EPOCH"}) {
+        const auto onde = linha.find(nome);
+        if (onde != std::string_view::npos && linha.find(',') != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+// The form a file is written in, by its first characters.
+std::vector<ConjuntoLido> conjuntosNaForma(std::string_view texto)
+{
+    const std::string_view inicio = doPrimeiroCaractere(texto);
+    if (inicio.empty())
+        return {};
+    if (inicio[0] == '<')
+        return conjuntosOmm(registrosXml(texto));
+    if (inicio[0] == '[' || inicio[0] == '{')
+        return conjuntosOmm(registrosJson(texto));
+    const std::string_view primeiraLinha = inicio.substr(0, inicio.find('\n'));
+    if (primeiraLinha.substr(0, 7) == "COMMENT" || eLinhaKvn(primeiraLinha))
+        return conjuntosOmm(registrosKvn(texto));
+    if (eCabecalhoCsv(primeiraLinha))
+        return conjuntosOmm(registrosCsv(texto));
+    return conjuntosTle(texto);
+}
+
+// Within one file a catalogue number is one satellite: a later set with the
+// number of an earlier one is refused.
+void recusaRepetidos(std::vector<ConjuntoLido> &conjuntos)
+{
+    std::map<long, int> primeiraLinha;
+    for (ConjuntoLido &conjunto : conjuntos) {
+        if (!conjunto.orbita)
+            continue;
+        const auto [anterior, novo] = primeiraLinha.emplace(conjunto.orbita->catalogo, conjunto.linha);
+        if (novo)
+            continue;
+        conjunto.erro = "o número de catálogo " + std::to_string(conjunto.orbita->catalogo)
+            + " já veio no conjunto da linha " + std::to_string(anterior->second);
+        conjunto.orbita.reset();
+        conjunto.sgp4.reset();
+    }
+}
+
+} // namespace
+
+std::optional<std::string> recusaDoArquivo(std::string_view texto)
+{
+    if (ePaginaHtml(semMarcaDeOrdem(texto)))
+        return "o arquivo é uma página HTML, não elementos orbitais";
+    return std::nullopt;
+}
+
+std::vector<ConjuntoLido> leConjuntos(std::string_view texto)
+{
+    if (const std::optional<std::string> recusa = recusaDoArquivo(texto)) {
+        ConjuntoLido lido;
+        lido.erro = *recusa;
+        return {lido};
+    }
+    std::vector<ConjuntoLido> conjuntos = conjuntosNaForma(semMarcaDeOrdem(texto));
+    recusaRepetidos(conjuntos);
     return conjuntos;
 }
 

@@ -142,15 +142,6 @@ int anoCompleto(long double ano)
     return static_cast<int>(ano) + (ano < 57 ? 2000 : 1900);
 }
 
-// SGP4 takes its angles in double.
-constexpr double PiDuplo = 3.14159265358979323846;
-constexpr double MinutosPorDia = 1440;
-
-double radianos(long double graus)
-{
-    return static_cast<double>(graus) * (PiDuplo / 180);
-}
-
 // A decayed set: below the surface no height is a height.
 void confereSuperficie(const ElementosOrbitais &e)
 {
@@ -199,6 +190,20 @@ std::optional<long> numeroDeCatalogo(std::string_view texto)
     if (texto.size() != 5 || letra == std::string_view::npos || !soAlgarismos(texto.substr(1)))
         return std::nullopt;
     return static_cast<long>(letra + 10) * 10000 + std::stol(std::string(texto.substr(1)));
+}
+
+// SGP4 takes its angles in double.
+constexpr double PiDuplo = 3.14159265358979323846;
+constexpr double MinutosPorDia = 1440;
+
+double radianos(long double graus)
+{
+    return static_cast<double>(graus) * (PiDuplo / 180);
+}
+
+double radianosPorMinuto(long double revolucoesPorDia)
+{
+    return static_cast<double>(revolucoesPorDia) * (2 * PiDuplo) / MinutosPorDia;
 }
 
 // Height above the equatorial radius at the ends of the major axis.
@@ -296,7 +301,6 @@ ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2)
         static_cast<double>(numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", Forma::PontoImplicito));
     e.argumentoDoPerigeu = radianos(numeroDasColunas(linha2, 2, 35, 42, "o argumento do perigeu", Forma::ComPonto));
     e.anomaliaMedia = radianos(numeroDasColunas(linha2, 2, 44, 51, "a anomalia média", Forma::ComPonto));
-    e.movimentoMedio = static_cast<double>(numeroDasColunas(linha2, 2, 53, 63, "o movimento médio", Forma::ComPonto))
-        * (2 * PiDuplo) / MinutosPorDia;
+    e.movimentoMedio = radianosPorMinuto(numeroDasColunas(linha2, 2, 53, 63, "o movimento médio", Forma::ComPonto));
     return e;
 }

@@ -69,6 +69,11 @@ int somaDeVerificacao(std::string_view linha);
 // ("A0001" is 100001); nothing for anything else.
 std::optional<long> numeroDeCatalogo(std::string_view colunas);
 
+// What SGP4 takes from a set's degrees and revolutions a day, converted the
+// same way whichever form wrote them.
+double radianos(long double graus);
+double radianosPorMinuto(long double revolucoesPorDia);
+
 // Fills in the apogee and perigee from the eccentricity and mean motion.
 void alturasDoMovimento(ElementosOrbitais &e);
 

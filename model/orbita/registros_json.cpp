@@ -1,0 +1,6 @@
+#include "model/orbita/registros_omm.h"
+
+std::vector<RegistroOmm> registrosJson(std::string_view)
+{
+    return {};
+}
