@@ -81,6 +81,21 @@ const std::string Kvn = "CCSDS_OMM_VERS = 2.0\n"
                         "NORAD_CAT_ID = 40296\r\n"
                         "BSTAR = 0.0001\r\n";
 
+// As CelesTrak writes it (numbers as numbers), with a string where a
+// number might be, an escape in a name and null for a field not given.
+const std::string Json = "[{\"OBJECT_NAME\":\"ISS (ZARYA)\",\"OBJECT_ID\":\"1998-067A\","
+                         "\"EPOCH\":\"2008-09-20T12:25:40.104192\",\"MEAN_MOTION\":15.72125391,"
+                         "\"ECCENTRICITY\":0.0006703,\"INCLINATION\":51.6416,\"RA_OF_ASC_NODE\":247.4627,"
+                         "\"ARG_OF_PERICENTER\":130.536,\"MEAN_ANOMALY\":325.0288,\"EPHEMERIS_TYPE\":0,"
+                         "\"CLASSIFICATION_TYPE\":\"U\",\"NORAD_CAT_ID\":25544,\"ELEMENT_SET_NO\":999,"
+                         "\"REV_AT_EPOCH\":56353,\"BSTAR\":-1.1606e-5,\"MEAN_MOTION_DOT\":-2.182e-5,"
+                         "\"MEAN_MOTION_DDOT\":0},\r\n"
+                         "\t{\n  \"OBJECT_NAME\": \"MOLN\\u0049YA\",\n  \"OBJECT_ID\": \"2014-086A\",\n"
+                         "  \"EPOCH\": \"2024-04-09T12:00:00\",\n  \"MEAN_MOTION\": \"2.006\",\n"
+                         "  \"ECCENTRICITY\": 0.7, \"INCLINATION\": 62.8, \"RA_OF_ASC_NODE\": 100,\n"
+                         "  \"ARG_OF_PERICENTER\": 270, \"MEAN_ANOMALY\": 10, \"NORAD_CAT_ID\": \"40296\",\n"
+                         "  \"BSTAR\": 1E-4, \"EPHEMERIS_TYPE\": null, \"TLE_LINE1\": [1, {\"a\": true}]\n}  ]\n";
+
 struct CasoDeForma {
     const char *nome;
     std::string texto;
@@ -150,6 +165,7 @@ const CasoDeForma CasosDeForma[] = {
     {"CSV", Csv, {25544, 40296}, {"1998-067A", "2014-086A"}},
     {"CSV_em_outra_ordem", CsvEmOutraOrdem, {25544, 40296}, {"1998-067A", "2014-086A"}},
     {"KVN", Kvn, {25544, 40296}, {"1998-067A", "2014-086A"}},
+    {"JSON", Json, {25544, 40296}, {"1998-067A", "2014-086A"}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, Formas, testing::ValuesIn(CasosDeForma),
                          [](const testing::TestParamInfo<CasoDeForma> &caso) { return std::string(caso.param.nome); });
