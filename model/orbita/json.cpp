@@ -1,6 +1,7 @@
 #include "model/orbita/json.h"
 
 #include "model/orbita/linhas_do_texto.h"
+#include "model/orbita/utf8.h"
 
 namespace {
 
@@ -190,25 +191,6 @@ private:
         return 0x10000 + ((primeiro - 0xD800) << 10) + (segundo - 0xDC00);
     }
 
-    static void emUtf8(unsigned ponto, std::string &saida)
-    {
-        if (ponto < 0x80) {
-            saida += static_cast<char>(ponto);
-        } else if (ponto < 0x800) {
-            saida += static_cast<char>(0xC0 | (ponto >> 6));
-            saida += static_cast<char>(0x80 | (ponto & 0x3F));
-        } else if (ponto < 0x10000) {
-            saida += static_cast<char>(0xE0 | (ponto >> 12));
-            saida += static_cast<char>(0x80 | ((ponto >> 6) & 0x3F));
-            saida += static_cast<char>(0x80 | (ponto & 0x3F));
-        } else {
-            saida += static_cast<char>(0xF0 | (ponto >> 18));
-            saida += static_cast<char>(0x80 | ((ponto >> 12) & 0x3F));
-            saida += static_cast<char>(0x80 | ((ponto >> 6) & 0x3F));
-            saida += static_cast<char>(0x80 | (ponto & 0x3F));
-        }
-    }
-
     void escape(std::string &saida)
     {
         const char c = atual();
@@ -216,7 +198,7 @@ private:
         constexpr std::string_view Escapes = "\"\\/bfnrt";
         constexpr std::string_view Valores = "\"\\/\b\f\n\r\t";
         if (c == 'u')
-            emUtf8(pontoDeCodigo(), saida);
+            acrescentaUtf8(pontoDeCodigo(), saida);
         else if (Escapes.find(c) != std::string_view::npos)
             saida += Valores[Escapes.find(c)];
         else

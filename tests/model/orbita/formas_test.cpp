@@ -96,6 +96,33 @@ const std::string Json = "[{\"OBJECT_NAME\":\"ISS (ZARYA)\",\"OBJECT_ID\":\"1998
                          "  \"ARG_OF_PERICENTER\": 270, \"MEAN_ANOMALY\": 10, \"NORAD_CAT_ID\": \"40296\",\n"
                          "  \"BSTAR\": 1E-4, \"EPHEMERIS_TYPE\": null, \"TLE_LINE1\": [1, {\"a\": true}]\n}  ]\n";
 
+// As CelesTrak serves it, with a comment, a character reference and CDATA.
+const std::string Xml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<ndm xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:noNamespaceSchemaLocation=\"https://sanaregistry.org/r/ndmxml_unqualified/ndmxml-2.0.0-master-2.0.xsd\">\n"
+    "<omm id=\"CCSDS_OMM_VERS\" version=\"2.0\">\n"
+    "<header><CREATION_DATE/><ORIGINATOR/></header>\n"
+    "<body><segment><metadata><OBJECT_NAME>ISS (ZARYA)</OBJECT_NAME><OBJECT_ID>1998-067A</OBJECT_ID>"
+    "<CENTER_NAME>EARTH</CENTER_NAME><REF_FRAME>TEME</REF_FRAME><TIME_SYSTEM>UTC</TIME_SYSTEM>"
+    "<MEAN_ELEMENT_THEORY>SGP4</MEAN_ELEMENT_THEORY></metadata>\n"
+    "<data><meanElements><EPOCH>2008-09-20T12:25:40.104192</EPOCH><MEAN_MOTION>15.72125391</MEAN_MOTION>"
+    "<ECCENTRICITY>.0006703</ECCENTRICITY><INCLINATION>51.6416</INCLINATION><RA_OF_ASC_NODE>247.4627</RA_OF_ASC_NODE>"
+    "<ARG_OF_PERICENTER>130.5360</ARG_OF_PERICENTER><MEAN_ANOMALY>325.0288</MEAN_ANOMALY></meanElements>\n"
+    "<tleParameters><EPHEMERIS_TYPE>0</EPHEMERIS_TYPE><CLASSIFICATION_TYPE>U</CLASSIFICATION_TYPE>"
+    "<NORAD_CAT_ID>25544</NORAD_CAT_ID><ELEMENT_SET_NO>999</ELEMENT_SET_NO><REV_AT_EPOCH>56353</REV_AT_EPOCH>"
+    "<BSTAR>-.11606E-4</BSTAR><MEAN_MOTION_DOT>-.2182E-4</MEAN_MOTION_DOT><MEAN_MOTION_DDOT>0</MEAN_MOTION_DDOT>"
+    "</tleParameters></data></segment></body></omm>\r\n"
+    "<!-- the second -->\r\n"
+    "<omm id=\"CCSDS_OMM_VERS\" version=\"2.0\"><body><segment>\r\n"
+    "\t<metadata><OBJECT_NAME> MOL&#78;IYA </OBJECT_NAME><OBJECT_ID>2014-086A</OBJECT_ID></metadata>\r\n"
+    "\t<data><meanElements><EPOCH>2024-04-09T12:00:00.000000</EPOCH><MEAN_MOTION>2.006</MEAN_MOTION>"
+    "<ECCENTRICITY>.7</ECCENTRICITY><INCLINATION>62.8</INCLINATION><RA_OF_ASC_NODE>100</RA_OF_ASC_NODE>"
+    "<ARG_OF_PERICENTER>270</ARG_OF_PERICENTER><MEAN_ANOMALY>10</MEAN_ANOMALY></meanElements>\r\n"
+    "\t<tleParameters><NORAD_CAT_ID>40296</NORAD_CAT_ID><BSTAR><![CDATA[0.0001]]></BSTAR></tleParameters>"
+    "</data></segment></body></omm>   \r\n"
+    "</ndm>\r\n";
+
 struct CasoDeForma {
     const char *nome;
     std::string texto;
@@ -166,6 +193,7 @@ const CasoDeForma CasosDeForma[] = {
     {"CSV_em_outra_ordem", CsvEmOutraOrdem, {25544, 40296}, {"1998-067A", "2014-086A"}},
     {"KVN", Kvn, {25544, 40296}, {"1998-067A", "2014-086A"}},
     {"JSON", Json, {25544, 40296}, {"1998-067A", "2014-086A"}},
+    {"XML", Xml, {25544, 40296}, {"1998-067A", "2014-086A"}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, Formas, testing::ValuesIn(CasosDeForma),
                          [](const testing::TestParamInfo<CasoDeForma> &caso) { return std::string(caso.param.nome); });
