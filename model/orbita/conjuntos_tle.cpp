@@ -155,12 +155,21 @@ bool eCabecalhoCsv(std::string_view linha)
     return false;
 }
 
+// A name line followed by lines 1 and 2 is a TLE file, whatever the name.
+bool comecaComNomeELinhas(std::string_view texto)
+{
+    const std::vector<LinhaDoArquivo> linhas = linhasComTexto(texto.substr(0, 3 * 1024));
+    return linhas.size() >= 3 && linhas[1].texto.substr(0, 2) == "1 " && linhas[2].texto.substr(0, 2) == "2 ";
+}
+
 // The form a file is written in, by its first characters.
 std::vector<ConjuntoLido> conjuntosNaForma(std::string_view texto)
 {
     const std::string_view inicio = doPrimeiroCaractere(texto);
     if (inicio.empty())
         return {};
+    if (comecaComNomeELinhas(texto))
+        return conjuntosTle(texto);
     if (inicio[0] == '<')
         return conjuntosOmm(registrosXml(texto));
     if (inicio[0] == '[' || inicio[0] == '{')

@@ -40,9 +40,10 @@ std::string nomeDoConjunto(const ConjuntoLido &conjunto);
 // elementos orbitais"), or nothing.
 std::optional<std::string> recusaDoArquivo(std::string_view texto);
 
-// Every set of `texto`, in file order, the form told by the first characters
-// (a UTF-8 byte order mark skipped): "<" XML, "[" or "{" JSON, a "KEY = value"
-// or COMMENT line KVN, a header naming OMM fields CSV, anything else TLE. In
+// Every set of `texto`, in file order, the form told by the first lines (a
+// UTF-8 byte order mark skipped): a name line then lines 1 and 2 TLE,
+// whatever the name; else "<" XML, "[" or "{" JSON, a "KEY = value" or
+// COMMENT line KVN, a header naming OMM fields CSV, anything else TLE. In
 // a TLE file a line starting with "1 " opens a set without a name, any other
 // line not blank opens a set with it as its name; the set takes the "1 " and
 // "2 " lines that follow in that order. A set missing either line, that fails

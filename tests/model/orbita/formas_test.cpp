@@ -198,6 +198,18 @@ const CasoDeForma CasosDeForma[] = {
 INSTANTIATE_TEST_SUITE_P(Tabela, Formas, testing::ValuesIn(CasosDeForma),
                          [](const testing::TestParamInfo<CasoDeForma> &caso) { return std::string(caso.param.nome); });
 
+// A TLE file whose first name looks like another form's start is still a
+// TLE file.
+TEST(Formas, NomeQueLembraOutraForma)
+{
+    for (const std::string nome : {"<BEACON>", "[CUBE] SAT", "SAT_A = 1", "OBJECT_NAME,EPOCH"}) {
+        const std::vector<ConjuntoLido> lidos = leConjuntos(nome + "\n" + Tle.substr(Tle.find('\n') + 1));
+        ASSERT_EQ(lidos.size(), 2u) << nome;
+        EXPECT_EQ(lidos[0].nome, nome);
+        EXPECT_TRUE(lidos[0].orbita) << nome;
+    }
+}
+
 // An OMM's digits past a TLE's: SGP4 starts from them, as python-sgp4's
 // omm.initialize does (reference states from it, km and km/s).
 TEST(Formas, UmOmmNaoECortadoAosAlgarismosDoTle)
