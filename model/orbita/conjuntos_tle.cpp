@@ -144,13 +144,19 @@ bool eLinhaKvn(std::string_view linha)
         && chave.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string_view::npos;
 }
 
-// A CSV header names the fields of an OMM.
+// A CSV header names the fields of an OMM, one of them among its columns.
 bool eCabecalhoCsv(std::string_view linha)
 {
-    for (const std::string_view nome : {"NORAD_CAT_ID", "OBJECT_NAME", "EPOCH"}) {
-        const auto onde = linha.find(nome);
-        if (onde != std::string_view::npos && linha.find(',') != std::string_view::npos)
+    if (linha.find(',') == std::string_view::npos)
+        return false;
+    for (std::size_t inicio = 0; inicio <= linha.size();) {
+        const auto virgula = std::min(linha.find(',', inicio), linha.size());
+        std::string_view coluna = semBrancosNaPonta(linha.substr(inicio, virgula - inicio));
+        if (coluna.size() >= 2 && coluna.front() == '"' && coluna.back() == '"')
+            coluna = coluna.substr(1, coluna.size() - 2);
+        if (coluna == "NORAD_CAT_ID" || coluna == "OBJECT_NAME" || coluna == "EPOCH")
             return true;
+        inicio = virgula + 1;
     }
     return false;
 }
@@ -204,7 +210,8 @@ void recusaRepetidos(std::vector<ConjuntoLido> &conjuntos)
 
 std::optional<std::string> recusaDoArquivo(std::string_view texto)
 {
-    if (ePaginaHtml(semMarcaDeOrdem(texto)))
+    const std::string_view semMarca = semMarcaDeOrdem(texto);
+    if (ePaginaHtml(semMarca) && !comecaComNomeELinhas(semMarca))
         return "o arquivo é uma página HTML, não elementos orbitais";
     return std::nullopt;
 }

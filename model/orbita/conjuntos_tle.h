@@ -37,7 +37,8 @@ struct ConjuntoLido {
 std::string nomeDoConjunto(const ConjuntoLido &conjunto);
 
 // Why a whole file is not element sets ("o arquivo é uma página HTML, não
-// elementos orbitais"), or nothing.
+// elementos orbitais"), or nothing. A TLE file whose first name line looks
+// like a page's start is still a TLE file.
 std::optional<std::string> recusaDoArquivo(std::string_view texto);
 
 // Every set of `texto`, in file order, the form told by the first lines (a

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr long double SegundosPorDia = 86400;
+// From the first satellite to well before the clock's instants run out.
+constexpr int PrimeiroAno = 1957;
+constexpr int UltimoAno = 2099;
 
 // "OMM 2 (linha 5, ISS (ZARYA))": the place and the name a user finds it by.
 std::string qualOmm(const RegistroOmm &registro)
@@ -48,7 +51,7 @@ public:
         return *lido;
     }
 
-    [[noreturn]] void foraDoIntervalo(const char *chave, const char *intervalo) const
+    [[noreturn]] void foraDoIntervalo(const char *chave, const std::string &intervalo) const
     {
         falha(std::string("o campo ") + chave + ", " + texto(chave) + ", " + intervalo);
     }
@@ -113,8 +116,8 @@ bool leEpoca(const std::string &epoca, ElementosOrbitais &e)
     const int minuto = algarismos(epoca, 14, 2);
     const int segundo = algarismos(epoca, 17, 2);
     if (epoca.size() < 19 || epoca[4] != '-' || epoca[7] != '-' || epoca[10] != 'T' || epoca[13] != ':'
-        || epoca[16] != ':' || ano < 1957 || !diaExiste(ano, mes, dia) || hora < 0 || hora > 23 || minuto < 0
-        || minuto > 59 || segundo < 0 || segundo > 59)
+        || epoca[16] != ':' || ano < PrimeiroAno || ano > UltimoAno || !diaExiste(ano, mes, dia) || hora < 0
+        || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59)
         return false;
     std::string resto = epoca.substr(19);
     if (!resto.empty() && resto.back() == 'Z')
@@ -159,6 +162,10 @@ void confereTeoria(const Leitor &leitor)
 
 void leElementos(const Leitor &leitor, ElementosOrbitais &e)
 {
+    const int ano = algarismos(leitor.texto("EPOCH"), 0, 4);
+    if (ano >= 0 && (ano < PrimeiroAno || ano > UltimoAno))
+        leitor.foraDoIntervalo("EPOCH",
+                               "não fica de " + std::to_string(PrimeiroAno) + " a " + std::to_string(UltimoAno));
     if (!leEpoca(leitor.texto("EPOCH"), e))
         leitor.falha("o campo EPOCH não se lê como data e hora UTC (AAAA-MM-DDThh:mm:ss.ffffff): \""
                      + leitor.texto("EPOCH") + "\"");

@@ -32,7 +32,7 @@ void leLinha(const LinhaDoArquivo &linha, RegistroOmm &registro)
 bool abreMensagem(const LinhaDoArquivo &linha)
 {
     const std::string_view texto = semBrancosNaPonta(linha.texto);
-    return texto.substr(0, 14) == "CCSDS_OMM_VERS";
+    return semBrancosNaPonta(texto.substr(0, texto.find('='))) == "CCSDS_OMM_VERS";
 }
 
 } // namespace

@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Formas, testing::ValuesIn(CasosDeForma),
 // TLE file.
 TEST(Formas, NomeQueLembraOutraForma)
 {
-    for (const std::string nome : {"<BEACON>", "[CUBE] SAT", "SAT_A = 1", "OBJECT_NAME,EPOCH"}) {
+    for (const std::string nome : {"<BEACON>", "<html>", "[CUBE] SAT", "SAT_A = 1", "OBJECT_NAME,EPOCH"}) {
         const std::vector<ConjuntoLido> lidos = leConjuntos(nome + "\n" + Tle.substr(Tle.find('\n') + 1));
         ASSERT_EQ(lidos.size(), 2u) << nome;
         EXPECT_EQ(lidos[0].nome, nome);

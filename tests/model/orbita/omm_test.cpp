@@ -72,6 +72,10 @@ const CasoRecusado CasosRecusados[] = {
     {"epoca_com_letra_no_segundo", Cabecalho + comCampo(1, "2008-09-20T12:25:40.1x"),
      "OMM 1 (linha 2, ISS (ZARYA)): o campo EPOCH não se lê como data e hora UTC (AAAA-MM-DDThh:mm:ss.ffffff): "
      "\"2008-09-20T12:25:40.1x\""},
+    {"epoca_antes_de_1957", Cabecalho + comCampo(1, "1956-12-31T23:59:59"),
+     "OMM 1 (linha 2, ISS (ZARYA)): o campo EPOCH, 1956-12-31T23:59:59, não fica de 1957 a 2099"},
+    {"epoca_no_ano_4016", Cabecalho + comCampo(1, "4016-09-20T12:25:40"),
+     "OMM 1 (linha 2, ISS (ZARYA)): o campo EPOCH, 4016-09-20T12:25:40, não fica de 1957 a 2099"},
     {"outra_efemeride", Cabecalho + comCampo(8, "2"),
      "OMM 1 (linha 2, ISS (ZARYA)): o campo EPHEMERIS_TYPE é \"2\"; só o tipo 0 (SGP4/SDP4) serve"},
     {"catalogo_alfa5", Cabecalho + comCampo(9, "E8493"),
