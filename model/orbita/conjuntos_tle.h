@@ -20,7 +20,7 @@ inline constexpr std::size_t TamanhoMaximoDosConjuntos = 16 * 1024 * 1024;
 // it, or why it was refused.
 struct ConjuntoLido {
     int linha = 1;                           // where the set starts in its text, from 1
-    std::string nome;                        // the name line, trimmed; empty without one
+    std::string nome;                        // the name line or OBJECT_NAME, trimmed; empty without one
     std::vector<std::string> linhas;         // its own text, without trailing blanks (TLE: the name line, if
                                              // any, then 1 and 2; CSV: the header and its line; KVN: its
                                              // lines; JSON: its object; XML: its <omm> element)
@@ -41,10 +41,7 @@ std::string nomeDoConjunto(const ConjuntoLido &conjunto);
 // like a page's start is still a TLE file.
 std::optional<std::string> recusaDoArquivo(std::string_view texto);
 
-// Every set of `texto`, in file order, the form told by the first lines (a
-// UTF-8 byte order mark skipped): a name line then lines 1 and 2 TLE,
-// whatever the name; else "<" XML, "[" or "{" JSON, a "KEY = value" or
-// COMMENT line KVN, a header naming OMM fields CSV, anything else TLE. In
+// Every set of `texto`, in file order, in the form formaDoArquivo tells. In
 // a TLE file a line starting with "1 " opens a set without a name, any other
 // line not blank opens a set with it as its name; the set takes the "1 " and
 // "2 " lines that follow in that order. A set missing either line, that fails
