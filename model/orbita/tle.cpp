@@ -154,6 +154,19 @@ bool soAlgarismos(std::string_view texto)
     return !texto.empty() && texto.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Columns 10-17 ("98067A") written as an OMM's OBJECT_ID writes it
+// ("1998-067A"), so that both forms give one designator; anything else as
+// it is.
+std::string designadorInternacional(std::string_view colunas)
+{
+    const std::string_view peca = colunas.size() > 5 ? colunas.substr(5) : std::string_view();
+    if (!soAlgarismos(colunas.substr(0, 5)) || peca.empty() || peca.size() > 3
+        || peca.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos)
+        return std::string(colunas);
+    const int ano = anoCompleto(static_cast<long double>(std::stoi(std::string(colunas.substr(0, 2)))));
+    return std::to_string(ano) + "-" + std::string(colunas.substr(2, 3)) + std::string(peca);
+}
+
 // Columns 3-7 of both lines: the same catalogue number, in a form it reads.
 void leCatalogo(std::string_view linha1, std::string_view linha2, ElementosOrbitais &e)
 {
@@ -170,7 +183,7 @@ void leCatalogo(std::string_view linha1, std::string_view linha2, ElementosOrbit
               "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
                   + " difere do da linha 1, " + e.numeroCatalogo);
     e.catalogo = *numero;
-    e.designador = std::string(semBrancosNaPonta(colunas(linha1, 10, 17)));
+    e.designador = designadorInternacional(semBrancosNaPonta(colunas(linha1, 10, 17)));
 }
 
 // Without a name line a set is called by its number, in digits.

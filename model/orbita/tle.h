@@ -13,7 +13,7 @@ struct ElementosOrbitais {
     std::string nome;           // trimmed; the catalogue number without a name line
     std::string numeroCatalogo; // columns 3-7 as written, trimmed ("25544", "A0001")
     long catalogo = 0;          // the catalogue number itself, Alpha-5 decoded (up to 9 digits from an OMM)
-    std::string designador;     // international designator: columns 10-17 trimmed, or an OMM's OBJECT_ID
+    std::string designador;     // international designator as an OMM's OBJECT_ID writes it ("1998-067A")
     int anoEpoca;               // four digits: 57-99 are 1957-1999, 00-56 are 2000-2056
     long double diaEpoca;       // day of the year with its fraction, from 1
     long double excentricidade;

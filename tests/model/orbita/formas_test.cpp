@@ -187,8 +187,8 @@ TEST_P(Formas, OTextoDeCadaConjuntoSeLeDeNovo)
 }
 
 const CasoDeForma CasosDeForma[] = {
-    {"TLE", Tle, {25544, 40296}, {"98067A", "14086A"}},
-    {"TLE_Alfa5", TleAlfa5, {148493, 339999}, {"98067A", "14086A"}},
+    {"TLE", Tle, {25544, 40296}, {"1998-067A", "2014-086A"}},
+    {"TLE_Alfa5", TleAlfa5, {148493, 339999}, {"1998-067A", "2014-086A"}},
     {"CSV", Csv, {25544, 40296}, {"1998-067A", "2014-086A"}},
     {"CSV_em_outra_ordem", CsvEmOutraOrdem, {25544, 40296}, {"1998-067A", "2014-086A"}},
     {"KVN", Kvn, {25544, 40296}, {"1998-067A", "2014-086A"}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_P(CatalogoDoTle, NumeroENomeSemLinhaDeNome)
     EXPECT_EQ(e.catalogo, GetParam().numero);
     EXPECT_EQ(e.numeroCatalogo, GetParam().colunas);
     EXPECT_EQ(e.nome, GetParam().nome);
-    EXPECT_EQ(e.designador, "98067A");
+    EXPECT_EQ(e.designador, "1998-067A");
 }
 
 const CasoCatalogo CasosDeCatalogo[] = {
@@ -178,5 +179,24 @@ TEST_P(CatalogoRecusado, MensagemNomeiaLinhaEColunas)
 // Lower case, the two letters left out, two letters, a sign, a blank inside.
 INSTANTIATE_TEST_SUITE_P(Tabela, CatalogoRecusado,
                          testing::Values("a0001", "e8493", "I0001", "O0001", "AB001", "-1234", "12 34", "A 001"));
+
+// Columns 10-17 as an OMM's OBJECT_ID writes them; what is not a designator
+// in the TLE's form stays as written.
+class DesignadorDoTle : public testing::TestWithParam<std::pair<const char *, const char *>> {};
+
+TEST_P(DesignadorDoTle, ComoOObjectIdDoOmm)
+{
+    std::string linha1 = Iss1.substr(0, 9) + GetParam().first + Iss1.substr(17, 51);
+    linha1 += static_cast<char>('0' + somaDeVerificacao(linha1));
+    EXPECT_EQ(leTle(linha1 + "\n" + Iss2).designador, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, DesignadorDoTle,
+                         testing::Values(std::make_pair("98067A  ", "1998-067A"),
+                                         std::make_pair("24001B  ", "2024-001B"),
+                                         std::make_pair("57001A  ", "1957-001A"),
+                                         std::make_pair("56999ZZZ", "2056-999ZZZ"), std::make_pair("        ", ""),
+                                         std::make_pair("98067a  ", "98067a"), std::make_pair("9806 7A ", "9806 7A"),
+                                         std::make_pair("98067AB1", "98067AB1")));
 
 } // namespace
