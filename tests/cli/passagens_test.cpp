@@ -109,6 +109,20 @@ TEST(DownlinkCalcPassagens, OsMesmosConjuntosEmOmmCsv)
     }
 }
 
+// A web page saved in place of the sets, on the standard input: the file is
+// refused as a whole, as a bad option is.
+TEST(DownlinkCalcPassagens, PaginaHtmlRecusada)
+{
+    QStringList argumentos = pedido({});
+    argumentos[4] = QStringLiteral("-");
+    const Saida saida =
+        executa(argumentos, QStringLiteral("C"), "<!DOCTYPE html>\n<html><body>No GP data found</body></html>\n");
+    EXPECT_EQ(saida.status, 2);
+    EXPECT_TRUE(saida.saida.isEmpty());
+    EXPECT_EQ(saida.erro.trimmed(),
+              QStringLiteral("downlink-calc: --tle: o arquivo é uma página HTML, não elementos orbitais."));
+}
+
 TEST(DownlinkCalcPassagens, ChavesDoJsonComPercurso)
 {
     const Saida saida = executa(pedido({"--track", "--hours", "3", "--mode", "ft8"}));
