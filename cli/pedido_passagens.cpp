@@ -121,7 +121,10 @@ void limiarPedido(const OpcoesDadas &opcoes, PedidoDasPassagens &pedido)
 
 std::vector<ConjuntoLido> conjuntosPedidos(const OpcoesDadas &opcoes)
 {
-    std::vector<ConjuntoLido> conjuntos = leConjuntos(conteudoDoTle(opcoes));
+    const std::string texto = conteudoDoTle(opcoes);
+    if (const std::optional<std::string> recusaDoTexto = recusaDoArquivo(texto))
+        recusa(OpcaoTle, *recusaDoTexto);
+    std::vector<ConjuntoLido> conjuntos = leConjuntos(texto);
     if (conjuntos.empty())
         recusa(OpcaoTle, "o arquivo não traz nenhum conjunto de elementos");
     return conjuntos;

@@ -1,27 +1,12 @@
 #include "model/orbita/conjuntos_tle.h"
 
+#include "model/orbita/forma_do_arquivo.h"
+#include "model/orbita/linhas_do_texto.h"
+#include "model/orbita/registros_omm.h"
+
+#include <map>
+
 namespace {
-
-struct LinhaDoArquivo {
-    int numero; // from 1
-    std::string_view texto;
-};
-
-// The lines that are not blank, with their numbers.
-std::vector<LinhaDoArquivo> linhasComTexto(std::string_view texto)
-{
-    std::vector<LinhaDoArquivo> linhas;
-    for (int numero = 1; !texto.empty(); ++numero) {
-        const auto fim = texto.find('\n');
-        const std::string_view linha = texto.substr(0, fim);
-        if (linha.find_first_not_of(" \t\r") != std::string_view::npos)
-            linhas.push_back({numero, linha});
-        if (fim == std::string_view::npos)
-            break;
-        texto.remove_prefix(fim + 1);
-    }
-    return linhas;
-}
 
 bool comeca(const std::vector<LinhaDoArquivo> &linhas, std::size_t i, std::string_view inicio)
 {
@@ -50,11 +35,6 @@ LinhasDoConjunto linhasDoConjunto(const std::vector<LinhaDoArquivo> &linhas, std
     if (c.temLinha2)
         ++c.fim;
     return c;
-}
-
-std::string_view semBrancosNoFim(std::string_view linha)
-{
-    return linha.substr(0, linha.find_last_not_of(" \t\r") + 1);
 }
 
 // A set whose lines are in place: its name, from the name line if it has
@@ -88,9 +68,7 @@ ConjuntoLido conjunto(const std::vector<LinhaDoArquivo> &linhas, const LinhasDoC
     return lido;
 }
 
-} // namespace
-
-std::vector<ConjuntoLido> leConjuntos(std::string_view texto)
+std::vector<ConjuntoLido> conjuntosTle(std::string_view texto)
 {
     const std::vector<LinhaDoArquivo> linhas = linhasComTexto(texto);
     std::vector<ConjuntoLido> conjuntos;
@@ -99,6 +77,91 @@ std::vector<ConjuntoLido> leConjuntos(std::string_view texto)
         conjuntos.push_back(conjunto(linhas, c));
         i = c.fim;
     }
+    return conjuntos;
+}
+
+ConjuntoLido conjuntoOmm(const RegistroOmm &registro)
+{
+    ConjuntoLido lido;
+    lido.linha = registro.linha;
+    lido.linhas = registro.linhas;
+    const auto nome = registro.campos.find("OBJECT_NAME");
+    if (nome != registro.campos.end())
+        lido.nome = nome->second;
+    try {
+        lido.orbita = leOmm(registro);
+        lido.sgp4.emplace(lido.orbita->sgp4);
+    } catch (const ErroOmm &erro) {
+        lido.erro = erro.what();
+    }
+    return lido;
+}
+
+std::vector<ConjuntoLido> conjuntosOmm(const std::vector<RegistroOmm> &registros)
+{
+    std::vector<ConjuntoLido> conjuntos;
+    for (const RegistroOmm &registro : registros)
+        conjuntos.push_back(conjuntoOmm(registro));
+    return conjuntos;
+}
+
+constexpr const char *PaginaHtml = "o arquivo é uma página HTML, não elementos orbitais";
+
+// The sets of a file in the form it is written in; a web page is one
+// refused set.
+std::vector<ConjuntoLido> conjuntosNaForma(std::string_view texto)
+{
+    switch (formaDoArquivo(texto)) {
+    case FormaDoArquivo::Html: {
+        ConjuntoLido pagina;
+        pagina.erro = PaginaHtml;
+        return {pagina};
+    }
+    case FormaDoArquivo::Xml:
+        return conjuntosOmm(registrosXml(texto));
+    case FormaDoArquivo::Json:
+        return conjuntosOmm(registrosJson(texto));
+    case FormaDoArquivo::Kvn:
+        return conjuntosOmm(registrosKvn(texto));
+    case FormaDoArquivo::Csv:
+        return conjuntosOmm(registrosCsv(texto));
+    case FormaDoArquivo::Tle:
+        break;
+    }
+    return conjuntosTle(texto);
+}
+
+// Within one file a catalogue number is one satellite: a later set with the
+// number of an earlier one is refused.
+void recusaRepetidos(std::vector<ConjuntoLido> &conjuntos)
+{
+    std::map<long, int> primeiraLinha;
+    for (ConjuntoLido &conjunto : conjuntos) {
+        if (!conjunto.orbita)
+            continue;
+        const auto [anterior, novo] = primeiraLinha.emplace(conjunto.orbita->catalogo, conjunto.linha);
+        if (novo)
+            continue;
+        conjunto.erro = "o número de catálogo " + std::to_string(conjunto.orbita->catalogo)
+            + " já veio no conjunto da linha " + std::to_string(anterior->second);
+        conjunto.orbita.reset();
+        conjunto.sgp4.reset();
+    }
+}
+
+} // namespace
+
+std::optional<std::string> recusaDoArquivo(std::string_view texto)
+{
+    if (formaDoArquivo(texto) == FormaDoArquivo::Html)
+        return PaginaHtml;
+    return std::nullopt;
+}
+
+std::vector<ConjuntoLido> leConjuntos(std::string_view texto)
+{
+    std::vector<ConjuntoLido> conjuntos = conjuntosNaForma(semMarcaDeOrdem(texto));
+    recusaRepetidos(conjuntos);
     return conjuntos;
 }
 

@@ -142,6 +142,69 @@ int anoCompleto(long double ano)
     return static_cast<int>(ano) + (ano < 57 ? 2000 : 1900);
 }
 
+// A decayed set: below the surface no height is a height.
+void confereSuperficie(const ElementosOrbitais &e)
+{
+    if (!(e.perigeu > 0))
+        throw ErroTle("TLE: o perigeu calculado não fica acima da superfície da Terra");
+}
+
+bool soAlgarismos(std::string_view texto)
+{
+    return !texto.empty() && texto.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Columns 10-17 ("98067A") written as an OMM's OBJECT_ID writes it
+// ("1998-067A"), so that both forms give one designator; anything else as
+// it is.
+std::string designadorInternacional(std::string_view colunas)
+{
+    const std::string_view peca = colunas.size() > 5 ? colunas.substr(5) : std::string_view();
+    if (!soAlgarismos(colunas.substr(0, 5)) || peca.empty() || peca.size() > 3
+        || peca.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos)
+        return std::string(colunas);
+    const int ano = anoCompleto(static_cast<long double>(std::stoi(std::string(colunas.substr(0, 2)))));
+    return std::to_string(ano) + "-" + std::string(colunas.substr(2, 3)) + std::string(peca);
+}
+
+// Columns 3-7 of both lines: the same catalogue number, in a form it reads.
+void leCatalogo(std::string_view linha1, std::string_view linha2, ElementosOrbitais &e)
+{
+    e.numeroCatalogo = std::string(semBrancosNaPonta(colunas(linha1, 3, 7)));
+    if (e.numeroCatalogo.empty())
+        falha(1, "o número de catálogo nas colunas 3–7 está em branco");
+    const std::optional<long> numero = numeroDeCatalogo(e.numeroCatalogo);
+    if (!numero)
+        falha(1,
+              "o número de catálogo nas colunas 3–7, " + e.numeroCatalogo
+                  + ", não se lê: só algarismos, ou uma letra maiúscula sem I e O seguida de quatro algarismos");
+    if (semBrancosNaPonta(colunas(linha2, 3, 7)) != e.numeroCatalogo)
+        falha(2,
+              "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
+                  + " difere do da linha 1, " + e.numeroCatalogo);
+    e.catalogo = *numero;
+    e.designador = designadorInternacional(semBrancosNaPonta(colunas(linha1, 10, 17)));
+}
+
+// Without a name line a set is called by its number, in digits.
+std::string nomeSemLinhaDeNome(const ElementosOrbitais &e)
+{
+    return soAlgarismos(e.numeroCatalogo) ? e.numeroCatalogo : std::to_string(e.catalogo);
+}
+
+} // namespace
+
+std::optional<long> numeroDeCatalogo(std::string_view texto)
+{
+    if (soAlgarismos(texto) && texto.size() <= 9)
+        return std::stol(std::string(texto));
+    constexpr std::string_view Letras = "ABCDEFGHJKLMNPQRSTUVWXYZ"; // 10 to 33
+    const auto letra = texto.empty() ? std::string_view::npos : Letras.find(texto[0]);
+    if (texto.size() != 5 || letra == std::string_view::npos || !soAlgarismos(texto.substr(1)))
+        return std::nullopt;
+    return static_cast<long>(letra + 10) * 10000 + std::stol(std::string(texto.substr(1)));
+}
+
 // SGP4 takes its angles in double.
 constexpr double PiDuplo = 3.14159265358979323846;
 constexpr double MinutosPorDia = 1440;
@@ -149,6 +212,11 @@ constexpr double MinutosPorDia = 1440;
 double radianos(long double graus)
 {
     return static_cast<double>(graus) * (PiDuplo / 180);
+}
+
+double radianosPorMinuto(long double revolucoesPorDia)
+{
+    return static_cast<double>(revolucoesPorDia) * (2 * PiDuplo) / MinutosPorDia;
 }
 
 // Height above the equatorial radius at the ends of the major axis.
@@ -159,15 +227,6 @@ void alturasDoMovimento(ElementosOrbitais &e)
     e.apogeu = semiEixoMaior * (1 + e.excentricidade) - RaioEquatorial;
     e.perigeu = semiEixoMaior * (1 - e.excentricidade) - RaioEquatorial;
 }
-
-// A decayed set: below the surface no height is a height.
-void confereSuperficie(const ElementosOrbitais &e)
-{
-    if (!(e.perigeu > 0))
-        throw ErroTle("TLE: o perigeu calculado não fica acima da superfície da Terra");
-}
-
-} // namespace
 
 std::string_view semBrancosNaPonta(std::string_view texto)
 {
@@ -214,13 +273,7 @@ ElementosOrbitais leTle(const LinhasDoTle &linhas)
     confereLinha(linha2, 2);
 
     ElementosOrbitais e;
-    e.numeroCatalogo = std::string(semBrancosNaPonta(colunas(linha1, 3, 7)));
-    if (e.numeroCatalogo.empty())
-        falha(1, "o número de catálogo nas colunas 3–7 está em branco");
-    if (semBrancosNaPonta(colunas(linha2, 3, 7)) != e.numeroCatalogo)
-        falha(2,
-              "o número de catálogo " + std::string(semBrancosNaPonta(colunas(linha2, 3, 7)))
-                  + " difere do da linha 1, " + e.numeroCatalogo);
+    leCatalogo(linha1, linha2, e);
 
     const long double ano = numeroDasColunas(linha1, 1, 19, 20, "o ano da época", Forma::Inteiro);
     e.anoEpoca = anoCompleto(ano);
@@ -235,8 +288,12 @@ ElementosOrbitais leTle(const LinhasDoTle &linhas)
     confereSuperficie(e);
     e.sgp4 = leElementosSgp4(linha1, linha2);
 
-    std::string_view nome = linhas.nome ? semBrancosNaPonta(*linhas.nome) : std::string_view(e.numeroCatalogo);
-    if (linhas.nome && nome.substr(0, 2) == "0 ")
+    if (!linhas.nome) {
+        e.nome = nomeSemLinhaDeNome(e);
+        return e;
+    }
+    std::string_view nome = semBrancosNaPonta(*linhas.nome);
+    if (nome.substr(0, 2) == "0 ")
         nome = semBrancosNaPonta(nome.substr(2));
     e.nome = std::string(nome);
     return e;
@@ -257,7 +314,6 @@ ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2)
         static_cast<double>(numeroDasColunas(linha2, 2, 27, 33, "a excentricidade", Forma::PontoImplicito));
     e.argumentoDoPerigeu = radianos(numeroDasColunas(linha2, 2, 35, 42, "o argumento do perigeu", Forma::ComPonto));
     e.anomaliaMedia = radianos(numeroDasColunas(linha2, 2, 44, 51, "a anomalia média", Forma::ComPonto));
-    e.movimentoMedio = static_cast<double>(numeroDasColunas(linha2, 2, 53, 63, "o movimento médio", Forma::ComPonto))
-        * (2 * PiDuplo) / MinutosPorDia;
+    e.movimentoMedio = radianosPorMinuto(numeroDasColunas(linha2, 2, 53, 63, "o movimento médio", Forma::ComPonto));
     return e;
 }

@@ -11,7 +11,9 @@
 // publish it: an optional name line, then lines 1 and 2 of 69 characters.
 struct ElementosOrbitais {
     std::string nome;           // trimmed; the catalogue number without a name line
-    std::string numeroCatalogo; // columns 3-7
+    std::string numeroCatalogo; // columns 3-7 as written, trimmed ("25544", "A0001")
+    long catalogo = 0;          // the catalogue number itself, Alpha-5 decoded (up to 9 digits from an OMM)
+    std::string designador;     // international designator as an OMM's OBJECT_ID writes it ("1998-067A")
     int anoEpoca;               // four digits: 57-99 are 1957-1999, 00-56 are 2000-2056
     long double diaEpoca;       // day of the year with its fraction, from 1
     long double excentricidade;
@@ -61,6 +63,19 @@ ElementosSgp4 leElementosSgp4(std::string_view linha1, std::string_view linha2);
 // The modulo-10 checksum of the first 68 characters of a line: digits count
 // their value, "-" counts 1, everything else 0.
 int somaDeVerificacao(std::string_view linha);
+
+// The catalogue number columns 3-7 write: digits, or in the Alpha-5 form a
+// capital letter without I and O standing for 10 to 33 and then four digits
+// ("A0001" is 100001); nothing for anything else.
+std::optional<long> numeroDeCatalogo(std::string_view colunas);
+
+// What SGP4 takes from a set's degrees and revolutions a day, converted the
+// same way whichever form wrote them.
+double radianos(long double graus);
+double radianosPorMinuto(long double revolucoesPorDia);
+
+// Fills in the apogee and perigee from the eccentricity and mean motion.
+void alturasDoMovimento(ElementosOrbitais &e);
 
 // `texto` without the blanks, tabs and carriage returns at either end.
 std::string_view semBrancosNaPonta(std::string_view texto);

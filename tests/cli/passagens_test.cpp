@@ -87,6 +87,42 @@ TEST(DownlinkCalcPassagens, LoteComOsConjuntosNaLinha)
     EXPECT_EQ(objeto(lote)["passagens"], objeto(executa(pedido({})))["passagens"]);
 }
 
+// The same sets as CelesTrak's OMM CSV, written from the TLE's values: the
+// same passes, to the second.
+TEST(DownlinkCalcPassagens, OsMesmosConjuntosEmOmmCsv)
+{
+    QStringList argumentos = pedido({"--hours", "6"});
+    const Saida doTle = executa(argumentos);
+    argumentos[4] = QStringLiteral(PASTA_DOS_TESTES "/amateur.csv");
+    const Saida doCsv = executa(argumentos);
+    ASSERT_EQ(doCsv.status, 0) << doCsv.erro.toStdString();
+    const QJsonArray esperadas = objeto(doTle)["passagens"].toArray();
+    const QJsonArray obtidas = objeto(doCsv)["passagens"].toArray();
+    ASSERT_FALSE(esperadas.isEmpty());
+    ASSERT_EQ(obtidas.size(), esperadas.size());
+    for (qsizetype i = 0; i < esperadas.size(); ++i) {
+        const QJsonObject esperada = esperadas[i].toObject();
+        const QJsonObject obtida = obtidas[i].toObject();
+        EXPECT_EQ(obtida["satelite"], esperada["satelite"]);
+        for (const char *momento : {"aos", "tca", "los"})
+            EXPECT_EQ(obtida[momento].toObject()["instante"], esperada[momento].toObject()["instante"]) << momento;
+    }
+}
+
+// A web page saved in place of the sets, on the standard input: the file is
+// refused as a whole, as a bad option is.
+TEST(DownlinkCalcPassagens, PaginaHtmlRecusada)
+{
+    QStringList argumentos = pedido({});
+    argumentos[4] = QStringLiteral("-");
+    const Saida saida =
+        executa(argumentos, QStringLiteral("C"), "<!DOCTYPE html>\n<html><body>No GP data found</body></html>\n");
+    EXPECT_EQ(saida.status, 2);
+    EXPECT_TRUE(saida.saida.isEmpty());
+    EXPECT_EQ(saida.erro.trimmed(),
+              QStringLiteral("downlink-calc: --tle: o arquivo é uma página HTML, não elementos orbitais."));
+}
+
 TEST(DownlinkCalcPassagens, ChavesDoJsonComPercurso)
 {
     const Saida saida = executa(pedido({"--track", "--hours", "3", "--mode", "ft8"}));

@@ -131,8 +131,11 @@ std::optional<QString> ElementosDasPassagens::leArquivo(const QString &arquivo)
     auto texto = textoDoArquivo(arquivo);
     std::vector<ConjuntoLido> lidos;
     if (const std::string *conteudo = std::get_if<std::string>(&texto)) {
-        lidos = leConjuntos(*conteudo);
-        if (lidos.empty())
+        const std::optional<std::string> recusa = recusaDoArquivo(*conteudo);
+        lidos = recusa ? std::vector<ConjuntoLido>() : leConjuntos(*conteudo);
+        if (recusa)
+            texto = QString::fromStdString(*recusa);
+        else if (lidos.empty())
             texto = QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
         // A page of the tracking service's site saved in its place reads as
         // sets that all fail.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -117,5 +118,85 @@ const CasoTleRuim CasosDeTleRuim[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, LeTleRecusa, testing::ValuesIn(CasosDeTleRuim),
                          [](const testing::TestParamInfo<CasoTleRuim> &caso) { return std::string(caso.param.nome); });
+
+// The ISS lines with another catalogue number in columns 3-7, checksums mended.
+std::string comCatalogo(const std::string &linha, const std::string &numero)
+{
+    std::string outra = linha.substr(0, 2) + numero + linha.substr(7, 61);
+    return outra + static_cast<char>('0' + somaDeVerificacao(outra));
+}
+
+std::string issComCatalogo(const std::string &numero)
+{
+    return comCatalogo(Iss1, numero) + "\n" + comCatalogo(Iss2, numero);
+}
+
+// Alpha-5 at its edges and the plain digits beside it.
+struct CasoCatalogo {
+    const char *colunas;
+    long numero;
+    const char *nome; // without a name line
+};
+
+class CatalogoDoTle : public testing::TestWithParam<CasoCatalogo> {};
+
+TEST_P(CatalogoDoTle, NumeroENomeSemLinhaDeNome)
+{
+    const ElementosOrbitais e = leTle(issComCatalogo(GetParam().colunas));
+    EXPECT_EQ(e.catalogo, GetParam().numero);
+    EXPECT_EQ(e.numeroCatalogo, GetParam().colunas);
+    EXPECT_EQ(e.nome, GetParam().nome);
+    EXPECT_EQ(e.designador, "1998-067A");
+}
+
+const CasoCatalogo CasosDeCatalogo[] = {
+    {"25544", 25544, "25544"},   {"00005", 5, "00005"},       {"99999", 99999, "99999"},   {"A0000", 100000, "100000"},
+    {"A0001", 100001, "100001"}, {"E8493", 148493, "148493"}, {"H9999", 179999, "179999"}, {"J0000", 180000, "180000"},
+    {"N9999", 229999, "229999"}, {"P0000", 230000, "230000"}, {"Z9999", 339999, "339999"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, CatalogoDoTle, testing::ValuesIn(CasosDeCatalogo),
+                         [](const testing::TestParamInfo<CasoCatalogo> &caso) {
+                             return std::string(caso.param.colunas);
+                         });
+
+class CatalogoRecusado : public testing::TestWithParam<const char *> {};
+
+TEST_P(CatalogoRecusado, MensagemNomeiaLinhaEColunas)
+{
+    const std::string colunas = GetParam();
+    EXPECT_FALSE(numeroDeCatalogo(colunas));
+    try {
+        leTle(issComCatalogo(colunas));
+        ADD_FAILURE() << "accepted";
+    } catch (const ErroTle &erro) {
+        EXPECT_EQ(erro.what(),
+                  "TLE, linha 1: o número de catálogo nas colunas 3–7, " + colunas
+                      + ", não se lê: só algarismos, ou uma letra maiúscula sem I e O seguida de quatro "
+                        "algarismos");
+    }
+}
+
+// Lower case, the two letters left out, two letters, a sign, a blank inside.
+INSTANTIATE_TEST_SUITE_P(Tabela, CatalogoRecusado,
+                         testing::Values("a0001", "e8493", "I0001", "O0001", "AB001", "-1234", "12 34", "A 001"));
+
+// Columns 10-17 as an OMM's OBJECT_ID writes them; what is not a designator
+// in the TLE's form stays as written.
+class DesignadorDoTle : public testing::TestWithParam<std::pair<const char *, const char *>> {};
+
+TEST_P(DesignadorDoTle, ComoOObjectIdDoOmm)
+{
+    std::string linha1 = Iss1.substr(0, 9) + GetParam().first + Iss1.substr(17, 51);
+    linha1 += static_cast<char>('0' + somaDeVerificacao(linha1));
+    EXPECT_EQ(leTle(linha1 + "\n" + Iss2).designador, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, DesignadorDoTle,
+                         testing::Values(std::make_pair("98067A  ", "1998-067A"),
+                                         std::make_pair("24001B  ", "2024-001B"),
+                                         std::make_pair("57001A  ", "1957-001A"),
+                                         std::make_pair("56999ZZZ", "2056-999ZZZ"), std::make_pair("        ", ""),
+                                         std::make_pair("98067a  ", "98067a"), std::make_pair("9806 7A ", "9806 7A"),
+                                         std::make_pair("98067AB1", "98067AB1")));
 
 } // namespace

@@ -24,10 +24,15 @@ using std::chrono::milliseconds;
 // The 400 km orbit with its line 2's checksum wrong: the reader refuses it.
 const Satelite SomaErrada = {Estacao400.linha1,
                              "2 99002  51.6400 200.0000 0005000  90.0000 270.0000 15.50000000 10006"};
-// The 400 km orbit lower and with a thousand times its drag: the reader
-// takes it, and it falls below the surface within the day.
-const Satelite Decai = {"1 99002U 24001B   24100.50000000  .00010000  00000-0  50000-1 0  9996",
-                        "2 99002  51.6400 200.0000 0005000  90.0000 270.0000 16.00000000 10001"};
+// The 400 km orbit lower and with a thousand times its drag, under its own
+// catalogue number: the reader takes it, and it falls below the surface
+// within the day.
+const Satelite Decai = {"1 99005U 24001B   24100.50000000  .00010000  00000-0  50000-1 0  9999",
+                        "2 99005  51.6400 200.0000 0005000  90.0000 270.0000 16.00000000 10004"};
+// The 400 km orbit again under another catalogue number, as a file holds
+// one satellite once.
+const Satelite Estacao400DeNovo = {"1 99004U 24001B   24100.50000000  .00010000  00000-0  18000-3 0  9994",
+                                   "2 99004  51.6400 200.0000 0005000  90.0000 270.0000 15.50000000 10007"};
 
 enum class Desfecho { Passagens, Recusado, Decaiu };
 
@@ -138,11 +143,11 @@ const CasoDaAgenda CasosDaAgenda[] = {
      "2024-04-09T12:00:00Z",
      {{"DECAI", Decai, Desfecho::Decaiu}, {"SAT-400", Estacao400, Desfecho::Passagens}},
      false},
-    {"mesmo_conjunto_duas_vezes",
+    {"mesma_orbita_duas_vezes",
      "2024-04-09T12:00:00Z",
      {{"SSO-800", Sincrono800, Desfecho::Passagens},
       {"SAT-400", Estacao400, Desfecho::Passagens},
-      {"SAT-400 DE NOVO", Estacao400, Desfecho::Passagens}},
+      {"SAT-400 DE NOVO", Estacao400DeNovo, Desfecho::Passagens}},
      true},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, Agenda, testing::ValuesIn(CasosDaAgenda),

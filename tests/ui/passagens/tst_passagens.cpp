@@ -269,7 +269,7 @@ QByteArray amadoresAoContrario()
 
 enum class Escondida { PorEsc, Minimizada };
 
-enum class ArquivoRuim { Ausente, Pasta, Binario, Grande, SemConjuntos, SoTexto };
+enum class ArquivoRuim { Ausente, Pasta, Binario, Grande, SemConjuntos, SoTexto, Pagina };
 
 } // namespace
 
@@ -479,8 +479,10 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos_data()
     QTest::newRow("binary") << ArquivoRuim::Binario << "não é de texto";
     QTest::newRow("over 16 MB") << ArquivoRuim::Grande << "passa de 16 MB";
     QTest::newRow("no sets") << ArquivoRuim::SemConjuntos << "nenhum conjunto de elementos";
-    QTest::newRow("a web page saved in its place")
+    QTest::newRow("text that is no sets")
         << ArquivoRuim::SoTexto << "nenhum conjunto de elementos do arquivo se lê (linha 1:";
+    QTest::newRow("a web page saved in its place")
+        << ArquivoRuim::Pagina << "o arquivo é uma página HTML, não elementos orbitais";
 }
 
 // The window says what is wrong with the file, and its sets, check list and
@@ -507,6 +509,9 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos()
         grava(caminho, "\n  \n\t\n");
         break;
     case ArquivoRuim::SoTexto:
+        grava(caminho, "No GP data found\n");
+        break;
+    case ArquivoRuim::Pagina:
         grava(caminho, "<html><body>No GP data found</body></html>\n");
         break;
     }
