@@ -3,24 +3,9 @@
 #include "model/orbita/conjuntos_tle.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string_view>
+#include <string>
 
 namespace {
-
-bool comecaComoHtml(std::string_view texto)
-{
-    if (texto.substr(0, 3) == "\xEF\xBB\xBF")
-        texto.remove_prefix(3);
-    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.front())))
-        texto.remove_prefix(1);
-    const auto comeca = [texto](std::string_view inicio) {
-        return texto.size() >= inicio.size()
-            && std::equal(inicio.begin(), inicio.end(), texto.begin(),
-                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    };
-    return comeca("<!doctype html") || comeca("<html");
-}
 
 bool temConjunto(const std::string &corpo)
 {
@@ -90,8 +75,8 @@ QString motivoDoTamanho()
 
 std::optional<QString> motivoDoCorpo(const std::string &corpo)
 {
-    if (comecaComoHtml(corpo))
-        return QStringLiteral("o arquivo é uma página HTML, não elementos orbitais");
+    if (const std::optional<std::string> recusa = recusaDoArquivo(corpo))
+        return QString::fromStdString(*recusa);
     if (!temConjunto(corpo))
         return QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
     return std::nullopt;
