@@ -2,9 +2,9 @@
 // same formulas in long double, no texts, no checks), calc, formataFixo and
 // the conversion. Prints the ratio of calcula to its floor at the end.
 #include "bench/minimos.h"
+#include "model/elementos/tle.h"
 #include "model/enlace/recalculo_eirp.h"
 #include "model/numeros/texto_numerico.h"
-#include "model/orbita/tle.h"
 #include "model/passagens/busca_de_passagens.h"
 
 #include <benchmark/benchmark.h>

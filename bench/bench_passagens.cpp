@@ -6,7 +6,7 @@
 // size is reported after each size of the file.
 #include "bench/minimos.h"
 
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "model/passagens/agenda_passagens.h"
 
 #include <sys/resource.h>

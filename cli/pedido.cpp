@@ -2,7 +2,7 @@
 
 #include "cli/entrada_saida.h"
 #include "cli/opcoes_passagens.h"
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "model/enlace/regras_entrada.h"
 #include "model/numeros/erros.h"
 #include "model/numeros/extendido.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/elementos/tle.h"
 #include "model/enlace/calculo_enlace.h"
 #include "model/enlace/dados_enlace.h"
 #include "model/enlace/ruido.h"
-#include "model/orbita/tle.h"
 
 #include <QByteArray>
 #include <QStringList>

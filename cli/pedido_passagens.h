@@ -2,7 +2,7 @@
 
 #include "cli/opcoes_passagens.h"
 #include "cli/pedido.h"
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "model/orbita/estacao.h"
 #include "model/orbita/tempo.h"
 #include "model/passagens/geometria_passagem.h"

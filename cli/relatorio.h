@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/elementos/tle.h"
 #include "model/enlace/calculo_enlace.h"
 #include "model/enlace/geometria_orbita.h"
 #include "model/enlace/ruido.h"
-#include "model/orbita/tle.h"
 #include "model/perfil/calculo_perfil.h"
 #include "model/perfil/perfil.h"
 

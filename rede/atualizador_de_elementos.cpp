@@ -1,6 +1,6 @@
 #include "rede/atualizador_de_elementos.h"
 
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "rede/motivos_de_recusa.h"
 
 #include <QNetworkAccessManager>

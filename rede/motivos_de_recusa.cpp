@@ -1,6 +1,6 @@
 #include "rede/motivos_de_recusa.h"
 
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 
 #include <algorithm>
 #include <string>

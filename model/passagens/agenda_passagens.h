@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "model/orbita/estacao.h"
 #include "model/orbita/referenciais.h"
 #include "model/orbita/sgp4.h"

@@ -1,7 +1,7 @@
 // downlink-calc --passes run as a script would run it, against the model's
 // own passes for the same sets, station and interval, and its text report
 // against the one it wrote before.
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "model/orbita/estacao.h"
 #include "model/passagens/busca_de_passagens.h"
 #include "tests/cli/apoio.h"

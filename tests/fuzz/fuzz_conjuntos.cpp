@@ -2,7 +2,7 @@
 // nothing, each set is either an orbit that makes sense, set up for SGP4, or
 // a refusal with its message; and an accepted set's own text, read alone,
 // gives the same set.
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "tests/fuzz/texto_escapado.h"
 
 #include <cmath>

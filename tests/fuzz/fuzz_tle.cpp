@@ -1,7 +1,7 @@
 // Any bytes as a pasted element set: the reader either returns an orbit
 // that makes sense or refuses the text with its own error, never anything
 // else; and what it reads does not depend on line ends or blank lines.
-#include "model/orbita/tle.h"
+#include "model/elementos/tle.h"
 #include "tests/fuzz/texto_escapado.h"
 
 #include <cmath>

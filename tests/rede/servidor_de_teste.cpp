@@ -1,6 +1,6 @@
 #include "tests/rede/servidor_de_teste.h"
 
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 
 #include <QTcpSocket>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "model/passagens/agenda_passagens.h"
 
 #include <QDateTime>

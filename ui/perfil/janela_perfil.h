@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/orbita/tle.h"
+#include "model/elementos/tle.h"
 #include "model/perfil/calculo_perfil.h"
 #include "ui/perfil/tabela_perfil.h"
 #include "ui/receptor/ajustes_receptor.h"

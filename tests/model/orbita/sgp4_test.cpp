@@ -1,5 +1,5 @@
+#include "model/elementos/tle.h"
 #include "model/orbita/sgp4.h"
-#include "model/orbita/tle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/passagens/agenda_passagens.h"
 
-#include "model/orbita/conjuntos_tle.h"
-#include "model/orbita/tle.h"
+#include "model/elementos/conjuntos_tle.h"
+#include "model/elementos/tle.h"
 #include "tests/model/apoio.h"
 #include "tests/model/orbitas.h"
 

@@ -1,6 +1,6 @@
 #include "model/passagens/busca_de_passagens.h"
 
-#include "model/orbita/tle.h"
+#include "model/elementos/tle.h"
 #include "tests/model/apoio.h"
 #include "tests/model/orbitas.h"
 

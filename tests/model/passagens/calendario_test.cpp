@@ -1,6 +1,6 @@
 #include "model/passagens/calendario.h"
 
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "model/passagens/agenda_passagens.h"
 #include "tests/model/apoio.h"
 #include "tests/model/orbitas.h"

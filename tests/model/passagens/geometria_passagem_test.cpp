@@ -1,6 +1,6 @@
 #include "model/passagens/geometria_passagem.h"
 
-#include "model/orbita/tle.h"
+#include "model/elementos/tle.h"
 #include "tests/model/orbitas.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "model/passagens/orcamento_passagem.h"
 
+#include "model/elementos/conjuntos_tle.h"
+#include "model/elementos/tle.h"
 #include "model/enlace/calculo_enlace.h"
-#include "model/orbita/conjuntos_tle.h"
-#include "model/orbita/tle.h"
 #include "model/passagens/agenda_passagens.h"
 #include "tests/model/orbitas.h"
 

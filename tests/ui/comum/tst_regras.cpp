@@ -3,8 +3,8 @@
 // each row is asked of the model's rule; the command runs in process, the
 // windows are the real ones of a fresh program.
 #include "cli/pedido.h"
+#include "model/elementos/tle.h"
 #include "model/enlace/regras_entrada.h"
-#include "model/orbita/tle.h"
 #include "tests/ui/apoio.h"
 #include "ui/janelas/Unit2.h"
 #include "ui/receptor/ajustes_receptor.h"

@@ -1,7 +1,7 @@
 // The two plots of a dated pass: the sky's mapping, the current time shown
 // only while the pass is on, the copy band, the palette, an empty pass, and
 // both plots saved as one picture.
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "model/passagens/agenda_passagens.h"
 #include "model/passagens/copia.h"
 #include "tests/model/orbitas.h"

@@ -1,10 +1,10 @@
 // The pass window, the element-set dialog and the remembered station,
 // driven through the main window's context menu and shortcuts on a fresh
 // program per case, and compared with the model.
+#include "model/elementos/tle.h"
 #include "model/enlace/ruido.h"
 #include "model/numeros/erros.h"
 #include "model/numeros/texto_numerico.h"
-#include "model/orbita/tle.h"
 #include "model/perfil/calculo_perfil.h"
 #include "model/perfil/perfil.h"
 #include "model/perfil/texto_do_perfil.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/orbita/omm.h"
+#include "model/elementos/omm.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "model/orbita/linhas_do_texto.h"
-#include "model/orbita/registros_omm.h"
-#include "model/orbita/xml.h"
+#include "model/elementos/registros_omm.h"
+#include "model/formatos/linhas_do_texto.h"
+#include "model/formatos/xml.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 
-#include "model/orbita/forma_do_arquivo.h"
-#include "model/orbita/linhas_do_texto.h"
-#include "model/orbita/registros_omm.h"
+#include "model/elementos/forma_do_arquivo.h"
+#include "model/elementos/registros_omm.h"
+#include "model/formatos/linhas_do_texto.h"
 
 #include <map>
 

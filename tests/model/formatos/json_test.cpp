@@ -1,5 +1,5 @@
-#include "model/orbita/conjuntos_tle.h"
-#include "model/orbita/json.h"
+#include "model/elementos/conjuntos_tle.h"
+#include "model/formatos/json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "model/orbita/forma_do_arquivo.h"
+#include "model/elementos/forma_do_arquivo.h"
 
-#include "model/orbita/linhas_do_texto.h"
-#include "model/orbita/tle.h"
+#include "model/elementos/tle.h"
+#include "model/formatos/linhas_do_texto.h"
 
 #include <algorithm>
 #include <cctype>

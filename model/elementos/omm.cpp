@@ -1,4 +1,4 @@
-#include "model/orbita/omm.h"
+#include "model/elementos/omm.h"
 
 #include <charconv>
 #include <cmath>

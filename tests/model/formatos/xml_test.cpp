@@ -1,5 +1,5 @@
-#include "model/orbita/conjuntos_tle.h"
-#include "model/orbita/xml.h"
+#include "model/elementos/conjuntos_tle.h"
+#include "model/formatos/xml.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/orbita/forma_do_arquivo.h"
+#include "model/elementos/forma_do_arquivo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/orbita/linhas_do_texto.h"
-#include "model/orbita/registros_omm.h"
+#include "model/elementos/registros_omm.h"
+#include "model/formatos/linhas_do_texto.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/orbita/linhas_do_texto.h"
+#include "model/formatos/linhas_do_texto.h"
 
 #include <algorithm>
 

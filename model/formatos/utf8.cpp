@@ -1,4 +1,4 @@
-#include "model/orbita/utf8.h"
+#include "model/formatos/utf8.h"
 
 void acrescentaUtf8(unsigned long ponto, std::string &saida)
 {

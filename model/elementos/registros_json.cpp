@@ -1,6 +1,6 @@
-#include "model/orbita/json.h"
-#include "model/orbita/linhas_do_texto.h"
-#include "model/orbita/registros_omm.h"
+#include "model/elementos/registros_omm.h"
+#include "model/formatos/json.h"
+#include "model/formatos/linhas_do_texto.h"
 
 namespace {
 

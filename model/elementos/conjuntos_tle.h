@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/orbita/tle.h"
+#include "model/elementos/tle.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "model/orbita/tle.h"
+#include "model/elementos/tle.h"
 
 #include <charconv>
 #include <cmath>

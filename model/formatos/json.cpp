@@ -1,7 +1,7 @@
-#include "model/orbita/json.h"
+#include "model/formatos/json.h"
 
-#include "model/orbita/linhas_do_texto.h"
-#include "model/orbita/utf8.h"
+#include "model/formatos/linhas_do_texto.h"
+#include "model/formatos/utf8.h"
 
 namespace {
 

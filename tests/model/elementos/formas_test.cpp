@@ -1,4 +1,4 @@
-#include "model/orbita/conjuntos_tle.h"
+#include "model/elementos/conjuntos_tle.h"
 #include "model/orbita/tempo.h"
 
 #include <gtest/gtest.h>
