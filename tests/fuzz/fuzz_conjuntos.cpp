@@ -15,36 +15,28 @@
 
 namespace {
 
-[[noreturn]] void falha(const std::string &texto, const char *motivo)
-{
-    std::fprintf(stderr, "text ");
-    escreveTextoEscapado(stderr, texto);
-    std::fprintf(stderr, ": %s\n", motivo);
-    std::abort();
-}
-
 std::vector<ConjuntoLido> le(const std::string &texto)
 {
     try {
         return leConjuntos(texto);
     } catch (const std::exception &) {
-        falha(texto, "an exception");
+        falhaNoTexto(texto, "an exception");
     }
 }
 
 void confereOrbita(const std::string &texto, const ElementosOrbitais &e)
 {
     if (!(e.perigeu > 0) || !(e.apogeu >= e.perigeu))
-        falha(texto, "a perigee not above the surface or above the apogee");
+        falhaNoTexto(texto, "a perigee not above the surface or above the apogee");
     if (!(e.excentricidade >= 0 && e.excentricidade < 1))
-        falha(texto, "eccentricity outside 0 to 1");
+        falhaNoTexto(texto, "eccentricity outside 0 to 1");
     if (!(e.movimentoMedio > 0) || !std::isfinite(e.movimentoMedio))
-        falha(texto, "mean motion not a positive number");
+        falhaNoTexto(texto, "mean motion not a positive number");
     if (e.nome.empty() || e.catalogo < 0 || e.catalogo > 999999999)
-        falha(texto, "no name or a catalogue number outside 9 digits");
+        falhaNoTexto(texto, "no name or a catalogue number outside 9 digits");
     if (!std::isfinite(e.sgp4.inclinacao) || !std::isfinite(e.sgp4.bstar) || !(e.sgp4.fracaoDaEpoca >= 0)
         || !(e.sgp4.fracaoDaEpoca < 1))
-        falha(texto, "an element SGP4 cannot start from");
+        falhaNoTexto(texto, "an element SGP4 cannot start from");
 }
 
 bool mesmosElementos(const ElementosSgp4 &a, const ElementosSgp4 &b)
@@ -59,17 +51,17 @@ void confereConjunto(const std::string &texto, const ConjuntoLido &conjunto)
 {
     if (conjunto.orbita.has_value() == conjunto.erro.has_value()
         || conjunto.orbita.has_value() != conjunto.sgp4.has_value())
-        falha(texto, "a set neither read nor refused, or both");
+        falhaNoTexto(texto, "a set neither read nor refused, or both");
     if (conjunto.erro) {
         if (conjunto.erro->empty())
-            falha(texto, "a refusal without a message");
+            falhaNoTexto(texto, "a refusal without a message");
         return;
     }
     confereOrbita(texto, *conjunto.orbita);
     const std::vector<ConjuntoLido> deNovo = le(conjunto.texto());
     if (deNovo.size() != 1 || !deNovo[0].orbita || deNovo[0].orbita->catalogo != conjunto.orbita->catalogo
         || !mesmosElementos(deNovo[0].orbita->sgp4, conjunto.orbita->sgp4))
-        falha(texto, "a set's own text read again is another set");
+        falhaNoTexto(texto, "a set's own text read again is another set");
 }
 
 } // namespace

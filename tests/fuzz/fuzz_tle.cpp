@@ -14,14 +14,6 @@
 
 namespace {
 
-[[noreturn]] void falha(const std::string &texto, const char *motivo)
-{
-    std::fprintf(stderr, "text ");
-    escreveTextoEscapado(stderr, texto);
-    std::fprintf(stderr, ": %s\n", motivo);
-    std::abort();
-}
-
 bool mesmoNumero(long double a, long double b)
 {
     return a == b || (std::isnan(a) && std::isnan(b));
@@ -57,29 +49,29 @@ bool le(const std::string &texto, ElementosOrbitais &elementos)
         return true;
     } catch (const ErroTle &erro) {
         if (std::string_view(erro.what()).substr(0, 3) != "TLE")
-            falha(texto, "an error that does not name the element set");
+            falhaNoTexto(texto, "an error that does not name the element set");
         return false;
     } catch (const std::exception &) {
-        falha(texto, "an exception other than ErroTle");
+        falhaNoTexto(texto, "an exception other than ErroTle");
     }
 }
 
 void confereOrbita(const std::string &texto, const ElementosOrbitais &e)
 {
     if (!(e.perigeu > 0))
-        falha(texto, "accepted a perigee not above the surface");
+        falhaNoTexto(texto, "accepted a perigee not above the surface");
     if (!(e.apogeu >= e.perigeu))
-        falha(texto, "apogee below the perigee");
+        falhaNoTexto(texto, "apogee below the perigee");
     if (!(e.excentricidade >= 0 && e.excentricidade < 1))
-        falha(texto, "eccentricity outside 0 to 1");
+        falhaNoTexto(texto, "eccentricity outside 0 to 1");
     if (!(e.movimentoMedio > 0) || !std::isfinite(e.movimentoMedio))
-        falha(texto, "mean motion not a positive number");
+        falhaNoTexto(texto, "mean motion not a positive number");
     if (e.anoEpoca < 1957 || e.anoEpoca > 2056)
-        falha(texto, "epoch year outside 1957 to 2056");
+        falhaNoTexto(texto, "epoch year outside 1957 to 2056");
     if (!(e.diaEpoca >= 1 && e.diaEpoca < 367))
-        falha(texto, "epoch day outside 1 to 366");
+        falhaNoTexto(texto, "epoch day outside 1 to 366");
     if (e.nome.empty() || e.numeroCatalogo.empty())
-        falha(texto, "no name or catalogue number");
+        falhaNoTexto(texto, "no name or catalogue number");
 }
 
 } // namespace
@@ -94,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     ElementosOrbitais deNovo;
     const bool aceitoDeNovo = le(comOutrasQuebras(texto), deNovo);
     if (aceito != aceitoDeNovo || (aceito && !iguais(elementos, deNovo)))
-        falha(texto, "line ends or blank lines changed the reading");
+        falhaNoTexto(texto, "line ends or blank lines changed the reading");
     return 0;
 }

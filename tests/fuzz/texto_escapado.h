@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 // Writes a fuzz input's text between quotes, readable whatever its bytes:
@@ -16,4 +17,14 @@ inline void escreveTextoEscapado(std::FILE *saida, const std::string &texto)
             std::fprintf(saida, "\\x%02x", c);
     }
     std::fputc('"', saida);
+}
+
+// Stops the fuzzer at a text that breaks a property, naming the text and the
+// property.
+[[noreturn]] inline void falhaNoTexto(const std::string &texto, const char *motivo)
+{
+    std::fprintf(stderr, "text ");
+    escreveTextoEscapado(stderr, texto);
+    std::fprintf(stderr, ": %s\n", motivo);
+    std::abort();
 }
