@@ -85,6 +85,19 @@ void acrescentaPassagens(RelatorioDasPassagens &r, const AgendaDePassagens &agen
     }
 }
 
+// The catalogue number and designator of `conjunto`'s entries.
+void identifica(std::vector<PassagemDoSatelite>::iterator de, std::vector<PassagemDoSatelite>::iterator ate,
+                const ConjuntoLido &conjunto)
+{
+    if (!conjunto.orbita)
+        return;
+    for (auto entrada = de; entrada != ate; ++entrada) {
+        entrada->catalogo = conjunto.orbita->catalogo;
+        if (!conjunto.orbita->designador.empty())
+            entrada->designador = conjunto.orbita->designador;
+    }
+}
+
 // A satellite with its error before every pass.
 bool antes(const PassagemDoSatelite &a, const PassagemDoSatelite &b)
 {
@@ -110,7 +123,9 @@ RelatorioDasPassagens executaPassagens(const PedidoDasPassagens &pedido)
             const AgendaDePassagens agenda({conjunto}, pedido.estacao, previsao.inicio, previsao.fim,
                                            previsao.elevacaoMinima);
             avisaDasEpocas(r, agenda);
+            const std::size_t primeira = r.passagens.size();
             acrescentaPassagens(r, agenda, *orcamento, previsao);
+            identifica(r.passagens.begin() + static_cast<std::ptrdiff_t>(primeira), r.passagens.end(), conjunto);
         }
     });
     if (!calculou)

@@ -26,6 +26,8 @@ struct PassagemPrevista {
 // One pass of one satellite, or why the satellite has none.
 struct PassagemDoSatelite {
     std::string satelite;
+    std::optional<long> catalogo;          // none when the set was refused
+    std::optional<std::string> designador; // none when refused or left blank
     std::optional<PassagemPrevista> prevista;
     std::array<PontoDoOrcamento, 3> extremos{}; // the budget at AOS, TCA and LOS
     std::optional<std::string> erro;            // the set was refused or did not propagate: no pass

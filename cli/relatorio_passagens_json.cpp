@@ -74,6 +74,12 @@ void escrevePassagem(EscritorJson &json, const PassagemDoSatelite &entrada, cons
 {
     json.abreObjeto();
     json.chave("satelite").texto(entrada.satelite);
+    json.chave("catalogo");
+    if (entrada.catalogo)
+        json.inteiro(*entrada.catalogo);
+    else
+        json.nulo();
+    json.chave("designador").textoOuNulo(entrada.designador);
     if (!entrada.prevista) {
         json.chave("erro").texto(*entrada.erro);
         return json.fechaObjeto();

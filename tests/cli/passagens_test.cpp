@@ -131,7 +131,8 @@ TEST(DownlinkCalcPassagens, ChavesDoJsonComPercurso)
     EXPECT_EQ(chaves(raiz["estacao"].toObject()), conjunto({"latitude", "longitude", "altitude", "locator"}));
     const QJsonObject primeira = raiz["passagens"].toArray().first().toObject();
     EXPECT_EQ(chaves(primeira),
-              conjunto({"satelite", "aos", "tca", "los", "duracao", "sempreVisivel", "copia", "erro", "pontos"}));
+              conjunto({"satelite", "catalogo", "designador", "aos", "tca", "los", "duracao", "sempreVisivel", "copia",
+                        "erro", "pontos"}));
     EXPECT_EQ(chaves(primeira["tca"].toObject()),
               conjunto({"instante", "azimute", "elevacao", "distancia", "sinal", "relacaoSinalRuido", "doppler"}));
     EXPECT_EQ(chaves(primeira["copia"].toObject()),
@@ -154,9 +155,14 @@ TEST(DownlinkCalcPassagens, ConjuntoRecusadoNaSuaEntrada)
     EXPECT_EQ(saida.status, 1);
     const QJsonArray lista = objeto(saida)["passagens"].toArray();
     ASSERT_GT(lista.size(), 1);
-    EXPECT_EQ(lista.first().toObject()["satelite"].toString(), QStringLiteral("ESTACAO-1"));
-    EXPECT_TRUE(lista.first().toObject()["erro"].toString().contains(QStringLiteral("verificação")));
+    const QJsonObject recusado = lista.first().toObject();
+    EXPECT_EQ(recusado["satelite"].toString(), QStringLiteral("ESTACAO-1"));
+    EXPECT_TRUE(recusado["erro"].toString().contains(QStringLiteral("verificação")));
+    EXPECT_TRUE(recusado["catalogo"].isNull());
+    EXPECT_TRUE(recusado["designador"].isNull());
     EXPECT_TRUE(lista[1].toObject()["erro"].isNull());
+    EXPECT_GE(lista[1].toObject()["catalogo"].toInteger(), 90000);
+    EXPECT_TRUE(lista[1].toObject()["designador"].toString().startsWith(QStringLiteral("2024-001")));
 }
 
 TEST(DownlinkCalcPassagens, ConjuntoAntigoAvisaSemFalhar)
