@@ -69,17 +69,32 @@ QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nom
     return item;
 }
 
-// What the list says of a set besides its name: its error, or how old it is.
-void marca(QListWidgetItem &item, const QString &nome, const QString &observacao)
-{
-    item.setText(observacao.isEmpty() ? nome : QStringLiteral("%1 — %2").arg(nome, observacao));
-    item.setToolTip(observacao);
-    item.setIcon(observacao.isEmpty() ? QIcon() : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
-}
-
 QString nomeDe(const ConjuntoLido &conjunto)
 {
     return QString::fromStdString(nomeDoConjunto(conjunto));
+}
+
+// Where a radio amateur looks a satellite up: "catálogo 25544, 1998-067A".
+QString identificacaoDe(const ConjuntoLido &conjunto)
+{
+    if (!conjunto.orbita)
+        return {};
+    const QString catalogo = QStringLiteral("catálogo %1").arg(conjunto.orbita->catalogo);
+    if (conjunto.orbita->designador.empty())
+        return catalogo;
+    return QStringLiteral("%1, %2").arg(catalogo, QString::fromStdString(conjunto.orbita->designador));
+}
+
+// What the list says of a set besides its name: its error, or how old it
+// is; its hint adds its catalogue number.
+void marca(QListWidgetItem &item, const ConjuntoLido &conjunto, const QString &observacao)
+{
+    const QString nome = nomeDe(conjunto);
+    item.setText(observacao.isEmpty() ? nome : QStringLiteral("%1 — %2").arg(nome, observacao));
+    QStringList dica{identificacaoDe(conjunto), observacao};
+    dica.removeAll(QString());
+    item.setToolTip(dica.join(QLatin1Char('\n')));
+    item.setIcon(observacao.isEmpty() ? QIcon() : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
 }
 
 QString dias(double quantos)
@@ -185,8 +200,7 @@ void ElementosDasPassagens::preencheLista()
         QListWidgetItem *item = itemDoConjunto(conjunto, nome, excluido);
         lista_.addItem(item);
         incluidos_.push_back(conjunto.orbita && !excluido);
-        if (conjunto.erro)
-            marca(*item, nome, QString::fromStdString(*conjunto.erro));
+        marca(*item, conjunto, QString::fromStdString(conjunto.erro.value_or(std::string())));
     }
 }
 
@@ -202,7 +216,7 @@ void ElementosDasPassagens::mostraSituacao(const AgendaDePassagens &agenda)
         else if (s.antigo())
             observacao =
                 QStringLiteral("época a %1 dias do início: a previsão perde precisão").arg(std::lround(s.diasDaEpoca));
-        marca(*lista_.item(static_cast<int>(i)), QString::fromStdString(s.nome), observacao);
+        marca(*lista_.item(static_cast<int>(i)), conjuntos_[i], observacao);
     }
 }
 

@@ -369,8 +369,9 @@ void JanelaDasPassagens::receptorMudou()
 void JanelaDasPassagens::abreArquivoEscolhido()
 {
     const QString pasta = elementos_->arquivo().isEmpty() ? QDir::homePath() : elementos_->arquivo();
-    QFileDialog dialogo(this, QStringLiteral("Abrir elementos"), pasta,
-                        QStringLiteral("Elementos orbitais (*.tle *.txt);;Todos os arquivos (*)"));
+    QFileDialog dialogo(
+        this, QStringLiteral("Abrir elementos"), pasta,
+        QStringLiteral("Elementos orbitais (*.tle *.txt *.csv *.json *.xml *.kvn);;Todos os arquivos (*)"));
     dialogo.setObjectName(QStringLiteral("dialogoAbrirElementos"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setFileMode(QFileDialog::ExistingFile);

@@ -602,6 +602,8 @@ void TestaPassagens::sateliteDesmarcadoSaiSemRecalcular()
         QVERIFY(!restantes.isEmpty() && restantes.size() < todas.size());
         const GeometriaDaPassagem *geometria = &modeloDaLista(janela).geometria(0);
         QVERIFY(modeloDaLista(janela).nomeDoSatelite(0) != fora);
+        // Where a satellite is looked up by number.
+        QCOMPARE(entradaDoSatelite(janela, fora)->toolTip(), QStringLiteral("catálogo 90001, 2024-001B"));
 
         entradaDoSatelite(janela, fora)->setCheckState(Qt::Unchecked);
         QCOMPARE(linhasMostradas(janela), restantes);
