@@ -29,9 +29,10 @@ constexpr QLatin1StringView Longitude("passagens/longitude"); // degrees, east p
 constexpr QLatin1StringView Altitude("passagens/altitude");   // metres
 
 // The passes window's element sets.
-constexpr QLatin1StringView ArquivoDeElementos("passagens/arquivo");   // the path of the file last opened
-constexpr QLatin1StringView ConjuntoColado("passagens/colado");        // the pasted set's lines
-constexpr QLatin1StringView SatelitesExcluidos("passagens/excluidos"); // the names of the satellites left out
+constexpr QLatin1StringView ArquivoDeElementos("passagens/arquivo"); // the path of the file last opened
+constexpr QLatin1StringView ConjuntoColado("passagens/colado");      // the pasted set's lines
+constexpr QLatin1StringView SatelitesExcluidos(
+    "passagens/excluidos"); // the catalogue numbers of the satellites left out (names, from older runs)
 
 // The passes window's copy mode and span.
 constexpr QLatin1StringView ModoDeOperacao("passagens/modo"); // the copy mode's key ("ssb"; "outro": C/N0 typed)

@@ -74,6 +74,18 @@ QString nomeDe(const ConjuntoLido &conjunto)
     return QString::fromStdString(nomeDoConjunto(conjunto));
 }
 
+// A satellite left out is kept by its catalogue number, which its next set
+// keeps under another name; kept names (of older runs) still match.
+QString chaveDeExclusao(const ConjuntoLido &conjunto)
+{
+    return conjunto.orbita ? QString::number(conjunto.orbita->catalogo) : nomeDe(conjunto);
+}
+
+bool excluido(const QSet<QString> &excluidos, const ConjuntoLido &conjunto)
+{
+    return excluidos.contains(chaveDeExclusao(conjunto)) || excluidos.contains(nomeDe(conjunto));
+}
+
 // Where a radio amateur looks a satellite up: "catálogo 25544, 1998-067A".
 QString identificacaoDe(const ConjuntoLido &conjunto)
 {
@@ -195,11 +207,10 @@ void ElementosDasPassagens::preencheLista()
     lista_.clear();
     incluidos_.clear();
     for (const ConjuntoLido &conjunto : conjuntos_) {
-        const QString nome = nomeDe(conjunto);
-        const bool excluido = excluidos_.contains(nome);
-        QListWidgetItem *item = itemDoConjunto(conjunto, nome, excluido);
+        const bool deFora = excluido(excluidos_, conjunto);
+        QListWidgetItem *item = itemDoConjunto(conjunto, nomeDe(conjunto), deFora);
         lista_.addItem(item);
-        incluidos_.push_back(conjunto.orbita && !excluido);
+        incluidos_.push_back(conjunto.orbita && !deFora);
         marca(*item, conjunto, QString::fromStdString(conjunto.erro.value_or(std::string())));
     }
 }
@@ -224,12 +235,13 @@ void ElementosDasPassagens::mostraSituacao(const AgendaDePassagens &agenda)
 void ElementosDasPassagens::marcaMudou(QListWidgetItem *item)
 {
     const auto linha = static_cast<std::size_t>(lista_.row(item));
-    const QString nome = nomeDe(conjuntos_[linha]);
+    const ConjuntoLido &conjunto = conjuntos_[linha];
     incluidos_[linha] = item->checkState() == Qt::Checked;
+    excluidos_.remove(nomeDe(conjunto));
     if (incluidos_[linha])
-        excluidos_.remove(nome);
+        excluidos_.remove(chaveDeExclusao(conjunto));
     else
-        excluidos_.insert(nome);
+        excluidos_.insert(chaveDeExclusao(conjunto));
     QStringList excluidos(excluidos_.begin(), excluidos_.end());
     excluidos.sort();
     contexto_.avisosDasConfiguracoes.grava(

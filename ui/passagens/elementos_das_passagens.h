@@ -19,7 +19,7 @@ class QListWidgetItem;
 // The element sets of the passes window: a file of many sets as the
 // tracking services publish them, and one set pasted, each shown in a list
 // with a check box that says whether its passes are listed. The file's path,
-// the pasted set and the satellites left out (by name) are kept between
+// the pasted set and the satellites left out (by catalogue number) are kept between
 // runs. A file that cannot be used leaves its message and the sets as they
 // were; a set refused is listed with its message.
 class ElementosDasPassagens : public QObject {

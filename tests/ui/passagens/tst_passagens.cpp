@@ -295,6 +295,7 @@ private slots:
     void primeiraVezPedeOLocator();
     void estacaoEArquivoLembrados();
     void sateliteDesmarcadoSaiSemRecalcular();
+    void sateliteDeForaPeloNumeroDeCatalogo();
     void teclaNaPrincipalReavaliaAsPassagens();
     void tabelaDePassosDaPassagemEscolhida();
     void modoEHorasComoOComandoELembrados();
@@ -618,6 +619,29 @@ void TestaPassagens::sateliteDesmarcadoSaiSemRecalcular()
     QCOMPARE(linhasMostradas(janela), restantes);
     entradaDoSatelite(janela, fora)->setCheckState(Qt::Checked);
     QVERIFY(semOSatelite(linhasMostradas(janela)) == restantes && linhasMostradas(janela).size() > restantes.size());
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A satellite left out stays out under a new name in a newer file: it is
+// kept by its catalogue number. A name kept by an older run still counts,
+// and becomes the number when the box changes.
+void TestaPassagens::sateliteDeForaPeloNumeroDeCatalogo()
+{
+    const QString chave = QStringLiteral("passagens/excluidos");
+    const QTemporaryDir pasta;
+    const QString renomeado = pasta.filePath(QStringLiteral("renomeado.tle"));
+    grava(renomeado, conteudo(Amadores).replace("SSO-CUBE-1\n", "SSO-CUBE-1 NOVO\n"));
+    ProgramaDeTeste s;
+    QSettings().setValue(chave, QStringList{QStringLiteral("SSO-CUBE-1")});
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    QListWidgetItem *deFora = entradaDoSatelite(janela, QStringLiteral("SSO-CUBE-1"));
+    QCOMPARE(deFora->checkState(), Qt::Unchecked);
+    deFora->setCheckState(Qt::Checked);
+    deFora->setCheckState(Qt::Unchecked);
+    QCOMPARE(QSettings().value(chave).toStringList(), QStringList{QStringLiteral("90001")});
+
+    janela->abreArquivo(renomeado);
+    QCOMPARE(entradaDoSatelite(janela, QStringLiteral("SSO-CUBE-1 NOVO"))->checkState(), Qt::Unchecked);
     QVERIFY(s.erros.isEmpty());
 }
 
