@@ -98,11 +98,7 @@ int algarismos(const std::string &texto, std::size_t posicao, std::size_t quanto
 
 bool diaExiste(int ano, int mes, int dia)
 {
-    if (mes < 1 || mes > 12 || dia < 1)
-        return false;
-    const int proximo = mes == 12 ? 1 : mes + 1;
-    const Dia seguinte = diaCivil(mes == 12 ? ano + 1 : ano, proximo, 1);
-    return diaCivil(ano, mes, dia) < seguinte;
+    return mes >= 1 && mes <= 12 && dia >= 1 && dia <= diasNoMes(ano, mes);
 }
 
 // YYYY-MM-DDThh:mm:ss with any digits of the second after a point, a "Z"

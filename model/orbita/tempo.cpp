@@ -29,13 +29,6 @@ int digitos(std::string_view texto, std::size_t inicio, std::size_t quantos)
     return valor;
 }
 
-int diasNoMes(int ano, int mes)
-{
-    static const int Dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-    return mes == 2 && bissexto ? 29 : Dias[mes - 1];
-}
-
 bool separador(std::string_view texto, std::size_t posicao, char esperado)
 {
     return posicao < texto.size() && texto[posicao] == esperado;
@@ -66,6 +59,13 @@ long long milissegundosDosSegundos(std::string_view texto, std::size_t &posicao)
 }
 
 } // namespace
+
+int diasNoMes(int ano, int mes)
+{
+    static const int DiasDoMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+    return mes == 2 && bissexto ? 29 : DiasDoMes[mes - 1];
+}
 
 Dia diaCivil(int ano, int mes, int dia)
 {

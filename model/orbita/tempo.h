@@ -23,6 +23,9 @@ class ErroInstante : public std::runtime_error {
 // 0 (the last day of the month before), as day-of-year counts need.
 Dia diaCivil(int ano, int mes, int dia);
 
+// The days of month `mes` (1 to 12) of `ano` in the Gregorian calendar.
+int diasNoMes(int ano, int mes);
+
 // The system clock's instant.
 Instante agora();
 
