@@ -21,6 +21,9 @@ test_packages=(
     python3-sgp4
     # The window suites run a second time on X11, on a virtual screen.
     xvfb
+    # Hamlib's daemons with their dummy radio and rotator, and its clients,
+    # for the radio layer's suites.
+    libhamlib-utils
 )
 
 case "${1:-}" in
