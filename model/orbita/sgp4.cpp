@@ -228,7 +228,7 @@ ResultadoSgp4 Sgp4::propaga(double t) const
         templ = templ + c.t3cof * t3 + t4 * (c.t4cof + t * c.t5cof);
     }
     if (c.profundo)
-        c.profundo->aplicaSeculares(t, m);
+        c.profundo->aplicaSeculares(t, m, passos_);
     if (m.movimentoMedio <= 0) {
         resultado.erro = ErroSgp4::MovimentoMedioNaoPositivo;
         return resultado;
