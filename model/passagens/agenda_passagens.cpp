@@ -88,7 +88,7 @@ std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const std::vector<Julgam
             VereditoDeCopia veredito;
             veredito.semCriterio = !criterio;
             if (criterio)
-                veredito = criterio->veredito(satelite.passagens[p]);
+                veredito = criterio->veredito(satelite.passagens[p], inicio_);
             if (criterio && julgamento.soComSol)
                 veredito = soComSol(veredito, satelite.passagens[p], satelite.iluminacao[p], julgamento);
             lista.push_back({s, p, veredito});

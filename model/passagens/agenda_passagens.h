@@ -54,8 +54,9 @@ struct PassagemDaAgenda {
 class AgendaDePassagens {
 public:
     // Every pass of every set of `conjuntos` over `estacao` between `inicio`
-    // and `fim` above `elevacaoMinima` degrees. A set refused, or that does
-    // not propagate, keeps its message and the others go on.
+    // and `fim` above `elevacaoMinima` degrees, a pass under way at `inicio`
+    // whole, from its AOS before it. A set refused, or that does not
+    // propagate, keeps its message and the others go on.
     AgendaDePassagens(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao, Instante inicio, Instante fim,
                       double elevacaoMinima);
 
@@ -71,7 +72,9 @@ public:
     }
 
     // Every pass of every satellite, by AOS (in set order on a tie), with
-    // its verdict by the satellite's own julgamentos[satellite]. A satellite
+    // its verdict by the satellite's own julgamentos[satellite]; a pass
+    // under way at the start judged for what is still ahead of it
+    // (CriterioDeCopia::veredito from the start). A satellite
     // that transmits only in sunlight is copiable in the longest lit part of
     // its copy interval, its margin the best within it; with no lit part,
     // its verdict is naSombra. Throws the arithmetic errors of

@@ -107,7 +107,7 @@ std::vector<ListaDePassagens::Marca> ListaDePassagens::marcasEm(Instante agora)
         const Passagem &p = agenda_->geometria(linhas_[l]).passagem;
         if (p.los.instante <= agora)
             marcas[l] = Marca::Encerrada;
-        else if (p.aos.instante <= agora) {
+        else if (::emCurso(p, agora)) {
             marcas[l] = Marca::EmCurso;
             if (emCurso_ < 0)
                 emCurso_ = static_cast<int>(l);

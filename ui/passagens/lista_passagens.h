@@ -11,7 +11,7 @@
 // The pass list of the passes window: a row per pass of the satellites
 // included, by AOS; each cell with the text it shows and, under
 // Qt::UserRole, the value a sort by its column orders by. The pass under way
-// and the next one are marked.
+// (emCurso) and the next one are marked.
 class ListaDePassagens : public QAbstractTableModel {
 public:
     enum Coluna {

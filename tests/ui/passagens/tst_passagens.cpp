@@ -151,14 +151,14 @@ QString duracao(double segundos)
     return tempo.toString(inteiros < 3600 ? QStringLiteral("mm:ss") : QStringLiteral("H:mm:ss"));
 }
 
-// downlink-calc --passes --json over GG66rm with the fixture's sets from the
-// fixed start, run in process with `extras` added.
-QJsonObject relatorioDoComando(const QStringList &extras = {})
+// downlink-calc --passes --json over GG66rm with the fixture's sets from
+// `inicio`, run in process with `extras` added.
+QJsonObject relatorioDoComando(const QStringList &extras = {}, const QString &inicio = Inicio)
 {
     const QStringList argumentos = QStringList{QStringLiteral("downlink-calc"), QStringLiteral("--passes"),
                                                QStringLiteral("--locator"),     Locator,
                                                QStringLiteral("--tle"),         Amadores,
-                                               QStringLiteral("--start"),       Inicio,
+                                               QStringLiteral("--start"),       inicio,
                                                QStringLiteral("--json")}
         + extras;
     const SaidaDasPassagens saida = passagensPedidas(leLinhaDeComando(argumentos).opcoes, ',', false);
@@ -301,6 +301,7 @@ private slots:
 
     void listaIgualAoComando_data();
     void listaIgualAoComando();
+    void passagemEmCursoAoAbrirEComF5EraCortada();
     void contagemSoComAJanelaExposta_data();
     void contagemSoComAJanelaExposta();
     void calendarioUmEventoPorPassagemCopiavel();
@@ -360,6 +361,39 @@ void TestaPassagens::listaIgualAoComando()
         linhasDoComando(relatorioDoComando(modo.isEmpty() ? QStringList() : QStringList{"--mode", modo}));
     QVERIFY(esperadas.size() > 10);
     QCOMPARE(linhasDaJanela(janela), esperadas);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A pass under way at opening, or at F5, was listed from then: its AOS the
+// start, its azimuth the one then, its highest point the rest's. It is
+// listed whole, as the command lists it from the same start, marked "em
+// curso" and selected, its copy from the start.
+void TestaPassagens::passagemEmCursoAoAbrirEComF5EraCortada()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    for (const QString &inicio : {Inicio, QStringLiteral("2024-04-09T15:58:00Z")}) {
+        const Instante agora = instanteDe(inicio);
+        s.contexto().agora = [agora] { return agora; };
+        QTest::keyClick(janela, Qt::Key_F5);
+        const QJsonObject relatorio = relatorioDoComando({}, inicio);
+        QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorio));
+        const QJsonObject primeira = relatorio[QStringLiteral("passagens")].toArray().first().toObject();
+        QVERIFY(primeira[QStringLiteral("emCurso")].toBool());
+        const ListaDePassagens &lista = modeloDaLista(janela);
+        QCOMPARE(lista.emCurso(), 0);
+        QCOMPARE(lista.index(0, ListaDePassagens::Situacao).data().toString(), QStringLiteral("em curso"));
+        const Passagem &passagem = lista.geometria(0).passagem;
+        QVERIFY(passagem.aos.instante < agora);
+        QCOMPARE(QString::fromStdString(escreveInstante(passagem.aos.instante)),
+                 primeira[QStringLiteral("aos")][QStringLiteral("instante")].toString());
+        QCOMPARE(passagem.tca.elevacao, primeira[QStringLiteral("tca")][QStringLiteral("elevacao")].toDouble());
+        QCOMPARE(lista.passagem(0).copia.intervalo->de.instante, agora);
+        QCOMPARE(qobject_cast<const QSortFilterProxyModel *>(tabela(janela)->model())
+                     ->mapToSource(tabela(janela)->currentIndex())
+                     .row(),
+                 0);
+    }
     QVERIFY(s.erros.isEmpty());
 }
 
