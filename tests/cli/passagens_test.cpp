@@ -312,6 +312,33 @@ TEST(DownlinkCalcPassagens, PassagemEmCursoNoInicioEraCortada)
     }
 }
 
+// Sets 3265 days from their epoch gave passes to the second, with a warning
+// only: each is refused with its entry's error, as a set that does not
+// propagate (exit status 1), and no warning says its prediction loses
+// precision.
+TEST(DownlinkCalcPassagens, ConjuntoDe3265DiasDavaPassagensAoSegundo)
+{
+    QStringList argumentos = pedido({});
+    argumentos[6] = QStringLiteral("2033-03-18T12:00:00Z");
+    const Saida json = executa(argumentos);
+    EXPECT_EQ(json.status, 1);
+    EXPECT_FALSE(json.erro.contains(QStringLiteral("aviso"))) << json.erro.toStdString();
+    const QJsonArray lista = objeto(json)["passagens"].toArray();
+    EXPECT_EQ(lista.size(), 5);
+    const QString recusa = QStringLiteral(
+        "conjunto de 3266 dias: a mais de um ano (365 dias) da época o SGP4 não prevê passagens; use um conjunto "
+        "recente");
+    for (const QJsonValue &entrada : lista) {
+        EXPECT_EQ(entrada["erro"].toString(), recusa);
+        EXPECT_FALSE(entrada["catalogo"].isNull());
+    }
+    argumentos.removeLast(); // --json
+    const Saida texto = executa(argumentos);
+    EXPECT_EQ(texto.status, 1);
+    EXPECT_EQ(texto.saida.count(QStringLiteral("  erro: ") + recusa + QLatin1Char('\n')), 5)
+        << texto.saida.toStdString();
+}
+
 // The text report with its track, byte for byte as the command wrote it
 // before its track came from the agenda (the frequency to tune since from
 // the frequency as typed, to the Hz, a line below each pass with its

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
@@ -62,11 +64,11 @@ JanelaDasPassagens *janelaDasPassagens()
     return nullptr;
 }
 
-// Ctrl+N on the main window, its clock fixed at the start before the window
+// Ctrl+N on the main window, its clock fixed at `agora` before the window
 // is first made, and the window once it is active.
-JanelaDasPassagens *abreProximas(ProgramaDeTeste &s)
+JanelaDasPassagens *abreProximas(ProgramaDeTeste &s, Instante agora = instanteDe(Inicio))
 {
-    s.contexto().agora = [] { return instanteDe(Inicio); };
+    s.contexto().agora = [agora] { return agora; };
     QTest::keyClick(s.principal(), Qt::Key_N, Qt::ControlModifier);
     JanelaDasPassagens *janela = janelaDasPassagens();
     if (!janela || !esperaAtiva(janela))
@@ -82,9 +84,9 @@ void digitaLocator(JanelaDasPassagens *janela, const QString &locator)
 }
 
 // The window open over GG66rm with the fixture's sets.
-JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s)
+JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s, Instante agora = instanteDe(Inicio))
 {
-    JanelaDasPassagens *janela = abreProximas(s);
+    JanelaDasPassagens *janela = abreProximas(s, agora);
     digitaLocator(janela, Locator);
     janela->abreArquivo(Amadores);
     return janela;
@@ -302,6 +304,7 @@ private slots:
     void listaIgualAoComando_data();
     void listaIgualAoComando();
     void passagemEmCursoAoAbrirEComF5EraCortada();
+    void conjuntoDe3265DiasDavaPassagensAoSegundo();
     void contagemSoComAJanelaExposta_data();
     void contagemSoComAJanelaExposta();
     void calendarioUmEventoPorPassagemCopiavel();
@@ -395,6 +398,42 @@ void TestaPassagens::passagemEmCursoAoAbrirEComF5EraCortada()
                  0);
     }
     QVERIFY(s.erros.isEmpty());
+}
+
+// Sets 3265 days from their epoch gave passes to the second, with only a
+// mark in the satellites' list. Past a year each is refused there with
+// why, and none of its passes is listed; past the validity, each row of its
+// passes carries a mark by the satellite and the set's age in its hint.
+void TestaPassagens::conjuntoDe3265DiasDavaPassagensAoSegundo()
+{
+    const Instante epoca = instanteDe(Inicio);
+    const auto dias = [](int n) { return std::chrono::hours(24 * n); };
+    {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComAmadores(s, epoca + dias(3265));
+        QCOMPARE(linhasMostradas(janela).size(), 0);
+        const QStringList satelites = satelitesMostrados(janela);
+        QCOMPARE(satelites.size(), 5);
+        for (const QString &entrada : satelites)
+            QVERIFY2(entrada.endsWith(QStringLiteral(" — conjunto de 3266 dias: a mais de um ano (365 dias) da época "
+                                                     "o SGP4 não prevê passagens; use um conjunto recente [x]")),
+                     qPrintable(entrada));
+        QVERIFY(s.erros.isEmpty());
+    }
+    const QRegularExpression idade(QStringLiteral("^conjunto de 4[01] dias: a previsão perde precisão$"));
+    for (const auto &[agora, antigo] : {std::pair(epoca, false), std::pair(epoca + dias(40), true)}) {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComAmadores(s, agora);
+        const ListaDePassagens &lista = modeloDaLista(janela);
+        QVERIFY(lista.rowCount() > 5);
+        for (int l = 0; l < lista.rowCount(); ++l) {
+            const QModelIndex satelite = lista.index(l, ListaDePassagens::Satelite);
+            QCOMPARE(satelite.data(Qt::DecorationRole).value<QIcon>().isNull(), !antigo);
+            const QString dica = satelite.data(Qt::ToolTipRole).toString();
+            QVERIFY2(antigo ? idade.match(dica).hasMatch() : dica.isEmpty(), qPrintable(dica));
+        }
+        QVERIFY(s.erros.isEmpty());
+    }
 }
 
 void TestaPassagens::contagemSoComAJanelaExposta_data()
