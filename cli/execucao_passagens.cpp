@@ -3,6 +3,7 @@
 #include "model/numeros/erros.h"
 #include "model/passagens/agenda_passagens.h"
 #include "model/passagens/radio_do_satelite.h"
+#include "model/passagens/validade_do_conjunto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,10 +36,11 @@ void falhou(RelatorioDasPassagens &r, const std::string &satelite, const std::st
     r.sateliteFalhou = true;
 }
 
+// A set refused for its age has its error in place of the warning.
 void avisaDasEpocas(RelatorioDasPassagens &r, const AgendaDePassagens &agenda)
 {
     for (const SateliteDaAgenda &s : agenda.satelites()) {
-        if (s.antigo())
+        if (s.antigo() && !recusaPelaIdade(*s.sgp4, agenda.inicio(), agenda.fim()))
             r.avisos.push_back("aviso: " + s.nome + ": a época do conjunto fica a "
                                + std::to_string(std::lround(s.diasDaEpoca))
                                + " dias do início; a previsão perde precisão");

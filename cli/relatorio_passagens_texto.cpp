@@ -41,6 +41,8 @@ std::string linhaDaPassagem(const RelatorioDasPassagens &r, const PassagemDoSate
     // A downlink with no criterion has no margin to give.
     if (!prevista.copia.semCriterio)
         campos.push_back("margem " + textoComUnidade(Grandeza::Margem, prevista.copia.margemMaxima, s));
+    if (emCurso(p, r.inicio))
+        campos.emplace_back("em curso");
     if (p.sempreVisivel)
         campos.emplace_back("sempre visível");
     return linha(campos);

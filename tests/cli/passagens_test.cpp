@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -222,7 +223,7 @@ TEST(DownlinkCalcPassagens, ChavesDoJsonComPercurso)
     const QJsonObject primeira = raiz["passagens"].toArray().first().toObject();
     EXPECT_EQ(chaves(primeira),
               conjunto({"satelite", "catalogo", "designador", "aos", "tca", "los", "duracao", "sempreVisivel",
-                        "transmissor", "copia", "semCriterio", "naSombra", "iluminacao", "erro", "pontos"}));
+                        "emCurso", "transmissor", "copia", "semCriterio", "naSombra", "iluminacao", "erro", "pontos"}));
     EXPECT_EQ(chaves(primeira["tca"].toObject()),
               conjunto({"instante", "azimute", "elevacao", "distancia", "sinal", "relacaoSinalRuido", "doppler"}));
     // The main radio's: no transmitter of its own.
@@ -268,10 +269,82 @@ TEST(DownlinkCalcPassagens, ConjuntoAntigoAvisaSemFalhar)
         << saida.erro.toStdString();
 }
 
+Instante instanteDe(const QJsonValue &valor)
+{
+    return leInstante(valor.toString().toStdString());
+}
+
+double segundosEntre(const QJsonValue &a, const QJsonValue &b)
+{
+    return std::chrono::duration<double>(instanteDe(a) - instanteDe(b)).count();
+}
+
+// A pass under way at the start was listed from the start, for what was
+// left of it. It is the pass found from before it rose, "emCurso", copied
+// from the start on; the passes after the start are not under way.
+TEST(DownlinkCalcPassagens, PassagemEmCursoNoInicioEraCortada)
+{
+    const QJsonArray doInicio = objeto(executa(pedido({"--hours", "2"})))["passagens"].toArray();
+    QStringList antes = pedido({"--hours", "3"});
+    antes[6] = QStringLiteral("2024-04-09T11:00:00Z");
+    const QJsonArray deAntes = objeto(executa(antes))["passagens"].toArray();
+    ASSERT_GT(doInicio.size(), 1);
+    const QJsonObject emCurso = doInicio.first().toObject();
+    EXPECT_TRUE(emCurso["emCurso"].toBool());
+    EXPECT_LT(instanteDe(emCurso["aos"]["instante"]), leInstante(Inicio));
+    EXPECT_EQ(emCurso["copia"]["de"].toString(), QString::fromUtf8(Inicio));
+    const auto mesma = std::find_if(deAntes.begin(), deAntes.end(), [&](const QJsonValue &p) {
+        return p["satelite"] == emCurso["satelite"]
+            && std::fabs(segundosEntre(p["tca"]["instante"], emCurso["tca"]["instante"])) < 0.02;
+    });
+    ASSERT_NE(mesma, deAntes.end());
+    const QJsonObject inteira = (*mesma).toObject();
+    EXPECT_FALSE(inteira["emCurso"].toBool());
+    for (const char *momento : {"aos", "tca", "los"}) {
+        EXPECT_LT(std::fabs(segundosEntre(inteira[momento]["instante"], emCurso[momento]["instante"])), 0.02)
+            << momento;
+        EXPECT_NEAR(inteira[momento]["azimute"].toDouble(), emCurso[momento]["azimute"].toDouble(), 0.05) << momento;
+    }
+    EXPECT_NEAR(inteira["tca"]["elevacao"].toDouble(), emCurso["tca"]["elevacao"].toDouble(), 0.01);
+    for (qsizetype i = 1; i < doInicio.size(); ++i) {
+        EXPECT_FALSE(doInicio[i]["emCurso"].toBool()) << i;
+        EXPECT_GE(instanteDe(doInicio[i]["aos"]["instante"]), leInstante(Inicio)) << i;
+    }
+}
+
+// Sets 3265 days from their epoch gave passes to the second, with a warning
+// only: each is refused with its entry's error, as a set that does not
+// propagate (exit status 1), and no warning says its prediction loses
+// precision.
+TEST(DownlinkCalcPassagens, ConjuntoDe3265DiasDavaPassagensAoSegundo)
+{
+    QStringList argumentos = pedido({});
+    argumentos[6] = QStringLiteral("2033-03-18T12:00:00Z");
+    const Saida json = executa(argumentos);
+    EXPECT_EQ(json.status, 1);
+    EXPECT_FALSE(json.erro.contains(QStringLiteral("aviso"))) << json.erro.toStdString();
+    const QJsonArray lista = objeto(json)["passagens"].toArray();
+    EXPECT_EQ(lista.size(), 5);
+    const QString recusa = QStringLiteral(
+        "conjunto de 3266 dias: a mais de um ano (365 dias) da época o SGP4 não prevê passagens; use um conjunto "
+        "recente");
+    for (const QJsonValue &entrada : lista) {
+        EXPECT_EQ(entrada["erro"].toString(), recusa);
+        EXPECT_FALSE(entrada["catalogo"].isNull());
+    }
+    argumentos.removeLast(); // --json
+    const Saida texto = executa(argumentos);
+    EXPECT_EQ(texto.status, 1);
+    EXPECT_EQ(texto.saida.count(QStringLiteral("  erro: ") + recusa + QLatin1Char('\n')), 5)
+        << texto.saida.toStdString();
+}
+
 // The text report with its track, byte for byte as the command wrote it
 // before its track came from the agenda (the frequency to tune since from
-// the frequency as typed, to the Hz, and a line below each pass with its
-// downlink and sunlight): at the default step, from the kept samples, and
+// the frequency as typed, to the Hz, a line below each pass with its
+// downlink and sunlight, and the pass under way at the start listed whole,
+// from its AOS, "em curso", its copy from the start): at the default step,
+// from the kept samples, and
 // at another, propagated again. The local time is the time zone's, with
 // its offset.
 struct CasoDoPercurso {

@@ -68,8 +68,9 @@ public:
     // under the list; none hides it.
     void mostraRecusas(const QStringList &recusas);
 
-    // Marks each set with what the agenda found: its propagation error, an
-    // epoch too far from the start.
+    // Marks each set with what the agenda found: its error (an epoch over a
+    // year away, a propagation that failed), an epoch too far from the
+    // start.
     void mostraSituacao(const AgendaDePassagens &agenda);
 
     const QString &arquivo() const { return arquivo_; }

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
@@ -62,11 +64,11 @@ JanelaDasPassagens *janelaDasPassagens()
     return nullptr;
 }
 
-// Ctrl+N on the main window, its clock fixed at the start before the window
+// Ctrl+N on the main window, its clock fixed at `agora` before the window
 // is first made, and the window once it is active.
-JanelaDasPassagens *abreProximas(ProgramaDeTeste &s)
+JanelaDasPassagens *abreProximas(ProgramaDeTeste &s, Instante agora = instanteDe(Inicio))
 {
-    s.contexto().agora = [] { return instanteDe(Inicio); };
+    s.contexto().agora = [agora] { return agora; };
     QTest::keyClick(s.principal(), Qt::Key_N, Qt::ControlModifier);
     JanelaDasPassagens *janela = janelaDasPassagens();
     if (!janela || !esperaAtiva(janela))
@@ -82,9 +84,9 @@ void digitaLocator(JanelaDasPassagens *janela, const QString &locator)
 }
 
 // The window open over GG66rm with the fixture's sets.
-JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s)
+JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s, Instante agora = instanteDe(Inicio))
 {
-    JanelaDasPassagens *janela = abreProximas(s);
+    JanelaDasPassagens *janela = abreProximas(s, agora);
     digitaLocator(janela, Locator);
     janela->abreArquivo(Amadores);
     return janela;
@@ -151,14 +153,14 @@ QString duracao(double segundos)
     return tempo.toString(inteiros < 3600 ? QStringLiteral("mm:ss") : QStringLiteral("H:mm:ss"));
 }
 
-// downlink-calc --passes --json over GG66rm with the fixture's sets from the
-// fixed start, run in process with `extras` added.
-QJsonObject relatorioDoComando(const QStringList &extras = {})
+// downlink-calc --passes --json over GG66rm with the fixture's sets from
+// `inicio`, run in process with `extras` added.
+QJsonObject relatorioDoComando(const QStringList &extras = {}, const QString &inicio = Inicio)
 {
     const QStringList argumentos = QStringList{QStringLiteral("downlink-calc"), QStringLiteral("--passes"),
                                                QStringLiteral("--locator"),     Locator,
                                                QStringLiteral("--tle"),         Amadores,
-                                               QStringLiteral("--start"),       Inicio,
+                                               QStringLiteral("--start"),       inicio,
                                                QStringLiteral("--json")}
         + extras;
     const SaidaDasPassagens saida = passagensPedidas(leLinhaDeComando(argumentos).opcoes, ',', false);
@@ -301,6 +303,8 @@ private slots:
 
     void listaIgualAoComando_data();
     void listaIgualAoComando();
+    void passagemEmCursoAoAbrirEComF5EraCortada();
+    void conjuntoDe3265DiasDavaPassagensAoSegundo();
     void contagemSoComAJanelaExposta_data();
     void contagemSoComAJanelaExposta();
     void calendarioUmEventoPorPassagemCopiavel();
@@ -361,6 +365,75 @@ void TestaPassagens::listaIgualAoComando()
     QVERIFY(esperadas.size() > 10);
     QCOMPARE(linhasDaJanela(janela), esperadas);
     QVERIFY(s.erros.isEmpty());
+}
+
+// A pass under way at opening, or at F5, was listed from then: its AOS the
+// start, its azimuth the one then, its highest point the rest's. It is
+// listed whole, as the command lists it from the same start, marked "em
+// curso" and selected, its copy from the start.
+void TestaPassagens::passagemEmCursoAoAbrirEComF5EraCortada()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    for (const QString &inicio : {Inicio, QStringLiteral("2024-04-09T15:58:00Z")}) {
+        const Instante agora = instanteDe(inicio);
+        s.contexto().agora = [agora] { return agora; };
+        QTest::keyClick(janela, Qt::Key_F5);
+        const QJsonObject relatorio = relatorioDoComando({}, inicio);
+        QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorio));
+        const QJsonObject primeira = relatorio[QStringLiteral("passagens")].toArray().first().toObject();
+        QVERIFY(primeira[QStringLiteral("emCurso")].toBool());
+        const ListaDePassagens &lista = modeloDaLista(janela);
+        QCOMPARE(lista.emCurso(), 0);
+        QCOMPARE(lista.index(0, ListaDePassagens::Situacao).data().toString(), QStringLiteral("em curso"));
+        const Passagem &passagem = lista.geometria(0).passagem;
+        QVERIFY(passagem.aos.instante < agora);
+        QCOMPARE(QString::fromStdString(escreveInstante(passagem.aos.instante)),
+                 primeira[QStringLiteral("aos")][QStringLiteral("instante")].toString());
+        QCOMPARE(passagem.tca.elevacao, primeira[QStringLiteral("tca")][QStringLiteral("elevacao")].toDouble());
+        QCOMPARE(lista.passagem(0).copia.intervalo->de.instante, agora);
+        QCOMPARE(qobject_cast<const QSortFilterProxyModel *>(tabela(janela)->model())
+                     ->mapToSource(tabela(janela)->currentIndex())
+                     .row(),
+                 0);
+    }
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Sets 3265 days from their epoch gave passes to the second, with only a
+// mark in the satellites' list. Past a year each is refused there with
+// why, and none of its passes is listed; past the validity, each row of its
+// passes carries a mark by the satellite and the set's age in its hint.
+void TestaPassagens::conjuntoDe3265DiasDavaPassagensAoSegundo()
+{
+    const Instante epoca = instanteDe(Inicio);
+    const auto dias = [](int n) { return std::chrono::hours(24 * n); };
+    {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComAmadores(s, epoca + dias(3265));
+        QCOMPARE(linhasMostradas(janela).size(), 0);
+        const QStringList satelites = satelitesMostrados(janela);
+        QCOMPARE(satelites.size(), 5);
+        for (const QString &entrada : satelites)
+            QVERIFY2(entrada.endsWith(QStringLiteral(" — conjunto de 3266 dias: a mais de um ano (365 dias) da época "
+                                                     "o SGP4 não prevê passagens; use um conjunto recente [x]")),
+                     qPrintable(entrada));
+        QVERIFY(s.erros.isEmpty());
+    }
+    const QRegularExpression idade(QStringLiteral("^conjunto de 4[01] dias: a previsão perde precisão$"));
+    for (const auto &[agora, antigo] : {std::pair(epoca, false), std::pair(epoca + dias(40), true)}) {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComAmadores(s, agora);
+        const ListaDePassagens &lista = modeloDaLista(janela);
+        QVERIFY(lista.rowCount() > 5);
+        for (int l = 0; l < lista.rowCount(); ++l) {
+            const QModelIndex satelite = lista.index(l, ListaDePassagens::Satelite);
+            QCOMPARE(satelite.data(Qt::DecorationRole).value<QIcon>().isNull(), !antigo);
+            const QString dica = satelite.data(Qt::ToolTipRole).toString();
+            QVERIFY2(antigo ? idade.match(dica).hasMatch() : dica.isEmpty(), qPrintable(dica));
+        }
+        QVERIFY(s.erros.isEmpty());
+    }
 }
 
 void TestaPassagens::contagemSoComAJanelaExposta_data()
