@@ -371,6 +371,8 @@ void JanelaDasPassagens::mostraContagem()
     else if (elementos_->conjuntos().empty())
         texto = QStringLiteral(
             "Abra um arquivo de elementos (Ctrl+O), cole um conjunto (Ctrl+T) ou atualize os elementos (Alt+U).");
+    else if (elementos_->nenhumMarcado())
+        texto = QStringLiteral("Nenhum satélite marcado: marque os que quer acompanhar.");
     else if (const int proxima = lista_->proxima(); proxima >= 0)
         texto =
             QStringLiteral("próxima: %1 em %2")
