@@ -19,6 +19,7 @@
 #include "ui/passagens/lista_passagens.h"
 #include "ui/passagens/modo_das_passagens.h"
 #include "ui/passagens/passagem_escolhida.h"
+#include "ui/passagens/procura_de_satelites.h"
 #include "ui/passagens/radios_das_passagens.h"
 #include "ui/passagens/receptor_das_passagens.h"
 #include "ui/principal/dialogo_tle.h"
@@ -98,6 +99,8 @@ void JanelaDasPassagens::montaPartes()
     fontes_ = std::make_unique<FontesDeElementos>(contexto_);
     elementos_ = std::make_unique<ElementosDasPassagens>(*ui->satelites, *ui->idadeElementos, *ui->mensagemElementos,
                                                          fontes_->leDoCache(), contexto_);
+    procura_ = std::make_unique<ProcuraDeSatelites>(
+        ProcuraDeSatelites::Campos{*ui->procura, *ui->todos, *ui->nenhum, *ui->satelites}, *elementos_);
     montaAtualizacao();
     modo_ = std::make_unique<ModoDasPassagens>(ModoDasPassagens::Campos{*ui->modo, *ui->cn0, *ui->horas}, contexto_);
     radios_ = std::make_unique<RadiosDasPassagens>(RadiosDasPassagens::Campos{*ui->eirpPresumida, *ui->escutaLinear},
@@ -169,6 +172,7 @@ void JanelaDasPassagens::nomeiaParaLeitoresDeTela()
     }
     // A list takes no description from its hint by itself.
     descrevePelaLegenda(*ui->satelites, ui->satelites->toolTip());
+    nomeiaPelaLegenda(*ui->procura, QStringLiteral("Procurar satélites"));
     nomeiaPelaLegenda(*ui->passos, QStringLiteral("Tabela de passos"));
     descrevePelaLegenda(*ui->contagem, QStringLiteral("Próxima passagem"));
 }
@@ -214,6 +218,8 @@ void JanelaDasPassagens::criaAtalhos()
     };
     for (const auto &[tecla, acao] : atalhos)
         connect(new QShortcut(tecla, this), &QShortcut::activated, this, relatando(this, acao));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, procura_.get(),
+            &ProcuraDeSatelites::foca);
 }
 
 void JanelaDasPassagens::showEvent(QShowEvent *evento)

@@ -24,6 +24,7 @@ class FontesDeElementos;
 class ListaDePassagens;
 class ModoDasPassagens;
 class PassagemEscolhida;
+class ProcuraDeSatelites;
 class RadiosDasPassagens;
 class QSortFilterProxyModel;
 class QTimer;
@@ -37,7 +38,8 @@ class JanelaDasPassagens;
 
 // " Próximas passagens": the passes of the next hours over the station, for
 // the satellites of the element sets included (opened, pasted, or fetched
-// from the sources, at the first showing too when they are a day old), each with the stretch the
+// from the sources, at the first showing too when they are a day old, and
+// ticked in their list, which a search narrows), each with the stretch the
 // station copies in the chosen mode with the main window's link and the
 // shared receiver; the selected pass as a time plot, a sky plot and a step
 // table. Where the satellites are is worked out again only when the sets,
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<EstacaoDasPassagens> estacao_;
     std::unique_ptr<FontesDeElementos> fontes_;
     std::unique_ptr<ElementosDasPassagens> elementos_;
+    std::unique_ptr<ProcuraDeSatelites> procura_;
     std::unique_ptr<AtualizacaoDosElementos> atualizacao_;
     std::unique_ptr<ModoDasPassagens> modo_;
     std::unique_ptr<RadiosDasPassagens> radios_;
