@@ -21,6 +21,7 @@ class ElementosDasPassagens;
 class EstacaoDasPassagens;
 class ExportacaoDasPassagens;
 class FontesDeElementos;
+class InicioDaLista;
 class ListaDePassagens;
 class ModoDasPassagens;
 class PassagemEscolhida;
@@ -39,7 +40,8 @@ class JanelaDasPassagens;
 // " Próximas passagens": the passes of the next hours over the station, for
 // the satellites of the element sets included (opened, pasted, or fetched
 // from the sources, at the first showing too when they are a day old, and
-// ticked in their list, which a search narrows), each with the stretch the
+// ticked in their list, which a search narrows), from now or from a start
+// chosen, each with the stretch the
 // station copies in the chosen mode with the main window's link and the
 // shared receiver; the selected pass as a time plot, a sky plot and a step
 // table. Where the satellites are is worked out again only when the sets,
@@ -81,6 +83,7 @@ private:
     void criaAtalhos();
 
     void recalculaGeometria();
+    bool inicioEnvelheceu() const;
     void reavalia();
     void julga();
     void mostraLista();
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<ProcuraDeSatelites> procura_;
     std::unique_ptr<AtualizacaoDosElementos> atualizacao_;
     std::unique_ptr<ModoDasPassagens> modo_;
+    std::unique_ptr<InicioDaLista> inicio_;
     std::unique_ptr<RadiosDasPassagens> radios_;
     std::unique_ptr<ReceptorDasPassagens> receptorNaJanela_;
     std::unique_ptr<PassagemEscolhida> escolhida_;
