@@ -41,9 +41,8 @@ class JanelaDasPassagens;
 // the satellites of the element sets included (opened, pasted, or fetched
 // from the sources, at the first showing too when they are a day old, and
 // ticked in their list, which a search narrows), from now or from a start
-// chosen, each with the stretch the
-// station copies in the chosen mode with the main window's link and the
-// shared receiver; the selected pass as a time plot, a sky plot and a step
+// chosen, each with the stretch the station copies in the chosen mode with
+// the main window's link and the shared receiver; the selected pass as a time plot, a sky plot and a step
 // table. Where the satellites are is worked out again only when the sets,
 // the station, the start or the span change; a change of the link or the
 // receiver only judges the passes again.
