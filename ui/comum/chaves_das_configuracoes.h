@@ -33,6 +33,7 @@ constexpr QLatin1StringView ArquivoDeElementos("passagens/arquivo"); // the path
 constexpr QLatin1StringView ConjuntoColado("passagens/colado");      // the pasted set's lines
 constexpr QLatin1StringView SatelitesExcluidos(
     "passagens/excluidos"); // the catalogue numbers of the satellites left out (names, from older runs)
+constexpr QLatin1StringView SatelitesMarcados("passagens/marcados"); // the catalogue numbers of those ticked
 constexpr QLatin1StringView FontesDeElementos("passagens/fontes"); // the URLs fetched, in order; CelesTrak's without it
 constexpr QLatin1StringView AtualizarAoAbrir("passagens/atualizarAoAbrir"); // fetched at opening when a day old
 

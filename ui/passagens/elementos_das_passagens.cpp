@@ -63,7 +63,7 @@ std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
     return dados.toStdString();
 }
 
-QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nome, bool excluido)
+QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nome, bool marcado)
 {
     auto *item = new QListWidgetItem(nome);
     if (!conjunto.orbita) {
@@ -71,7 +71,7 @@ QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nom
         return item;
     }
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(excluido ? Qt::Unchecked : Qt::Checked);
+    item->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
     return item;
 }
 
@@ -80,16 +80,11 @@ QString nomeDe(const ConjuntoLido &conjunto)
     return QString::fromStdString(nomeDoConjunto(conjunto));
 }
 
-// A satellite left out is kept by its catalogue number, which its next set
-// keeps under another name; kept names (of older runs) still match.
-QString chaveDeExclusao(const ConjuntoLido &conjunto)
+// A satellite's box is kept by its catalogue number, which its next set
+// keeps under another name.
+QString chaveDaMarca(const ConjuntoLido &conjunto)
 {
-    return conjunto.orbita ? QString::number(conjunto.orbita->catalogo) : nomeDe(conjunto);
-}
-
-bool excluido(const QSet<QString> &excluidos, const ConjuntoLido &conjunto)
-{
-    return excluidos.contains(chaveDeExclusao(conjunto)) || excluidos.contains(nomeDe(conjunto));
+    return QString::number(conjunto.orbita->catalogo);
 }
 
 // Where a radio amateur looks a satellite up: "catálogo 25544, 1998-067A".
@@ -206,8 +201,12 @@ void ElementosDasPassagens::leGuardados()
     QSettings configuracoes;
     if (!contexto_.avisosDasConfiguracoes.legiveis(configuracoes))
         return;
-    const QStringList excluidos = configuracoes.value(Chaves::SatelitesExcluidos).toStringList();
-    excluidos_ = QSet<QString>(excluidos.begin(), excluidos.end());
+    for (const QString &chave : configuracoes.value(Chaves::SatelitesExcluidos).toStringList())
+        marcas_.insert(chave, false);
+    for (const QString &chave : configuracoes.value(Chaves::SatelitesMarcados).toStringList())
+        marcas_.insert(chave, true);
+    todosPorPadrao_ =
+        configuracoes.contains(Chaves::SatelitesExcluidos) && !configuracoes.contains(Chaves::SatelitesMarcados);
     colados_ = leConjuntos(configuracoes.value(Chaves::ConjuntoColado).toString().toStdString());
     for (const QLatin1StringView chave : {Chaves::ArquivoDeElementos, Chaves::ArquivoDeTransmissores})
         if (const QString arquivo = configuracoes.value(chave).toString(); !arquivo.isEmpty())
@@ -342,11 +341,14 @@ void ElementosDasPassagens::preencheLista()
     const QSignalBlocker semAvisar(lista_);
     lista_.clear();
     incluidos_.clear();
+    const auto queSeLeem =
+        std::count_if(conjuntos_.begin(), conjuntos_.end(), [](const ConjuntoLido &c) { return c.orbita.has_value(); });
+    const bool porPadrao = todosPorPadrao_ || queSeLeem <= ListaCurta;
     for (const ConjuntoLido &conjunto : conjuntos_) {
-        const bool deFora = excluido(excluidos_, conjunto);
-        QListWidgetItem *item = itemDoConjunto(conjunto, nomeDe(conjunto), deFora);
+        const bool marcado = conjunto.orbita && marcadoAoMostrar(conjunto, porPadrao);
+        QListWidgetItem *item = itemDoConjunto(conjunto, nomeDe(conjunto), marcado);
         lista_.addItem(item);
-        incluidos_.push_back(conjunto.orbita && !deFora);
+        incluidos_.push_back(marcado);
         marca(*item, conjunto, QString::fromStdString(conjunto.erro.value_or(std::string())));
     }
 }
@@ -367,21 +369,77 @@ void ElementosDasPassagens::mostraSituacao(const AgendaDePassagens &agenda)
     }
 }
 
-// Satellites left out of another file stay left out.
+// A satellite met for the first time keeps the box it is first shown with
+// for the rest of the run: a list that grows longer does not untick it.
+bool ElementosDasPassagens::marcadoAoMostrar(const ConjuntoLido &conjunto, bool porPadrao)
+{
+    for (const QString &chave : {chaveDaMarca(conjunto), nomeDe(conjunto)}) {
+        if (const auto marca = marcas_.constFind(chave); marca != marcas_.cend())
+            return marca.value();
+    }
+    marcas_.insert(chaveDaMarca(conjunto), porPadrao);
+    return porPadrao;
+}
+
+bool ElementosDasPassagens::nenhumMarcado() const
+{
+    return std::any_of(conjuntos_.begin(), conjuntos_.end(), [](const ConjuntoLido &c) { return c.orbita.has_value(); })
+        && std::none_of(incluidos_.begin(), incluidos_.end(), [](bool incluido) { return incluido; });
+}
+
 void ElementosDasPassagens::marcaMudou(QListWidgetItem *item)
 {
     const auto linha = static_cast<std::size_t>(lista_.row(item));
+    const bool marcado = item->checkState() == Qt::Checked;
+    if (incluidos_[linha] == marcado)
+        return;
+    anotaMarca(linha, marcado);
+    guardaMarcas();
+}
+
+void ElementosDasPassagens::defineMarcados(const std::vector<int> &linhas, bool marcados)
+{
+    bool mudou = false;
+    {
+        const QSignalBlocker semAvisar(lista_);
+        for (const int linha : linhas) {
+            const auto indice = static_cast<std::size_t>(linha);
+            if (!conjuntos_[indice].orbita || incluidos_[indice] == marcados)
+                continue;
+            lista_.item(linha)->setCheckState(marcados ? Qt::Checked : Qt::Unchecked);
+            anotaMarca(indice, marcados);
+            mudou = true;
+        }
+    }
+    if (mudou)
+        guardaMarcas();
+}
+
+// A name an older run kept becomes the number.
+void ElementosDasPassagens::anotaMarca(std::size_t linha, bool marcado)
+{
     const ConjuntoLido &conjunto = conjuntos_[linha];
-    incluidos_[linha] = item->checkState() == Qt::Checked;
-    excluidos_.remove(nomeDe(conjunto));
-    if (incluidos_[linha])
-        excluidos_.remove(chaveDeExclusao(conjunto));
-    else
-        excluidos_.insert(chaveDeExclusao(conjunto));
-    QStringList excluidos(excluidos_.begin(), excluidos_.end());
+    incluidos_[linha] = marcado;
+    marcas_.remove(nomeDe(conjunto));
+    marcas_.insert(chaveDaMarca(conjunto), marcado);
+}
+
+// Every box met is kept, those the user left as first shown too: the next
+// run, whatever its list's length, shows them as the user saw them; and
+// satellites left out of another file stay left out.
+void ElementosDasPassagens::guardaMarcas()
+{
+    QStringList marcados;
+    QStringList excluidos;
+    for (auto marca = marcas_.cbegin(); marca != marcas_.cend(); ++marca)
+        (marca.value() ? marcados : excluidos) << marca.key();
+    marcados.sort();
     excluidos.sort();
-    contexto_.avisosDasConfiguracoes.grava(
-        [&](QSettings &configuracoes) { configuracoes.setValue(Chaves::SatelitesExcluidos, excluidos); });
+    todosPorPadrao_ = false;
+    contexto_.avisosDasConfiguracoes.grava([&](QSettings &configuracoes) {
+        configuracoes.setValue(Chaves::SatelitesExcluidos, excluidos);
+        configuracoes.setValue(Chaves::SatelitesMarcados, marcados);
+    });
     emit inclusaoMudou();
 }
 

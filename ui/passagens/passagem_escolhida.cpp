@@ -21,13 +21,13 @@ PassagemEscolhida::PassagemEscolhida(const Campos &campos, ContextoDoEnlace &con
 }
 
 void PassagemEscolhida::mostra(int linha, std::vector<PontoDoOrcamento> percurso,
-                               const std::optional<IntervaloDeCopia> &copia, long double ruido)
+                               const std::optional<IntervaloDeCopia> &copia, long double ruido, Instante agora)
 {
     linha_ = linha;
     percurso_ = std::move(percurso);
     campos_.graficoTempo.mostra(percurso_, copia, ruido);
     campos_.ceu.mostra(percurso_, copia);
-    defineAgora(contexto_.agora());
+    defineAgora(agora);
     mostraPassos();
 }
 

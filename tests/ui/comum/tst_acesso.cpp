@@ -214,6 +214,15 @@ void TestaAcesso::nomesDosControles_data()
                                << "satelites"
                                << "Satélites"
                                << "Marque os satélites a incluir na lista";
+    QTest::newRow("procura de satélites")
+        << "passagens"
+        << "procura"
+        << "Procurar satélites"
+        << "Mostra só os satélites cujo nome ou número de catálogo tem o texto (Ctrl+F; Esc limpa)";
+    QTest::newRow("início da lista") << "passagens"
+                                     << "inicio"
+                                     << "Início"
+                                     << "Data e hora local em que a lista começa";
     QTest::newRow("C/N0") << "passagens"
                           << "cn0"
                           << "C/N0, dB-Hz"

@@ -1,8 +1,8 @@
 // The passes window on a fresh program per case, its clock fixed at the
 // sets' epoch: its list against the command's report for the same inputs,
 // the countdown's timer, the calendar and image export, bad element files
-// and locators, what it remembers, what it follows, and a field left
-// mid-edit as it goes.
+// and locators, the satellites' search and boxes, a start chosen, what it
+// remembers, what it follows, and a field left mid-edit as it goes.
 #include "cli/opcoes_passagens.h"
 #include "cli/pedido.h"
 #include "tests/rede/fifo_de_teste.h"
@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -154,7 +155,7 @@ QString duracao(double segundos)
 }
 
 // downlink-calc --passes --json over GG66rm with the fixture's sets from
-// `inicio`, run in process with `extras` added.
+// `inicio`, the fixed start unless given, run in process with `extras` added.
 QJsonObject relatorioDoComando(const QStringList &extras = {}, const QString &inicio = Inicio)
 {
     const QStringList argumentos = QStringList{QStringLiteral("downlink-calc"), QStringLiteral("--passes"),
@@ -285,6 +286,77 @@ QByteArray comOutroCatalogo(QByteArray linha, const QByteArray &numero)
     return linha;
 }
 
+// `quantos` sets of the fixture's orbits in turn, under the catalogue
+// numbers from 91000 on, named "CUBO-00" on, save those `nomes` gives.
+QByteArray conjuntosNumerados(int quantos, const QMap<int, QString> &nomes = {})
+{
+    const QList<QByteArray> linhas = conteudo(Amadores).trimmed().split('\n');
+    QByteArray arquivo;
+    for (int i = 0; i < quantos; ++i) {
+        const qsizetype nome = (i % 5) * 3;
+        const QByteArray numero = QByteArray::number(91000 + i);
+        arquivo += nomes.value(i, QStringLiteral("CUBO-%1").arg(i, 2, 10, QLatin1Char('0'))).toUtf8() + '\n'
+            + comOutroCatalogo(linhas[nome + 1], numero) + '\n' + comOutroCatalogo(linhas[nome + 2], numero) + '\n';
+    }
+    return arquivo;
+}
+
+// The names of the satellites the list shows.
+QStringList satelitesVisiveis(const JanelaDasPassagens *janela)
+{
+    const auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
+    QStringList nomes;
+    for (int i = 0; i < lista->count(); ++i) {
+        if (!lista->isRowHidden(i))
+            nomes << lista->item(i)->text();
+    }
+    return nomes;
+}
+
+// The names of the satellites ticked, shown or not.
+QStringList satelitesMarcados(const JanelaDasPassagens *janela)
+{
+    const auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
+    QStringList nomes;
+    for (int i = 0; i < lista->count(); ++i) {
+        if (lista->item(i)->checkState() == Qt::Checked)
+            nomes << lista->item(i)->text();
+    }
+    return nomes;
+}
+
+// The satellites of the pass list, once each.
+QStringList satelitesDaLista(const JanelaDasPassagens *janela)
+{
+    QStringList nomes;
+    for (const QStringList &celulas : linhasMostradas(janela))
+        nomes << celulas[ListaDePassagens::Satelite];
+    nomes.removeDuplicates();
+    nomes.sort();
+    return nomes;
+}
+
+// The window open over GG66rm with a file of `quantos` numbered sets.
+JanelaDasPassagens *abreComNumerados(ProgramaDeTeste &s, const QTemporaryDir &pasta, int quantos,
+                                     const QMap<int, QString> &nomes = {})
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("numerados.tle"));
+    grava(arquivo, conjuntosNumerados(quantos, nomes));
+    JanelaDasPassagens *janela = abreProximas(s);
+    digitaLocator(janela, Locator);
+    janela->abreArquivo(arquivo);
+    return janela;
+}
+
+// Types `texto` over the start field's, as "dd/MM/yyyy HH:mm", and Enter.
+void escolheInicio(QDateTimeEdit *inicio, const QString &texto)
+{
+    inicio->setFocus();
+    inicio->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(inicio, QString(texto).remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char(':')));
+    QTest::keyClick(inicio, Qt::Key_Return);
+}
+
 enum class Escondida { PorEsc, Minimizada };
 
 enum class ArquivoRuim { Ausente, Pasta, Fifo, Binario, Grande, SemConjuntos, SoTexto, Pagina };
@@ -307,6 +379,8 @@ private slots:
     void conjuntoDe3265DiasDavaPassagensAoSegundo();
     void contagemSoComAJanelaExposta_data();
     void contagemSoComAJanelaExposta();
+    void inicioEscolhidoComoOStartDoComando();
+    void agoraVoltaASeguirORelogio();
     void calendarioUmEventoPorPassagemCopiavel();
     void calendarioDeSatelitesDeMesmoNomeComControles();
     void calendarioSemPassagemCopiavelRecusado_data();
@@ -318,6 +392,15 @@ private slots:
     void estacaoEArquivoLembrados();
     void sateliteDesmarcadoSaiSemRecalcular();
     void sateliteDeForaPeloNumeroDeCatalogo();
+    void listaLongaDaPrimeiraVezSemNenhumMarcado_data();
+    void listaLongaDaPrimeiraVezSemNenhumMarcado();
+    void marcadosDeUmaListaLongaLembrados();
+    void listaQueCresceGuardaAsMarcasMostradas();
+    void procuraPorNomeOuCatalogoSemCaixaNemAcento_data();
+    void procuraPorNomeOuCatalogoSemCaixaNemAcento();
+    void todosENenhumSoNosSatelitesMostrados();
+    void ctrlFProcuraEEscLimpaAntesDeFechar();
+    void procuraEInicioNaOrdemDoTab();
     void teclaNaPrincipalReavaliaAsPassagens();
     void cadaSateliteJulgadoPeloSeuRadio();
     void radioDoSateliteEBandasLembrados();
@@ -487,6 +570,82 @@ void TestaPassagens::contagemSoComAJanelaExposta()
     janela->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(janela));
     QTRY_VERIFY(relogio->isActive());
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A start typed in the field (local time) lists the command's passes for
+// that --start; the countdown and the marks are as of it, and the clock
+// moving on, for longer than a start that follows it lasts, leaves them.
+void TestaPassagens::inicioEscolhidoComoOStartDoComando()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    auto *inicio = controle<QDateTimeEdit>(janela, QStringLiteral("inicio"));
+    QCOMPARE(inicio->text(), QStringLiteral("09/04/2024 09:00"));
+    escolheInicio(inicio, QStringLiteral("09/04/2024 18:30"));
+    const Instante escolhido = instanteDe(QStringLiteral("2024-04-09T21:30:00Z"));
+    QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorioDoComando({}, QStringLiteral("2024-04-09T21:30:00Z"))));
+
+    const ListaDePassagens &lista = modeloDaLista(janela);
+    QVERIFY(lista.proxima() >= 0);
+    const Instante aos = lista.geometria(lista.proxima()).passagem.aos.instante;
+    QVERIFY(aos > escolhido);
+    // The next is the first to rise after the start chosen.
+    for (int linha = 0; linha < lista.rowCount(); ++linha) {
+        const Instante aosDaLinha = lista.geometria(linha).passagem.aos.instante;
+        QVERIFY(aosDaLinha <= escolhido || aosDaLinha >= aos);
+    }
+    const QString contagem =
+        QStringLiteral("próxima: %1 em %2")
+            .arg(lista.nomeDoSatelite(lista.proxima()),
+                 QTime(0, 0)
+                     .addSecs(
+                         static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(aos - escolhido).count()))
+                     .toString(QStringLiteral("HH:mm:ss")));
+    QCOMPARE(texto(janela, QStringLiteral("contagem")), contagem);
+
+    const QList<QStringList> escolhidas = linhasMostradas(janela);
+    const Instante depois = instanteDe(Inicio) + std::chrono::hours(1);
+    s.contexto().agora = [depois] { return depois; };
+    dispara(janela->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly));
+    QCOMPARE(texto(janela, QStringLiteral("contagem")), contagem);
+    QCOMPARE(linhasMostradas(janela), escolhidas);
+    QCOMPARE(inicio->text(), QStringLiteral("09/04/2024 18:30"));
+
+    // A start inside a pass: that pass is the one under way.
+    const Passagem &passagem = lista.geometria(lista.proxima()).passagem;
+    const Instante minutoDentro(
+        std::chrono::ceil<std::chrono::minutes>(passagem.aos.instante + std::chrono::seconds(30)));
+    const QDateTime dentro = QDateTime::fromMSecsSinceEpoch(minutoDentro.time_since_epoch().count());
+    QVERIFY(minutoDentro < passagem.los.instante);
+    const QString nome = lista.nomeDoSatelite(lista.proxima());
+    escolheInicio(inicio, dentro.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    QVERIFY(lista.emCurso() >= 0);
+    QCOMPARE(lista.nomeDoSatelite(lista.emCurso()), nome);
+    QCOMPARE(lista.index(lista.emCurso(), ListaDePassagens::Situacao).data().toString(), QStringLiteral("em curso"));
+    QVERIFY(s.erros.isEmpty());
+}
+
+// "Agora" lists from the clock again and follows it: the field shows the
+// clock's minute, and the countdown moves at each tick.
+void TestaPassagens::agoraVoltaASeguirORelogio()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const QList<QStringList> doRelogio = linhasDaJanela(janela);
+    auto *inicio = controle<QDateTimeEdit>(janela, QStringLiteral("inicio"));
+    escolheInicio(inicio, QStringLiteral("10/04/2024 06:00"));
+    QVERIFY(linhasDaJanela(janela) != doRelogio);
+
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("agora")), Qt::LeftButton);
+    QCOMPARE(inicio->text(), QStringLiteral("09/04/2024 09:00"));
+    QCOMPARE(linhasDaJanela(janela), doRelogio);
+    const QString contagem = texto(janela, QStringLiteral("contagem"));
+    const Instante depois = instanteDe(Inicio) + std::chrono::seconds(61);
+    s.contexto().agora = [depois] { return depois; };
+    dispara(janela->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly));
+    QVERIFY(texto(janela, QStringLiteral("contagem")) != contagem);
+    QCOMPARE(inicio->text(), QStringLiteral("09/04/2024 09:01"));
     QVERIFY(s.erros.isEmpty());
 }
 
@@ -806,6 +965,204 @@ void TestaPassagens::sateliteDeForaPeloNumeroDeCatalogo()
 
     janela->abreArquivo(renomeado);
     QCOMPARE(entradaDoSatelite(janela, QStringLiteral("SSO-CUBE-1 NOVO"))->checkState(), Qt::Unchecked);
+    QVERIFY(s.erros.isEmpty());
+}
+
+void TestaPassagens::listaLongaDaPrimeiraVezSemNenhumMarcado_data()
+{
+    QTest::addColumn<int>("conjuntos");
+    QTest::addColumn<QStringList>("deForaAntes");
+    QTest::addColumn<int>("marcados");
+    QTest::newRow("20 sets, all ticked") << 20 << QStringList() << 20;
+    QTest::newRow("21 sets, none ticked") << 21 << QStringList() << 0;
+    QTest::newRow("21 sets, an older run left one out") << 21 << QStringList{QStringLiteral("91003")} << 20;
+}
+
+// A first file of more than 20 sets starts with no satellite ticked, and the
+// line above the list says so; settings of older runs, which kept only the
+// satellites left out, keep the others ticked.
+void TestaPassagens::listaLongaDaPrimeiraVezSemNenhumMarcado()
+{
+    QFETCH(int, conjuntos);
+    QFETCH(QStringList, deForaAntes);
+    QFETCH(int, marcados);
+    if (!deForaAntes.isEmpty())
+        QSettings().setValue(QStringLiteral("passagens/excluidos"), deForaAntes);
+    ProgramaDeTeste s;
+    const QTemporaryDir pasta;
+    JanelaDasPassagens *janela = abreComNumerados(s, pasta, conjuntos);
+    QCOMPARE(satelitesMarcados(janela).size(), marcados);
+    QCOMPARE(linhasMostradas(janela).isEmpty(), marcados == 0);
+    if (marcados == 0)
+        QCOMPARE(texto(janela, QStringLiteral("contagem")),
+                 QStringLiteral("Nenhum satélite marcado: marque os que quer acompanhar."));
+    else
+        QVERIFY2(texto(janela, QStringLiteral("contagem")).startsWith(QStringLiteral("próxima: ")),
+                 qPrintable(texto(janela, QStringLiteral("contagem"))));
+    QVERIFY(s.erros.isEmpty());
+}
+
+// The satellites ticked in a long list are kept by catalogue number: the
+// next run shows them ticked, and only them, with their passes.
+void TestaPassagens::marcadosDeUmaListaLongaLembrados()
+{
+    const QTemporaryDir pasta;
+    const QStringList escolhidos{QStringLiteral("CUBO-03"), QStringLiteral("CUBO-07")};
+    {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComNumerados(s, pasta, 30);
+        for (const QString &nome : escolhidos)
+            entradaDoSatelite(janela, nome)->setCheckState(Qt::Checked);
+        QCOMPARE(satelitesDaLista(janela), escolhidos);
+        QCOMPARE(QSettings().value(QStringLiteral("passagens/marcados")).toStringList(),
+                 (QStringList{QStringLiteral("91003"), QStringLiteral("91007")}));
+        QVERIFY(s.erros.isEmpty());
+    }
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    QCOMPARE(satelitesMarcados(janela), escolhidos);
+    QCOMPARE(satelitesDaLista(janela), escolhidos);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A short file's satellites, ticked, stay ticked when a longer file that
+// also holds them comes in its place; its new satellites come unticked.
+void TestaPassagens::listaQueCresceGuardaAsMarcasMostradas()
+{
+    const QTemporaryDir pasta;
+    const QString longo = pasta.filePath(QStringLiteral("longo.tle"));
+    grava(longo, conteudo(Amadores) + conjuntosNumerados(20));
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const QStringList curtos = satelitesMarcados(janela);
+    QCOMPARE(curtos.size(), 5);
+    janela->abreArquivo(longo);
+    QCOMPARE(controle<QListWidget>(janela, QStringLiteral("satelites"))->count(), 25);
+    QCOMPARE(satelitesMarcados(janela), curtos);
+    QVERIFY(s.erros.isEmpty());
+}
+
+void TestaPassagens::procuraPorNomeOuCatalogoSemCaixaNemAcento_data()
+{
+    QTest::addColumn<QString>("procurado");
+    QTest::addColumn<QStringList>("mostrados");
+    QStringList cubos1;
+    for (int i = 10; i < 20; ++i)
+        cubos1 << QStringLiteral("CUBO-%1").arg(i);
+    QTest::newRow("part of a name, lower case") << "cubo-1" << cubos1;
+    QTest::newRow("no accent typed, the name's has") << "sao" << QStringList{QStringLiteral("SÃO-CARLOS-1")};
+    QTest::newRow("accents typed, the name has none") << "Estação" << QStringList{QStringLiteral("ESTACAO-NOVA")};
+    QTest::newRow("part of a catalogue number") << "9101" << cubos1;
+    QTest::newRow("a whole catalogue number, spaces around") << " 91024 " << QStringList{QStringLiteral("CUBO-24")};
+    QTest::newRow("nothing that matches") << "xyz" << QStringList();
+}
+
+// The list shows, as one types, the satellites whose name or catalogue
+// number holds the text, case and accents aside; the boxes stay as they were.
+void TestaPassagens::procuraPorNomeOuCatalogoSemCaixaNemAcento()
+{
+    QFETCH(QString, procurado);
+    QFETCH(QStringList, mostrados);
+    ProgramaDeTeste s;
+    const QTemporaryDir pasta;
+    JanelaDasPassagens *janela =
+        abreComNumerados(s, pasta, 25, {{0, QStringLiteral("SÃO-CARLOS-1")}, {1, QStringLiteral("ESTACAO-NOVA")}});
+    const QStringList todos = satelitesVisiveis(janela);
+    QCOMPARE(todos.size(), 25);
+    auto *procura = controle<QLineEdit>(janela, QStringLiteral("procura"));
+    QCOMPARE(procura->placeholderText(), QStringLiteral("Procurar…"));
+    procura->setFocus();
+    // Key by key; QTest::keyClicks takes only ASCII.
+    for (const QChar letra : procurado)
+        QTest::sendKeyEvent(QTest::Click, procura, Qt::Key_unknown, QString(letra), Qt::NoModifier);
+    QCOMPARE(satelitesVisiveis(janela), mostrados);
+    QVERIFY(satelitesMarcados(janela).isEmpty());
+    digita(procura, QString());
+    QCOMPARE(satelitesVisiveis(janela), todos);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// "Todos" and "Nenhum" tick and untick only the satellites the search
+// shows, and the choice is kept; the passes follow.
+void TestaPassagens::todosENenhumSoNosSatelitesMostrados()
+{
+    ProgramaDeTeste s;
+    const QTemporaryDir pasta;
+    JanelaDasPassagens *janela = abreComNumerados(s, pasta, 25);
+    auto *procura = controle<QLineEdit>(janela, QStringLiteral("procura"));
+    digita(procura, QStringLiteral("cubo-1"));
+    const QStringList cubos1 = satelitesVisiveis(janela);
+    QCOMPARE(cubos1.size(), 10);
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("todos")), Qt::LeftButton);
+    QCOMPARE(satelitesMarcados(janela), cubos1);
+    QCOMPARE(satelitesDaLista(janela), cubos1);
+    QCOMPARE(QSettings().value(QStringLiteral("passagens/marcados")).toStringList().size(), 10);
+
+    digita(procura, QStringLiteral("cubo-15"));
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("nenhum")), Qt::LeftButton);
+    QStringList semO15 = cubos1;
+    semO15.removeOne(QStringLiteral("CUBO-15"));
+    QCOMPARE(satelitesMarcados(janela), semO15);
+    QCOMPARE(satelitesDaLista(janela), semO15);
+
+    digita(procura, QString());
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("todos")), Qt::LeftButton);
+    QCOMPARE(satelitesMarcados(janela).size(), 25);
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("nenhum")), Qt::LeftButton);
+    QVERIFY(satelitesMarcados(janela).isEmpty());
+    QVERIFY(linhasMostradas(janela).isEmpty());
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Ctrl+F from anywhere in the window brings the keys to the search; Esc
+// there clears it and keeps the window open; Esc in the empty field closes
+// it, as everywhere in the window.
+void TestaPassagens::ctrlFProcuraEEscLimpaAntesDeFechar()
+{
+    ProgramaDeTeste s;
+    const QTemporaryDir pasta;
+    JanelaDasPassagens *janela = abreComNumerados(s, pasta, 25);
+    auto *procura = controle<QLineEdit>(janela, QStringLiteral("procura"));
+    tabela(janela)->setFocus();
+    QTest::keyClick(tabela(janela), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), procura);
+    QTest::keyClicks(procura, QStringLiteral("cubo-2"));
+    QCOMPARE(satelitesVisiveis(janela).size(), 5);
+    QTest::keyClick(procura, Qt::Key_Escape);
+    QCOMPARE(procura->text(), QString());
+    QCOMPARE(satelitesVisiveis(janela).size(), 25);
+    QVERIFY(janela->isVisible());
+    QTest::keyClick(procura, Qt::Key_Escape);
+    QVERIFY(!janela->isVisible());
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Tab goes from the station through the search and the satellites to their
+// buttons, and from the minimum elevation through the start (a Tab for
+// each of its parts, as Qt's date fields take it) and "Agora" to the span.
+void TestaPassagens::procuraEInicioNaOrdemDoTab()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const auto depoisDe = [janela](const QString &inicio, const QStringList &seguintes) {
+        controle(janela, inicio)->setFocus(Qt::TabFocusReason);
+        QStringList alcancados;
+        for (int tecla = 0; tecla < 20 && alcancados.size() < seguintes.size(); ++tecla) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *foco = QApplication::focusWidget();
+            while (foco && foco->objectName().isEmpty())
+                foco = foco->parentWidget();
+            const QString nome = foco ? foco->objectName() : QString();
+            if (alcancados.isEmpty() || alcancados.constLast() != nome)
+                alcancados << nome;
+        }
+        return alcancados;
+    };
+    const QStringList satelites{QStringLiteral("procura"), QStringLiteral("satelites"), QStringLiteral("todos"),
+                                QStringLiteral("nenhum")};
+    QCOMPARE(depoisDe(QStringLiteral("bandas"), satelites), satelites);
+    const QStringList inicio{QStringLiteral("inicio"), QStringLiteral("agora"), QStringLiteral("horas")};
+    QCOMPARE(depoisDe(QStringLiteral("elevacaoMinima"), inicio), inicio);
     QVERIFY(s.erros.isEmpty());
 }
 
