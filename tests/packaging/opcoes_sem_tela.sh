@@ -17,6 +17,7 @@ casos=(
     "--help|pt_BR.UTF-8|0|Uso: $programa [opções] [arquivo]"
     "--help|pt_BR.UTF-8|0|Arquivo de elementos (TLE) a abrir em Próximas passagens."
     "--help|pt_BR.UTF-8|0|Mostra a ajuda nas opções da linha de comando."
+    "--help|pt_BR.UTF-8|0|  --passagens    Abre a janela Próximas passagens."
     "--nao-existe --help|C|1|downlink: Unknown option 'nao-existe'."
 )
 

@@ -22,6 +22,9 @@ constexpr QLatin1StringView FiguraDeRuido("receptor/figuraDeRuido");            
 constexpr QLatin1StringView TemperaturaDaAntena("receptor/temperaturaDaAntena"); // K
 constexpr QLatin1StringView ElevacaoMinima("receptor/elevacaoMinima");           // degrees, the passes' mask
 
+// Whether the passes window was open when the program ended.
+constexpr QLatin1StringView PassagensAbertas("passagens/aberta");
+
 // The passes window's station.
 constexpr QLatin1StringView Locator("passagens/locator");     // the locator shown with the position
 constexpr QLatin1StringView Latitude("passagens/latitude");   // degrees, north positive
