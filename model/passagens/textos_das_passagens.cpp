@@ -40,9 +40,9 @@ std::string deslocamento(const HoraLocal &h)
     return (minutos < 0 ? "-" : "+") + comZeros(absoluto / 60) + ":" + comZeros(absoluto % 60);
 }
 
-std::string deAte(const IntervaloDeCopia &intervalo)
+std::string deAte(const IntervaloDeCopia &intervalo, const RelogioDaPassagem &relogio)
 {
-    return "de " + textoDaHora(intervalo.de.instante) + " a " + textoDaHora(intervalo.ate.instante);
+    return "de " + relogio.hora(intervalo.de.instante) + " a " + relogio.hora(intervalo.ate.instante);
 }
 
 // The step table's columns after the time: title, quantity and the value it
@@ -69,6 +69,26 @@ const ColunaDoPasso ColunasDoPasso[NumeroDeColunasDosPassos - 1] = {
 std::string textoDaHora(Instante instante)
 {
     return horaMinutoSegundo(horaLocal(instante));
+}
+
+std::string RelogioDaPassagem::hora(Instante instante) const
+{
+    if (!comDeslocamento)
+        return textoDaHora(instante);
+    const HoraLocal h = horaLocal(instante);
+    return horaMinutoSegundo(h) + " " + deslocamento(h);
+}
+
+RelogioDaPassagem relogioDaPassagem(const Passagem &passagem)
+{
+    return {deslocamentoMudaEntre(passagem.aos.instante, passagem.los.instante)};
+}
+
+RelogioDaPassagem relogioDoPercurso(const std::vector<PontoDoOrcamento> &percurso)
+{
+    if (percurso.empty())
+        return {};
+    return {deslocamentoMudaEntre(percurso.front().instante, percurso.back().instante)};
 }
 
 std::string textoDaData(Instante instante)
@@ -120,22 +140,22 @@ std::string azimuteDaJanela(double graus)
     return textoDosGraus(static_cast<double>(std::lround(graus) % 360));
 }
 
-std::string copiaDaJanela(const VereditoDeCopia &veredito)
+std::string copiaDaJanela(const VereditoDeCopia &veredito, const RelogioDaPassagem &relogio)
 {
     if (veredito.semCriterio)
         return "sem critério";
     if (veredito.naSombra)
         return "na sombra";
-    return veredito.intervalo ? deAte(*veredito.intervalo) : "não copiável";
+    return veredito.intervalo ? deAte(*veredito.intervalo, relogio) : "não copiável";
 }
 
-std::string copiaDoRelatorio(const VereditoDeCopia &veredito)
+std::string copiaDoRelatorio(const VereditoDeCopia &veredito, const RelogioDaPassagem &relogio)
 {
     if (veredito.semCriterio)
         return "sem critério";
     if (veredito.naSombra)
         return "não copiável (na sombra)";
-    return veredito.intervalo ? "cópia " + deAte(*veredito.intervalo) : "não copiável";
+    return veredito.intervalo ? "cópia " + deAte(*veredito.intervalo, relogio) : "não copiável";
 }
 
 std::string margemDaJanela(const VereditoDeCopia &veredito, char separador)
@@ -155,9 +175,9 @@ TextosDoPasso cabecalhoDosPassos()
     return titulos;
 }
 
-TextosDoPasso celulasDoPasso(const PontoDoOrcamento &ponto, char separador)
+TextosDoPasso celulasDoPasso(const PontoDoOrcamento &ponto, char separador, const RelogioDaPassagem &relogio)
 {
-    TextosDoPasso celulas{textoDaHora(ponto.instante)};
+    TextosDoPasso celulas{relogio.hora(ponto.instante)};
     for (std::size_t i = 0; i < std::size(ColunasDoPasso); ++i)
         celulas[i + 1] = textoDe(ColunasDoPasso[i].grandeza, ColunasDoPasso[i].valor(ponto), separador);
     return celulas;
@@ -171,12 +191,13 @@ std::string descricaoDaPassagem(const std::vector<PontoDoOrcamento> &percurso,
     const auto maisAlto = std::max_element(percurso.begin(), percurso.end(), [](const auto &a, const auto &b) {
         return a.visada.elevacao < b.visada.elevacao;
     });
-    const std::string passagem = "Passagem das " + textoDaHora(percurso.front().instante) + " às "
-        + textoDaHora(percurso.back().instante) + ", do azimute " + azimuteDaJanela(percurso.front().visada.azimute)
+    const RelogioDaPassagem relogio = relogioDoPercurso(percurso);
+    const std::string passagem = "Passagem das " + relogio.hora(percurso.front().instante) + " às "
+        + relogio.hora(percurso.back().instante) + ", do azimute " + azimuteDaJanela(percurso.front().visada.azimute)
         + " ao " + azimuteDaJanela(percurso.back().visada.azimute) + ", elevação máxima "
         + textoDosGraus(maisAlto->visada.elevacao);
     if (!copia)
         return passagem + "; não copiável.";
-    return passagem + "; copiável das " + textoDaHora(copia->de.instante) + " às " + textoDaHora(copia->ate.instante)
+    return passagem + "; copiável das " + relogio.hora(copia->de.instante) + " às " + relogio.hora(copia->ate.instante)
         + ".";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/orbita/tempo.h"
+#include "model/passagens/busca_de_passagens.h"
 #include "model/passagens/copia.h"
 #include "model/passagens/orcamento_passagem.h"
 
@@ -20,6 +21,24 @@
 
 // "21:04:10".
 std::string textoDaHora(Instante instante);
+
+// How the times of one pass read. The night a clock is put back a pass may
+// go from 03:59:28 to 03:00:28, and one put forward skips a stretch: where
+// the offset from UTC changes within the pass, each of its times is followed
+// by its offset ("03:59:28 +03:00", "03:00:28 +02:00"); elsewhere they read
+// as textoDaHora writes them.
+struct RelogioDaPassagem {
+    bool comDeslocamento = false;
+
+    std::string hora(Instante instante) const;
+};
+
+// The clock of `passagem`, from its AOS to its LOS.
+RelogioDaPassagem relogioDaPassagem(const Passagem &passagem);
+
+// The clock of the pass `percurso` follows, from its first step to its last
+// (its AOS and LOS).
+RelogioDaPassagem relogioDoPercurso(const std::vector<PontoDoOrcamento> &percurso);
 
 // "16/12/2026".
 std::string textoDaData(Instante instante);
@@ -51,12 +70,12 @@ std::string azimuteDaJanela(double graus);
 
 // The window's copy interval: "de 21:04:10 a 21:09:55", or "não copiável",
 // "na sombra" for a satellite that transmits only when lit, "sem critério"
-// for a downlink with no threshold.
-std::string copiaDaJanela(const VereditoDeCopia &veredito);
+// for a downlink with no threshold; its times on `relogio`.
+std::string copiaDaJanela(const VereditoDeCopia &veredito, const RelogioDaPassagem &relogio);
 
 // The command's: "cópia de 21:04:10 a 21:09:55", or "não copiável",
 // "não copiável (na sombra)", "sem critério".
-std::string copiaDoRelatorio(const VereditoDeCopia &veredito);
+std::string copiaDoRelatorio(const VereditoDeCopia &veredito, const RelogioDaPassagem &relogio);
 
 // The window's best margin with its sign: "+6,2 dB", "−3,1 dB" (a minus sign,
 // U+2212); "—" when not judged. The command and the calendar write it as
@@ -71,10 +90,12 @@ using TextosDoPasso = std::array<std::string, NumeroDeColunasDosPassos>;
 // The column titles, units in brackets: "Azimute (°)".
 TextosDoPasso cabecalhoDosPassos();
 
-// One step's cells, bare numbers under the titles' units.
-TextosDoPasso celulasDoPasso(const PontoDoOrcamento &ponto, char separador);
+// One step's cells, bare numbers under the titles' units, its time on
+// `relogio`.
+TextosDoPasso celulasDoPasso(const PontoDoOrcamento &ponto, char separador, const RelogioDaPassagem &relogio);
 
 // The pass in a sentence for screen readers: when it rises and sets, where,
-// how high it climbs and when it is copiable. Empty for no pass.
+// how high it climbs and when it is copiable, its times on its clock. Empty
+// for no pass.
 std::string descricaoDaPassagem(const std::vector<PontoDoOrcamento> &percurso,
                                 const std::optional<IntervaloDeCopia> &copia);

@@ -188,7 +188,7 @@ std::string ListaDePassagens::textoDaPassagem(const PassagemDaAgenda &p, int col
     case Data:
         return textoDaData(g.aos.instante);
     case Aos:
-        return textoDaHora(g.aos.instante);
+        return relogioDaPassagem(g).hora(g.aos.instante);
     case Duracao:
         return duracaoDaJanela(g.los.instante - g.aos.instante);
     case ElevacaoMaxima:
@@ -196,7 +196,7 @@ std::string ListaDePassagens::textoDaPassagem(const PassagemDaAgenda &p, int col
     case Azimutes:
         return azimuteDaJanela(g.aos.azimute) + " → " + azimuteDaJanela(g.los.azimute);
     case Copia:
-        return copiaDaJanela(p.copia);
+        return copiaDaJanela(p.copia, relogioDaPassagem(g));
     case Margem:
         return margemDaJanela(p.copia, separador_);
     case Sol:

@@ -180,19 +180,76 @@ struct PassagemEmUtc {
 TEST(TextoDaCopia, DaJanelaEDoRelatorio)
 {
     const PassagemEmUtc p;
+    const RelogioDaPassagem relogio;
     const VereditoDeCopia copiavel{p.intervalo, 6};
-    EXPECT_EQ(copiaDaJanela(copiavel), "de 21:04:10 a 21:12:00");
-    EXPECT_EQ(copiaDoRelatorio(copiavel), "cópia de 21:04:10 a 21:12:00");
-    EXPECT_EQ(copiaDaJanela({std::nullopt, -2}), "não copiável");
-    EXPECT_EQ(copiaDoRelatorio({std::nullopt, -2}), "não copiável");
+    EXPECT_EQ(copiaDaJanela(copiavel, relogio), "de 21:04:10 a 21:12:00");
+    EXPECT_EQ(copiaDoRelatorio(copiavel, relogio), "cópia de 21:04:10 a 21:12:00");
+    EXPECT_EQ(copiaDaJanela({std::nullopt, -2}, relogio), "não copiável");
+    EXPECT_EQ(copiaDoRelatorio({std::nullopt, -2}, relogio), "não copiável");
     const VereditoDeCopia semCriterio{std::nullopt, 0, true};
-    EXPECT_EQ(copiaDaJanela(semCriterio), "sem critério");
-    EXPECT_EQ(copiaDoRelatorio(semCriterio), "sem critério");
+    EXPECT_EQ(copiaDaJanela(semCriterio, relogio), "sem critério");
+    EXPECT_EQ(copiaDoRelatorio(semCriterio, relogio), "sem critério");
     EXPECT_EQ(margemDaJanela(semCriterio, ','), "—");
     const VereditoDeCopia naSombra{std::nullopt, 6, false, true};
-    EXPECT_EQ(copiaDaJanela(naSombra), "na sombra");
-    EXPECT_EQ(copiaDoRelatorio(naSombra), "não copiável (na sombra)");
+    EXPECT_EQ(copiaDaJanela(naSombra, relogio), "na sombra");
+    EXPECT_EQ(copiaDoRelatorio(naSombra, relogio), "não copiável (na sombra)");
 }
+
+struct CasoDaTrocaDeHora {
+    const char *nome;
+    const char *tz;
+    const char *aos;
+    const char *los;
+    const char *horaDoAos; // as every text of the pass writes it
+    const char *horaDoLos;
+};
+
+// The night a clock is put back, a pass copiable from AOS to LOS read
+// "de 03:55:09 a 03:05:56", its steps going from 03:59:09 to 03:00:09:
+// where the offset changes within a pass, each of its times in the list,
+// the copy interval, the steps and the sentence carries its offset; a pass
+// the change does not cross reads as before.
+class TrocaDeHoraNaPassagem : public testing::TestWithParam<CasoDaTrocaDeHora> {};
+
+TEST_P(TrocaDeHoraNaPassagem, CopiaDeTrasParaDianteSemDeslocamento)
+{
+    const CasoDaTrocaDeHora &c = GetParam();
+    const apoio::FusoHorario fuso(c.tz);
+    const PontoDaPassagem aos{leInstante(c.aos), 240, 0};
+    const PontoDaPassagem los{leInstante(c.los), 60, 0};
+    const Passagem passagem{aos, aos, los};
+    std::vector<PontoDoOrcamento> percurso(2);
+    percurso[0].instante = aos.instante;
+    percurso[1].instante = los.instante;
+    const RelogioDaPassagem relogio = relogioDaPassagem(passagem);
+    EXPECT_EQ(relogioDoPercurso(percurso).comDeslocamento, relogio.comDeslocamento);
+    const VereditoDeCopia copiavel{IntervaloDeCopia{{aos.instante, 0}, {los.instante, 0}, los.instante - aos.instante},
+                                   6};
+    const std::string deAte = std::string("de ") + c.horaDoAos + " a " + c.horaDoLos;
+    EXPECT_EQ(copiaDaJanela(copiavel, relogio), deAte);
+    EXPECT_EQ(copiaDoRelatorio(copiavel, relogio), "cópia " + deAte);
+    EXPECT_EQ(celulasDoPasso(percurso[0], ',', relogio)[0], c.horaDoAos);
+    EXPECT_EQ(celulasDoPasso(percurso[1], ',', relogio)[0], c.horaDoLos);
+    EXPECT_EQ(descricaoDaPassagem(percurso, copiavel.intervalo)
+                  .rfind(std::string("Passagem das ") + c.horaDoAos + " às " + c.horaDoLos + ",", 0),
+              0u);
+}
+
+const CasoDaTrocaDeHora CasosDaTrocaDeHora[] = {
+    {"helsinque_recua", "Europe/Helsinki", "2026-10-25T00:55:09Z", "2026-10-25T01:05:56Z", "03:55:09 +03:00",
+     "03:05:56 +02:00"},
+    {"helsinque_avanca", "Europe/Helsinki", "2026-03-29T00:55:00Z", "2026-03-29T01:05:00Z", "02:55:00 +02:00",
+     "04:05:00 +03:00"},
+    {"helsinque_sem_troca", "Europe/Helsinki", "2026-10-25T02:00:00Z", "2026-10-25T02:10:00Z", "04:00:00", "04:10:00"},
+    {"lord_howe_recua_meia_hora", "Australia/Lord_Howe", "2026-04-04T14:56:37Z", "2026-04-04T15:07:37Z",
+     "01:56:37 +11:00", "01:37:37 +10:30"},
+    {"lord_howe_avanca_meia_hora", "Australia/Lord_Howe", "2026-10-03T15:25:00Z", "2026-10-03T15:35:00Z",
+     "01:55:00 +10:30", "02:35:00 +11:00"},
+    {"lord_howe_sem_troca", "Australia/Lord_Howe", "2026-04-05T14:56:37Z", "2026-04-05T15:07:37Z", "01:26:37",
+     "01:37:37"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, TrocaDeHoraNaPassagem, testing::ValuesIn(CasosDaTrocaDeHora),
+                         [](const testing::TestParamInfo<CasoDaTrocaDeHora> &caso) { return caso.param.nome; });
 
 TEST(DescricaoDaPassagem, SubidaDescidaAlturaECopia)
 {
@@ -221,7 +278,7 @@ TEST(TabelaDosPassos, TitulosComUnidadesECelulasSem)
     ponto.frequencia = 145.89727249L;
     const TextosDoPasso celulas{"09:00:07", "355,8", "14,7",  "3212,44",   "-121,90",
                                 "16,26",    "50,1",  "-2722", "145,897272"};
-    EXPECT_EQ(celulasDoPasso(ponto, ','), celulas);
+    EXPECT_EQ(celulasDoPasso(ponto, ',', RelogioDaPassagem{}), celulas);
 }
 
 } // namespace
