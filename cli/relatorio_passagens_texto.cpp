@@ -36,7 +36,7 @@ std::string linhaDaPassagem(const RelatorioDasPassagens &r, const PassagemDoSate
         dataEHoraDoRelatorio(p.aos.instante),
         duracaoDoRelatorio(p.los.instante - p.aos.instante),
         "máx " + textoComUnidade(Grandeza::Elevacao, p.tca.elevacao, s),
-        "az " + textoDosGraus(p.aos.azimute) + " → " + textoDosGraus(p.los.azimute),
+        "az " + textoDoAzimute(p.aos.azimute) + " → " + textoDoAzimute(p.los.azimute),
         copiaDoRelatorio(prevista.copia, relogio),
     };
     // A downlink with no criterion has no margin to give.
@@ -58,7 +58,7 @@ std::string linhaDoPasso(const PontoDoOrcamento &ponto, char s, const RelogioDaP
 {
     return linha({
         "   " + relogio.hora(ponto.instante),
-        "az " + textoComUnidade(Grandeza::Azimute, ponto.visada.azimute, s),
+        "az " + textoComUnidade(Grandeza::Azimute, azimuteNoCirculo(Grandeza::Azimute, ponto.visada.azimute), s),
         "el " + textoComUnidade(Grandeza::Elevacao, ponto.visada.elevacao, s),
         textoComUnidade(Grandeza::Distancia, ponto.visada.distancia, s),
         textoComUnidade(Grandeza::Sinal, ponto.sinal, s),

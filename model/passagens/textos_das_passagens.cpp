@@ -45,6 +45,12 @@ std::string deAte(const IntervaloDeCopia &intervalo, const RelogioDaPassagem &re
     return "de " + relogio.hora(intervalo.de.instante) + " a " + relogio.hora(intervalo.ate.instante);
 }
 
+// The window and the command round a duration alike: to the nearest second.
+long long segundosDaDuracao(std::chrono::milliseconds duracao)
+{
+    return std::chrono::round<std::chrono::seconds>(duracao).count();
+}
+
 // The step table's columns after the time: title, quantity and the value it
 // shows.
 struct ColunaDoPasso {
@@ -54,7 +60,8 @@ struct ColunaDoPasso {
 };
 
 const ColunaDoPasso ColunasDoPasso[NumeroDeColunasDosPassos - 1] = {
-    {"Azimute", Grandeza::Azimute, [](const PontoDoOrcamento &p) -> long double { return p.visada.azimute; }},
+    {"Azimute", Grandeza::Azimute,
+     [](const PontoDoOrcamento &p) { return azimuteNoCirculo(Grandeza::Azimute, p.visada.azimute); }},
     {"Elevação", Grandeza::Elevacao, [](const PontoDoOrcamento &p) -> long double { return p.visada.elevacao; }},
     {"Distância", Grandeza::Distancia, [](const PontoDoOrcamento &p) -> long double { return p.visada.distancia; }},
     {"Sinal", Grandeza::Sinal, [](const PontoDoOrcamento &p) -> long double { return p.sinal; }},
@@ -111,15 +118,13 @@ std::string dataEHoraDoRelatorio(Instante instante)
 
 std::string duracaoDaJanela(std::chrono::milliseconds duracao)
 {
-    const long long segundos = std::chrono::round<std::chrono::seconds>(duracao).count();
-    if (segundos < 3600)
-        return comZeros(segundos / 60) + ":" + comZeros(segundos % 60);
+    const long long segundos = segundosDaDuracao(duracao);
     return std::to_string(segundos / 3600) + ":" + comZeros(segundos / 60 % 60) + ":" + comZeros(segundos % 60);
 }
 
 std::string duracaoDoRelatorio(std::chrono::milliseconds duracao)
 {
-    const long long segundos = std::chrono::duration_cast<std::chrono::seconds>(duracao).count();
+    const long long segundos = segundosDaDuracao(duracao);
     return std::to_string(segundos / 60) + " min " + comZeros(segundos % 60) + " s";
 }
 
@@ -135,9 +140,15 @@ std::string textoDosGraus(double graus)
     return textoComUnidade(Grandeza::GrausInteiros, graus, '.');
 }
 
-std::string azimuteDaJanela(double graus)
+// Compared as written, so that the digits decide as they round.
+long double azimuteNoCirculo(Grandeza grandeza, long double graus)
 {
-    return textoDosGraus(static_cast<double>(std::lround(graus) % 360));
+    return textoDe(grandeza, graus, '.') == textoDe(grandeza, 360, '.') ? 0 : graus;
+}
+
+std::string textoDoAzimute(double graus)
+{
+    return textoDosGraus(static_cast<double>(azimuteNoCirculo(Grandeza::GrausInteiros, graus)));
 }
 
 std::string copiaDaJanela(const VereditoDeCopia &veredito, const RelogioDaPassagem &relogio)
@@ -193,8 +204,8 @@ std::string descricaoDaPassagem(const std::vector<PontoDoOrcamento> &percurso,
     });
     const RelogioDaPassagem relogio = relogioDoPercurso(percurso);
     const std::string passagem = "Passagem das " + relogio.hora(percurso.front().instante) + " às "
-        + relogio.hora(percurso.back().instante) + ", do azimute " + azimuteDaJanela(percurso.front().visada.azimute)
-        + " ao " + azimuteDaJanela(percurso.back().visada.azimute) + ", elevação máxima "
+        + relogio.hora(percurso.back().instante) + ", do azimute " + textoDoAzimute(percurso.front().visada.azimute)
+        + " ao " + textoDoAzimute(percurso.back().visada.azimute) + ", elevação máxima "
         + textoDosGraus(maisAlto->visada.elevacao);
     if (!copia)
         return passagem + "; não copiável.";

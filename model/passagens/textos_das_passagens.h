@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/numeros/precisoes.h"
 #include "model/orbita/tempo.h"
 #include "model/passagens/busca_de_passagens.h"
 #include "model/passagens/copia.h"
@@ -16,8 +17,9 @@
 // list, step table, countdown, plots and saved image, the calendar, and the
 // command's report. Times on the system's local clock (horaLocal), to the
 // second, as a radio amateur sets a clock by it; numbers with the precisions
-// of precisoes.h and `separador`. Where the window and the command write a
-// quantity differently, each form is named for where it is read.
+// of precisoes.h and `separador`, rounded to the nearest. Where the window
+// and the command write a quantity differently, each form is named for where
+// it is read; both round it the same way.
 
 // "21:04:10".
 std::string textoDaHora(Instante instante);
@@ -49,24 +51,28 @@ std::string textoDaDataEMinuto(Instante instante);
 // "2026-12-16 21:04:10 -03:00": the command's AOS, with the offset from UTC.
 std::string dataEHoraDoRelatorio(Instante instante);
 
-// The window's: "12:34" under an hour, "1:02:03" from an hour on, to the
-// nearest second.
+// The window's, in hours, minutes and seconds whatever its length:
+// "0:12:34", "2:36:02", so that a spreadsheet never takes minutes and
+// seconds for hours and minutes.
 std::string duracaoDaJanela(std::chrono::milliseconds duracao);
 
-// The command's: "12 min 34 s", whole seconds, the minutes never carried
-// into hours.
+// The command's: "12 min 34 s", the minutes never carried into hours.
 std::string duracaoDoRelatorio(std::chrono::milliseconds duracao);
 
 // "00:12:34": hours, minutes and seconds to go, whole seconds rounded up so
 // that it reads "00:00:00" only when the time has come.
 std::string textoDaContagem(std::chrono::milliseconds falta);
 
-// Whole degrees, rounded: "54°". An azimuth of 359.6° reads "360°" in the
-// command's report and the calendar.
+// Whole degrees: "54°", a pass's highest elevation.
 std::string textoDosGraus(double graus);
 
-// The window's azimuth in whole degrees, 0° to 359°.
-std::string azimuteDaJanela(double graus);
+// An azimuth of `graus` to write with the digits of `grandeza`: 0 for one
+// that would read 360 with them, as north has one name.
+long double azimuteNoCirculo(Grandeza grandeza, long double graus);
+
+// An azimuth of a pass in whole degrees, "0°" to "359°": in the list, the
+// command's report and the calendar.
+std::string textoDoAzimute(double graus);
 
 // The window's copy interval: "de 21:04:10 a 21:09:55", or "não copiável",
 // "na sombra" for a satellite that transmits only when lit, "sem critério"

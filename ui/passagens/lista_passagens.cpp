@@ -194,7 +194,7 @@ std::string ListaDePassagens::textoDaPassagem(const PassagemDaAgenda &p, int col
     case ElevacaoMaxima:
         return textoDosGraus(g.tca.elevacao);
     case Azimutes:
-        return azimuteDaJanela(g.aos.azimute) + " → " + azimuteDaJanela(g.los.azimute);
+        return textoDoAzimute(g.aos.azimute) + " → " + textoDoAzimute(g.los.azimute);
     case Copia:
         return copiaDaJanela(p.copia, relogioDaPassagem(g));
     case Margem:
@@ -285,7 +285,7 @@ QVariant ListaDePassagens::headerData(int secao, Qt::Orientation orientacao, int
         {QStringLiteral("Satélite"), QStringLiteral("Satélite")},
         {QStringLiteral("Data"), QStringLiteral("Data do AOS")},
         {QStringLiteral("AOS"), QStringLiteral("AOS, hora local")},
-        {QStringLiteral("Duração"), QStringLiteral("Duração, minutos e segundos")},
+        {QStringLiteral("Duração"), QStringLiteral("Duração, horas, minutos e segundos")},
         {QStringLiteral("Elev. máx."), QStringLiteral("Elevação máxima")},
         {QStringLiteral("Azimutes"), QStringLiteral("Azimute no AOS e no LOS")},
         {QStringLiteral("Sol"), QStringLiteral("Satélite ao sol ou na sombra")},

@@ -60,13 +60,17 @@ struct CasoDaDuracao {
     const char *nome;
     long long ms;
     const char *daJanela;    // to the nearest second, half to even
-    const char *doRelatorio; // whole seconds
+    const char *doRelatorio; // rounded as the window's
     const char *contagem;    // whole seconds rounded up
 };
 
-class TextoDaDuracao : public testing::TestWithParam<CasoDaDuracao> {};
+// The list wrote "40:30" under an hour and "2:36:02" from one on, and a
+// spreadsheet took "06:51" for 6 h 51 min; the command cut the seconds
+// where the window rounded them. The list now always writes the hours, and
+// the command rounds as the window does.
+class DuracaoSemHoras : public testing::TestWithParam<CasoDaDuracao> {};
 
-TEST_P(TextoDaDuracao, JanelaRelatorioEContagem)
+TEST_P(DuracaoSemHoras, PlanilhaLiaMinutosComoHorasEOComandoTruncava)
 {
     const CasoDaDuracao &c = GetParam();
     EXPECT_EQ(duracaoDaJanela(milliseconds(c.ms)), c.daJanela);
@@ -75,19 +79,23 @@ TEST_P(TextoDaDuracao, JanelaRelatorioEContagem)
 }
 
 const CasoDaDuracao CasosDaDuracao[] = {
-    {"zero", 0, "00:00", "0 min 00 s", "00:00:00"},
-    {"um_milissegundo", 1, "00:00", "0 min 00 s", "00:00:01"},
-    {"cinco_segundos", 5000, "00:05", "0 min 05 s", "00:00:05"},
-    {"minutos", 754000, "12:34", "12 min 34 s", "00:12:34"},
-    {"abaixo_do_meio_segundo", 754499, "12:34", "12 min 34 s", "00:12:35"},
-    {"meio_segundo_para_o_par_abaixo", 754500, "12:34", "12 min 34 s", "00:12:35"},
-    {"meio_segundo_para_o_par_acima", 755500, "12:36", "12 min 35 s", "00:12:36"},
-    {"meio_segundo_antes_da_hora", 3599500, "1:00:00", "59 min 59 s", "01:00:00"},
+    {"zero", 0, "0:00:00", "0 min 00 s", "00:00:00"},
+    {"um_milissegundo", 1, "0:00:00", "0 min 00 s", "00:00:01"},
+    {"quase_um_segundo", 999, "0:00:01", "0 min 01 s", "00:00:01"},
+    {"cinco_segundos", 5000, "0:00:05", "0 min 05 s", "00:00:05"},
+    {"minutos", 754000, "0:12:34", "12 min 34 s", "00:12:34"},
+    {"quarenta_minutos", 2430000, "0:40:30", "40 min 30 s", "00:40:30"},
+    {"abaixo_do_meio_segundo", 754499, "0:12:34", "12 min 34 s", "00:12:35"},
+    {"meio_segundo_para_o_par_abaixo", 754500, "0:12:34", "12 min 34 s", "00:12:35"},
+    {"meio_segundo_para_o_par_acima", 755500, "0:12:36", "12 min 36 s", "00:12:36"},
+    {"acima_do_meio_segundo", 755501, "0:12:36", "12 min 36 s", "00:12:36"},
+    {"meio_segundo_antes_da_hora", 3599500, "1:00:00", "60 min 00 s", "01:00:00"},
     {"passada_a_hora", 3723000, "1:02:03", "62 min 03 s", "01:02:03"},
+    {"duas_horas", 9362000, "2:36:02", "156 min 02 s", "02:36:02"},
     {"dez_horas", 36000000, "10:00:00", "600 min 00 s", "10:00:00"},
     {"cem_horas", 360000000, "100:00:00", "6000 min 00 s", "100:00:00"},
 };
-INSTANTIATE_TEST_SUITE_P(Tabela, TextoDaDuracao, testing::ValuesIn(CasosDaDuracao),
+INSTANTIATE_TEST_SUITE_P(Tabela, DuracaoSemHoras, testing::ValuesIn(CasosDaDuracao),
                          [](const testing::TestParamInfo<CasoDaDuracao> &caso) { return caso.param.nome; });
 
 TEST(TextoDaContagem, PassadaAHoraLeZero)
@@ -98,20 +106,23 @@ TEST(TextoDaContagem, PassadaAHoraLeZero)
 
 struct CasoDosGraus {
     double graus;
-    const char *inteiros;   // the command's and the calendar's
-    const char *daJanela;   // an azimuth, 0° to 359°
-    const char *doAzimute;  // a step's, tenths
+    const char *inteiros;   // a highest elevation
+    const char *doAzimute;  // a pass's azimuth, 0° to 359°
+    const char *doPasso;    // a step's azimuth, tenths, 0,0° to 359,9°
     const char *daElevacao; // a step's, tenths
 };
 
-class TextoDosGraus : public testing::TestWithParam<CasoDosGraus> {};
+// An azimuth of 359,6° read "0°" in the list and "360°" in the command's
+// report and the calendar, and one of 359,96° "360,0°" in the steps: north
+// now reads 0 wherever an azimuth is written, to the nearest at its digits.
+class AzimuteDe360 : public testing::TestWithParam<CasoDosGraus> {};
 
-TEST_P(TextoDosGraus, InteirosNaJanelaEDecimosNosPassos)
+TEST_P(AzimuteDe360, LiaZeroNaJanelaE360NoComando)
 {
     const CasoDosGraus &c = GetParam();
     EXPECT_EQ(textoDosGraus(c.graus), c.inteiros);
-    EXPECT_EQ(azimuteDaJanela(c.graus), c.daJanela);
-    EXPECT_EQ(textoComUnidade(Grandeza::Azimute, c.graus, ','), c.doAzimute);
+    EXPECT_EQ(textoDoAzimute(c.graus), c.doAzimute);
+    EXPECT_EQ(textoComUnidade(Grandeza::Azimute, azimuteNoCirculo(Grandeza::Azimute, c.graus), ','), c.doPasso);
     EXPECT_EQ(textoComUnidade(Grandeza::Elevacao, c.graus, ','), c.daElevacao);
 }
 
@@ -124,9 +135,10 @@ const CasoDosGraus CasosDosGraus[] = {
     {123.25, "123°", "123°", "123,3°", "123,3°"},
     {359.4, "359°", "359°", "359,4°", "359,4°"},
     {359.6, "360°", "0°", "359,6°", "359,6°"},
-    {359.96, "360°", "0°", "360,0°", "360,0°"},
+    {359.94, "360°", "0°", "359,9°", "359,9°"},
+    {359.96, "360°", "0°", "0,0°", "360,0°"},
 };
-INSTANTIATE_TEST_SUITE_P(Tabela, TextoDosGraus, testing::ValuesIn(CasosDosGraus),
+INSTANTIATE_TEST_SUITE_P(Tabela, AzimuteDe360, testing::ValuesIn(CasosDosGraus),
                          [](const testing::TestParamInfo<CasoDosGraus> &caso) {
                              return apoio::nomeDoCaso(std::to_string(caso.param.graus));
                          });

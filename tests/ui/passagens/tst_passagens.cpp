@@ -145,12 +145,10 @@ QString hora(const QJsonValue &instante)
     return local(instante).toString(QStringLiteral("HH:mm:ss"));
 }
 
-// "12:34", or "1:02:03" from an hour on.
+// "0:12:34", "1:02:03": the hours always.
 QString duracao(double segundos)
 {
-    const int inteiros = static_cast<int>(std::lround(segundos));
-    const QTime tempo = QTime(0, 0).addSecs(inteiros);
-    return tempo.toString(inteiros < 3600 ? QStringLiteral("mm:ss") : QStringLiteral("H:mm:ss"));
+    return QTime(0, 0).addSecs(static_cast<int>(std::lround(segundos))).toString(QStringLiteral("H:mm:ss"));
 }
 
 // downlink-calc --passes --json over GG66rm with the fixture's sets from the
