@@ -23,6 +23,8 @@ test_packages=(
     python3-sgp4
     # The window suites run a second time on X11, on a virtual screen.
     xvfb
+    # The named time zones of the tests of a night the clock changes.
+    tzdata
 )
 
 case "${1:-}" in

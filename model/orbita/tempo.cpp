@@ -146,6 +146,18 @@ HoraLocal horaLocal(Instante instante)
     return {data.tm_year + 1900, data.tm_mon + 1, data.tm_mday, data.tm_hour, data.tm_min, data.tm_sec, data.tm_gmtoff};
 }
 
+// No zone changes its offset twice within an hour: the offset hour by hour
+// and at the end tell every change.
+bool deslocamentoMudaEntre(Instante de, Instante ate)
+{
+    const long noInicio = horaLocal(de).deslocamento;
+    for (Instante t = de + std::chrono::hours(1); t < ate; t += std::chrono::hours(1)) {
+        if (horaLocal(t).deslocamento != noInicio)
+            return true;
+    }
+    return horaLocal(ate).deslocamento != noInicio;
+}
+
 double dataJuliana(Instante instante)
 {
     using namespace std::chrono;

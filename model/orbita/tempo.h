@@ -61,6 +61,11 @@ struct HoraLocal {
 
 HoraLocal horaLocal(Instante instante);
 
+// Whether the local clock's offset from UTC at some instant from `de` to
+// `ate` differs from the one at `de`: the clock is put back or forward
+// between them, and a time on it alone may be read twice or never.
+bool deslocamentoMudaEntre(Instante de, Instante ate);
+
 // The Julian date of an instant (UTC used for UT1).
 double dataJuliana(Instante instante);
 

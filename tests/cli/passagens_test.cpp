@@ -385,6 +385,69 @@ INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPassagensPercurso, testing::ValuesI
                              return std::string(caso.param.nome);
                          });
 
+// The night a clock is put back, a pass across the change read "cópia de
+// 03:55:09 a 03:05:56" and its steps went from 03:59:09 to 03:00:32 with no
+// offset: each time of such a pass now carries its own. Helsinki goes back
+// an hour at 2026-10-25T01:00Z, Lord Howe half an hour at
+// 2026-04-04T15:00Z; each file holds a set whose pass is under way then.
+struct CasoDaTrocaDeHora {
+    const char *nome;
+    const char *fuso; // TZ
+    const char *locator;
+    const char *arquivo; // in tests/cli
+    const char *inicio;
+    const char *copia;
+    std::vector<const char *> passos; // the steps' times
+};
+
+class DownlinkCalcPassagensTrocaDeHora : public testing::TestWithParam<CasoDaTrocaDeHora> {};
+
+TEST_P(DownlinkCalcPassagensTrocaDeHora, CopiaEPassosDeTrasParaDianteSemDeslocamento)
+{
+    const CasoDaTrocaDeHora &c = GetParam();
+    QProcessEnvironment fuso;
+    fuso.insert(QStringLiteral("TZ"), QString::fromUtf8(c.fuso));
+    const Saida saida = executa({"--passes", "--locator", c.locator, "--tle",
+                                 QStringLiteral(PASTA_DOS_TESTES "/") + QString::fromUtf8(c.arquivo), "--start",
+                                 c.inicio, "--hours", "1", "--mode", "fm", "--track", "--step", "120"},
+                                QStringLiteral("C"), {}, {}, fuso);
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    const QStringList linhas = saida.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 4) << saida.saida.toStdString();
+    EXPECT_TRUE(linhas[2].contains(QStringLiteral("  ") + QString::fromUtf8(c.copia) + QStringLiteral("  ")))
+        << linhas[2].toStdString();
+    QStringList passos;
+    for (qsizetype i = 4; i < linhas.size(); ++i)
+        passos << linhas[i].mid(3).section(QStringLiteral("  "), 0, 0);
+    QStringList esperados;
+    for (const char *hora : c.passos)
+        esperados << QString::fromUtf8(hora);
+    EXPECT_EQ(passos, esperados);
+}
+
+const CasoDaTrocaDeHora CasosDaTrocaDeHora[] = {
+    {"helsinque_uma_hora",
+     "Europe/Helsinki",
+     "KP20le",
+     "troca_de_hora_helsinque.txt",
+     "2026-10-25T00:30:00Z",
+     "cópia de 03:55:09 +03:00 a 03:05:56 +02:00",
+     {"03:55:09 +03:00", "03:57:09 +03:00", "03:59:09 +03:00", "03:00:32 +02:00", "03:01:09 +02:00", "03:03:09 +02:00",
+      "03:05:09 +02:00", "03:05:56 +02:00"}},
+    {"lord_howe_meia_hora",
+     "Australia/Lord_Howe",
+     "QF98mk",
+     "troca_de_hora_lord_howe.txt",
+     "2026-04-04T14:30:00Z",
+     "cópia de 01:56:36 +11:00 a 01:37:36 +10:30",
+     {"01:56:36 +11:00", "01:58:36 +11:00", "01:30:36 +10:30", "01:32:09 +10:30", "01:32:36 +10:30", "01:34:36 +10:30",
+      "01:36:36 +10:30", "01:37:36 +10:30"}},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPassagensTrocaDeHora, testing::ValuesIn(CasosDaTrocaDeHora),
+                         [](const testing::TestParamInfo<CasoDaTrocaDeHora> &caso) {
+                             return std::string(caso.param.nome);
+                         });
+
 // Through the system clock's nanoseconds a start before 1677-09-21 or after
 // 2262-04-11 came back as another date ("9999-12-31T23:00:00Z" as
 // "1816-03-29T23:00:00Z"), exit 0: the interval is now the one given, on

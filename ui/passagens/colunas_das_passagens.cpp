@@ -57,13 +57,17 @@ void ajustaColunasDoVeredito(QTableView &tabela, const ListaDePassagens &lista, 
     negrito.setBold(true);
     const QFontMetrics medida(negrito);
     long double margem = 0;
-    for (int l = 0; l < lista.rowCount(); ++l)
+    // The times with their offsets when some pass needs them.
+    RelogioDaPassagem relogio;
+    for (int l = 0; l < lista.rowCount(); ++l) {
         margem = std::max(margem, std::fabs(lista.passagem(l).copia.margemMaxima));
+        relogio.comDeslocamento |= relogioDaPassagem(lista.geometria(l).passagem).comDeslocamento;
+    }
     const auto qt = [](const std::string &texto) { return QString::fromStdString(texto); };
     const std::pair<int, QStringList> colunas[] = {
         {ListaDePassagens::Copia,
-         {qt(copiaDaJanela({})), qt(copiaDaJanela({IntervaloDeCopia{}, 0})), qt(copiaDaJanela({{}, 0, true})),
-          qt(copiaDaJanela({{}, 0, false, true}))}},
+         {qt(copiaDaJanela({}, relogio)), qt(copiaDaJanela({IntervaloDeCopia{}, 0}, relogio)),
+          qt(copiaDaJanela({{}, 0, true}, relogio)), qt(copiaDaJanela({{}, 0, false, true}, relogio))}},
         {ListaDePassagens::Margem,
          {qt(margemDaJanela({{}, margem}, separador)), qt(margemDaJanela({{}, -margem}, separador))}}};
     for (const auto &[coluna, textos] : colunas)

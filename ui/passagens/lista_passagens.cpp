@@ -195,15 +195,15 @@ std::string ListaDePassagens::textoDaPassagem(const PassagemDaAgenda &p, int col
     case Data:
         return textoDaData(g.aos.instante);
     case Aos:
-        return textoDaHora(g.aos.instante);
+        return relogioDaPassagem(g).hora(g.aos.instante);
     case Duracao:
         return duracaoDaJanela(g.los.instante - g.aos.instante);
     case ElevacaoMaxima:
         return textoDosGraus(g.tca.elevacao);
     case Azimutes:
-        return azimuteDaJanela(g.aos.azimute) + " → " + azimuteDaJanela(g.los.azimute);
+        return textoDoAzimute(g.aos.azimute) + " → " + textoDoAzimute(g.los.azimute);
     case Copia:
-        return copiaDaJanela(p.copia);
+        return copiaDaJanela(p.copia, relogioDaPassagem(g));
     case Margem:
         return margemDaJanela(p.copia, separador_);
     case Sol:
@@ -309,7 +309,7 @@ QVariant ListaDePassagens::headerData(int secao, Qt::Orientation orientacao, int
         {QStringLiteral("Satélite"), QStringLiteral("Satélite")},
         {QStringLiteral("Data"), QStringLiteral("Data do AOS")},
         {QStringLiteral("AOS"), QStringLiteral("AOS, hora local")},
-        {QStringLiteral("Duração"), QStringLiteral("Duração, minutos e segundos")},
+        {QStringLiteral("Duração"), QStringLiteral("Duração, horas, minutos e segundos")},
         {QStringLiteral("Elev. máx."), QStringLiteral("Elevação máxima")},
         {QStringLiteral("Azimutes"), QStringLiteral("Azimute no AOS e no LOS")},
         {QStringLiteral("Sol"), QStringLiteral("Satélite ao sol ou na sombra")},

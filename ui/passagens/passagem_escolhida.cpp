@@ -40,8 +40,9 @@ void PassagemEscolhida::defineAgora(Instante agora)
 QList<QStringList> PassagemEscolhida::linhasDosPassos() const
 {
     QList<QStringList> linhas;
+    const RelogioDaPassagem relogio = relogioDoPercurso(percurso_);
     for (const PontoDoOrcamento &ponto : percurso_)
-        linhas << listaDeTextos(celulasDoPasso(ponto, contexto_.separador));
+        linhas << listaDeTextos(celulasDoPasso(ponto, contexto_.separador, relogio));
     return linhas;
 }
 

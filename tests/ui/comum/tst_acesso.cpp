@@ -319,10 +319,10 @@ void TestaAcesso::colunasDaListaDePassagensDitasPorInteiro()
             ditas << celula->text(QAccessible::Name);
     }
     QCOMPARE(ditas,
-             (QStringList{"Situação", "Satélite", "Data do AOS", "AOS, hora local", "Duração, minutos e segundos",
-                          "Elevação máxima", "Azimute no AOS e no LOS", "Satélite ao sol ou na sombra",
-                          "Cópia no modo da descida", "Melhor margem sobre a C/N0 do modo",
-                          "Descida, modo e EIRP com que a passagem é julgada"}));
+             (QStringList{"Situação", "Satélite", "Data do AOS", "AOS, hora local",
+                          "Duração, horas, minutos e segundos", "Elevação máxima", "Azimute no AOS e no LOS",
+                          "Satélite ao sol ou na sombra", "Cópia no modo da descida",
+                          "Melhor margem sobre a C/N0 do modo", "Descida, modo e EIRP com que a passagem é julgada"}));
 }
 
 void TestaAcesso::resultadosDescritosPeloQueMedem_data()

@@ -5,6 +5,7 @@
 // remembers, what it follows, and a field left mid-edit as it goes.
 #include "cli/opcoes_passagens.h"
 #include "cli/pedido.h"
+#include "tests/model/apoio.h"
 #include "tests/rede/fifo_de_teste.h"
 #include "tests/ui/apoio.h"
 #include "ui/comum/tabela_de_textos.h"
@@ -65,11 +66,12 @@ JanelaDasPassagens *janelaDasPassagens()
     return nullptr;
 }
 
-// Ctrl+N on the main window, its clock fixed at `agora` before the window
-// is first made, and the window once it is active.
-JanelaDasPassagens *abreProximas(ProgramaDeTeste &s, Instante agora = instanteDe(Inicio))
+// Ctrl+N on the main window, its clock fixed at `inicio` (the fixture's
+// start unless told) before the window is first made, and the window once it
+// is active.
+JanelaDasPassagens *abreProximas(ProgramaDeTeste &s, Instante inicio = instanteDe(Inicio))
 {
-    s.contexto().agora = [agora] { return agora; };
+    s.contexto().agora = [inicio] { return inicio; };
     QTest::keyClick(s.principal(), Qt::Key_N, Qt::ControlModifier);
     JanelaDasPassagens *janela = janelaDasPassagens();
     if (!janela || !esperaAtiva(janela))
@@ -146,12 +148,10 @@ QString hora(const QJsonValue &instante)
     return local(instante).toString(QStringLiteral("HH:mm:ss"));
 }
 
-// "12:34", or "1:02:03" from an hour on.
+// "0:12:34", "1:02:03": the hours always.
 QString duracao(double segundos)
 {
-    const int inteiros = static_cast<int>(std::lround(segundos));
-    const QTime tempo = QTime(0, 0).addSecs(inteiros);
-    return tempo.toString(inteiros < 3600 ? QStringLiteral("mm:ss") : QStringLiteral("H:mm:ss"));
+    return QTime(0, 0).addSecs(static_cast<int>(std::lround(segundos))).toString(QStringLiteral("H:mm:ss"));
 }
 
 // downlink-calc --passes --json over GG66rm with the fixture's sets from
@@ -407,6 +407,8 @@ private slots:
     void valorGuardadoInutilizavelDitoEDeVoltaAoUsual_data();
     void valorGuardadoInutilizavelDitoEDeVoltaAoUsual();
     void tabelaDePassosDaPassagemEscolhida();
+    void trocaDeHoraComDeslocamento_data();
+    void trocaDeHoraComDeslocamento();
     void modoEHorasComoOComandoELembrados();
     void imagemSoDaPassagemEscolhida();
     void campoEmEdicaoQuandoAJanelaVai_data();
@@ -1346,6 +1348,63 @@ void TestaPassagens::tabelaDePassosDaPassagemEscolhida()
     const QStringList copiadas = janela->exportacao().textoParaCopiar().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(copiadas.size(), passos->rowCount() + 1);
     QCOMPARE(copiadas.at(1).section(QLatin1Char('\t'), 0, 0), primeiraHora());
+}
+
+void TestaPassagens::trocaDeHoraComDeslocamento_data()
+{
+    QTest::addColumn<QByteArray>("fuso");
+    QTest::addColumn<QString>("locator");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("inicio");
+    QTest::addColumn<QString>("aos");
+    QTest::addColumn<QString>("los");
+    QTest::newRow("Helsinki, an hour back") << QByteArray("Europe/Helsinki") << QStringLiteral("KP20le")
+                                            << QStringLiteral(TROCA_HELSINQUE) << QStringLiteral("2026-10-25T00:30:00Z")
+                                            << QStringLiteral("03:55:09 +03:00") << QStringLiteral("03:05:56 +02:00");
+    QTest::newRow("Lord Howe, half an hour back")
+        << QByteArray("Australia/Lord_Howe") << QStringLiteral("QF98mk") << QStringLiteral(TROCA_LORD_HOWE)
+        << QStringLiteral("2026-04-04T14:30:00Z") << QStringLiteral("01:56:36 +11:00")
+        << QStringLiteral("01:37:36 +10:30");
+}
+
+// The night a clock is put back, the first pass read "de 03:55:09 a
+// 03:05:56" and its steps went back an hour: each of its times, in the list,
+// the step table and what is copied, now carries its offset; the passes of
+// the next nights, which the change does not cross, read as before.
+void TestaPassagens::trocaDeHoraComDeslocamento()
+{
+    QFETCH(QByteArray, fuso);
+    QFETCH(QString, locator);
+    QFETCH(QString, arquivo);
+    QFETCH(QString, inicio);
+    QFETCH(QString, aos);
+    QFETCH(QString, los);
+    const apoio::FusoHorario noFuso(fuso.constData());
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s, instanteDe(inicio));
+    digitaLocator(janela, locator);
+    janela->abreArquivo(arquivo);
+    escolheModo(janela, QStringLiteral("fm"));
+    const QList<QStringList> linhas = linhasMostradas(janela);
+    QVERIFY(linhas.size() > 1);
+    QCOMPARE(linhas[0][ListaDePassagens::Aos], aos);
+    const QString copia = QStringLiteral("de %1 a %2").arg(aos, los);
+    QCOMPARE(linhas[0][ListaDePassagens::Copia], copia);
+    for (qsizetype l = 1; l < linhas.size(); ++l)
+        QVERIFY2(!linhas[l][ListaDePassagens::Aos].contains(QLatin1Char(' ')), qPrintable(linhas[l].join(' ')));
+    QVERIFY(janela->exportacao().textoParaCopiar().contains(QLatin1Char('\t') + copia + QLatin1Char('\t')));
+
+    auto *lista = tabela(janela);
+    lista->setCurrentIndex(lista->model()->index(0, ListaDePassagens::Satelite));
+    controle<QTabWidget>(janela, QStringLiteral("abas"))->setCurrentIndex(1);
+    auto *passos = controle<QTableWidget>(janela, QStringLiteral("passos"));
+    QVERIFY(passos->rowCount() > 2);
+    QCOMPARE(passos->item(0, 0)->text(), aos);
+    QCOMPARE(passos->item(passos->rowCount() - 1, 0)->text(), los);
+    passos->setFocus();
+    QCOMPARE(janela->exportacao().textoParaCopiar().split(QLatin1Char('\n')).at(1).section(QLatin1Char('\t'), 0, 0),
+             aos);
+    QVERIFY(s.erros.isEmpty());
 }
 
 // "Outro" with a C/N0 typed and a span of 12 h list the command's passes for
