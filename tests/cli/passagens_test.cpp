@@ -268,6 +268,17 @@ TEST(DownlinkCalcPassagens, ConjuntoAntigoAvisaSemFalhar)
         << saida.erro.toStdString();
 }
 
+// "--start 2026-05-01T00:00:00,5Z" was refused for a missing Z: ISO 8601's
+// decimal comma reads as the point does.
+TEST(DownlinkCalcPassagens, InicioComVirgulaDecimal)
+{
+    QStringList argumentos = pedido({"--hours", "1"});
+    argumentos[6] = QStringLiteral("2024-04-09T12:00:00,5Z");
+    const Saida saida = executa(argumentos);
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    EXPECT_EQ(objeto(saida)["inicio"].toString(), QStringLiteral("2024-04-09T12:00:00.500Z"));
+}
+
 // The text report with its track, byte for byte as the command wrote it
 // before its track came from the agenda (the frequency to tune since from
 // the frequency as typed, to the Hz, and a line below each pass with its
@@ -386,6 +397,7 @@ const CasoRuim CasosRuins[] = {
     {"posicao_ilegivel", {"--station", "23.5;46"}, "--station"},
     {"latitude_alem_de_90", {"--station=-90.5,10"}, "--station"},
     {"instante_ilegivel", {"--locator", "GG66", "--start", "2024-04-09 12:00"}, "--start"},
+    {"instante_com_fracao_ruim", {"--locator", "GG66", "--start", "2024-04-09T12:00:00;5Z"}, "--start"},
     {"fim_depois_do_ano_9999", {"--locator", "GG66", "--start", "9999-12-31T23:00:00Z"}, "--start"},
     {"horas_zero", {"--locator", "GG66", "--hours", "0"}, "--hours"},
     {"horas_demais", {"--locator", "GG66", "--hours", "241"}, "--hours"},
