@@ -279,6 +279,21 @@ TEST(DownlinkCalcPassagens, InicioComVirgulaDecimal)
     EXPECT_EQ(objeto(saida)["inicio"].toString(), QStringLiteral("2024-04-09T12:00:00.500Z"));
 }
 
+// A set of a satellite that re-entered (22312 of SGP4's verification set,
+// whose eccentricity gives way 494 minutes after its epoch) said only "a
+// excentricidade média saiu do intervalo de 0 a 1".
+TEST(DownlinkCalcPassagens, ConjuntoDecaidoDizQueOSateliteReentrou)
+{
+    const QByteArray decaido = "1 22312U 93002D   06094.46235912  .99999999  81888-5  49949-3 0  3953\n"
+                               "2 22312  62.1486  77.4698 0308723 267.9229  88.7392 15.95744531 98783\n";
+    const Saida saida = executa({"--passes", "--locator", "GG66rm", "--tle", "-", "--start", "2006-04-04T12:00:00Z"},
+                                QStringLiteral("C"), decaido);
+    EXPECT_EQ(saida.status, 1);
+    EXPECT_TRUE(saida.saida.contains(QStringLiteral("22312  erro: o satélite reentrou (ou o conjunto decaiu): a "
+                                                    "excentricidade média saiu do intervalo de 0 a 1\n")))
+        << saida.saida.toStdString();
+}
+
 // The text report with its track, byte for byte as the command wrote it
 // before its track came from the agenda (the frequency to tune since from
 // the frequency as typed, to the Hz, and a line below each pass with its
