@@ -1,37 +1,19 @@
 #include "cli/entrada_saida.h"
 
+#include "model/textos/motivo_do_sistema.h"
+
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
-// The system's reason, in the user's words for the usual ones.
-std::string causa(int erro)
-{
-    switch (erro) {
-    case EISDIR:
-        return "é um diretório";
-    case ENOSPC:
-        return "não há espaço no dispositivo";
-    case EIO:
-        return "erro de entrada e saída";
-    case EACCES:
-        return "permissão negada";
-    case EBADF:
-        return "o canal não está aberto";
-    default:
-        return "erro do sistema " + std::to_string(erro) + " (" + std::strerror(erro) + ")";
-    }
-}
-
 [[noreturn]] void falhaDeLeitura(const std::string &nome)
 {
-    throw ErroDeEntradaOuSaida("não foi possível ler " + nome + ": " + causa(errno));
+    throw ErroDeEntradaOuSaida("não foi possível ler " + nome + ": " + motivoDoSistema(errno, Acesso::Leitura));
 }
 
 [[noreturn]] void falhaDeEscrita()
 {
-    throw ErroDeEntradaOuSaida("não foi possível escrever a saída: " + causa(errno));
+    throw ErroDeEntradaOuSaida("não foi possível escrever a saída: " + motivoDoSistema(errno, Acesso::Escrita));
 }
 
 } // namespace

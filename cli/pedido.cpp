@@ -7,6 +7,7 @@
 #include "model/numeros/erros.h"
 #include "model/numeros/extendido.h"
 #include "model/numeros/leitura_campo.h"
+#include "model/textos/motivo_do_sistema.h"
 #include "rede/elementos_da_fonte.h"
 #include "rede/motivos_de_recusa.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -336,8 +338,11 @@ std::string conteudoDoArquivo(const char *nome, const QString &caminho)
         falhaDeValor(nome, citado + " " + motivo->toStdString());
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> arquivo(std::fopen(QFile::encodeName(caminho), "rb"),
                                                                    std::fclose);
+    const int erro = errno;
+    if (!arquivo && erro == ENOENT)
+        falhaDeValor(nome, "não existe o arquivo " + citado);
     if (!arquivo)
-        falhaDeValor(nome, (QFile::exists(caminho) ? "não foi possível ler " : "não existe o arquivo ") + citado);
+        falhaDeValor(nome, "não foi possível ler " + citado + ": " + motivoDoSistema(erro, Acesso::Leitura));
     return leTudo(arquivo.get(), citado, TamanhoMaximoDosConjuntos);
 }
 

@@ -84,8 +84,9 @@ bool pedeLote(const OpcoesDadas &opcoes);
 // `exame`, an http://, https:// or file:// URL is fetched through the
 // sources' cache (elementosDaFonte), a new body kept only when `exame`
 // takes it, with --offline from the cache only. Throws ErroDeValor naming
-// the option when the file cannot be read, is a directory or no regular
-// file (motivoDoArquivoIncomum: a FIFO is never opened), runs on beyond the
+// the option when the file cannot be read (with the system's reason,
+// motivoDoSistema), is a directory or no regular file
+// (motivoDoArquivoIncomum: a FIFO is never opened), runs on beyond the
 // bound, or its name holds a NUL, or the URL is refused.
 std::string conteudoDaOpcao(const OpcoesDadas &opcoes, const char *nome, ExameDoCorpo exame = nullptr);
 

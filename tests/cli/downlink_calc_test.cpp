@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace std::string_view_literals;
@@ -732,6 +734,34 @@ INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcDiscoCheio,
                          [](const testing::TestParamInfo<std::vector<const char *>> &caso) {
                              return std::string(caso.param.front() + 2);
                          });
+
+// A file that cannot be opened: a loop of symbolic links was said to be
+// missing, a file without permission to read got no reason.
+TEST(DownlinkCalcEntradaRuim, ArquivoQueNaoAbreDizPorque)
+{
+    const QTemporaryDir pasta;
+    const QString ciclo = pasta.filePath(QStringLiteral("ciclo.tle"));
+    ASSERT_TRUE(QFile::link(ciclo, ciclo));
+    const QString ausente = pasta.filePath(QStringLiteral("ausente.tle"));
+    const QString semLeitura = pasta.filePath(QStringLiteral("sem-leitura.tle"));
+    QFile arquivo(semLeitura);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly) && arquivo.write(Iss) == Iss.size());
+    arquivo.close();
+    ASSERT_TRUE(arquivo.setPermissions(QFileDevice::WriteOwner));
+    std::vector<std::pair<QString, QString>> casos{
+        {ciclo, QStringLiteral("não foi possível ler '%1': há um ciclo de ligações simbólicas.").arg(ciclo)},
+        {ausente, QStringLiteral("não existe o arquivo '%1'").arg(ausente)},
+    };
+    // Root reads whatever the permissions say.
+    if (::geteuid() != 0)
+        casos.emplace_back(semLeitura,
+                           QStringLiteral("não foi possível ler '%1': sem permissão de leitura.").arg(semLeitura));
+    for (const auto &[caminho, mensagem] : casos) {
+        const Saida saida = executa({QStringLiteral("--tle"), caminho});
+        EXPECT_EQ(saida.status, 2);
+        EXPECT_EQ(saida.erro.toStdString(), QStringLiteral("downlink-calc: --tle: %1\n").arg(mensagem).toStdString());
+    }
+}
 
 // ------------------------------------------------------ what is written
 

@@ -1,6 +1,7 @@
 #include "ui/passagens/elementos_das_passagens.h"
 
 #include "model/elementos/juncao_de_conjuntos.h"
+#include "model/textos/motivo_do_sistema.h"
 #include "model/transmissores/transmissores.h"
 #include "rede/motivos_de_recusa.h"
 #include "ui/comum/chaves_das_configuracoes.h"
@@ -18,8 +19,10 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <variant>
 
 namespace {
@@ -33,21 +36,27 @@ bool eTexto(const QByteArray &dados)
     return !utf8.hasError();
 }
 
+QString motivoDaLeitura(int erro)
+{
+    return QString::fromStdString(motivoDoSistema(erro, Acesso::Leitura));
+}
+
 // The text of `arquivo`, or why it cannot be used. Only a regular file is
 // opened: a FIFO or a device could hold the window for ever. The size is
 // checked on what is read too, as the file may grow in between.
 std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
 {
-    const QFileInfo info(arquivo);
-    if (!info.exists())
-        return QStringLiteral("o arquivo não existe");
-    if (info.isDir())
+    if (QFileInfo(arquivo).isDir())
         return QStringLiteral("é uma pasta, não um arquivo");
     if (const std::optional<QString> motivo = motivoDoArquivoIncomum(arquivo))
         return *motivo;
-    QFile arquivoAberto(arquivo);
-    if (!arquivoAberto.open(QIODevice::ReadOnly))
-        return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(arquivoAberto.errorString());
+    // Opened by the C library, whose errno tells a missing file from a loop
+    // of symbolic links or a file without permission to read.
+    std::FILE *aberto = std::fopen(QFile::encodeName(arquivo).constData(), "rb");
+    if (!aberto)
+        return motivoDaLeitura(errno);
+    QFile arquivoAberto;
+    arquivoAberto.open(aberto, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     constexpr auto maximo = static_cast<qint64>(TamanhoMaximoDosConjuntos);
     const QString grande =
         QStringLiteral("o arquivo passa de %1 MB, muito mais que um arquivo de elementos").arg(maximo / (1024 * 1024));
@@ -55,7 +64,7 @@ std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
         return grande;
     const QByteArray dados = arquivoAberto.read(maximo + 1);
     if (arquivoAberto.error() != QFileDevice::NoError)
-        return QStringLiteral("não foi possível ler o arquivo (%1)").arg(arquivoAberto.errorString());
+        return QStringLiteral("não foi possível ler o arquivo (%1)").arg(motivoDaLeitura(errno));
     if (dados.size() > maximo)
         return grande;
     if (!eTexto(dados))
