@@ -3,6 +3,8 @@
 #include "model/textos/motivo_do_sistema.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,4 +60,20 @@ void confereEscrita(std::FILE *saida)
 {
     if (std::fflush(saida) != 0 || std::ferror(saida))
         falhaDeEscrita();
+}
+
+void seguraOsCanaisFechados()
+{
+    // Reading from a write-only descriptor, or writing to a read-only one,
+    // fails as a closed one does.
+    const int aoContrario[] = {O_WRONLY, O_RDONLY, O_RDONLY};
+    for (int canal = 0; canal < 3; ++canal) {
+        if (fcntl(canal, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int nulo = open("/dev/null", aoContrario[canal]);
+        if (nulo >= 0 && nulo != canal) {
+            dup2(nulo, canal);
+            close(nulo);
+        }
+    }
 }

@@ -34,3 +34,9 @@ void escreveLinha(std::FILE *saida, const std::string &texto);
 // Sends on what is written to `saida`; throws ErroDeEntradaOuSaida when any
 // of it could not be written.
 void confereEscrita(std::FILE *saida);
+
+// A standard stream the command was started without (downlink-calc <&-,
+// >&-) is held by /dev/null opened the other way round: its use fails as a
+// closed stream's does, and no descriptor opened later takes its number (Qt's
+// event notifier would, and the output would go into it). Call it first.
+void seguraOsCanaisFechados();

@@ -22,6 +22,7 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -639,6 +640,18 @@ const CasoEntradaRuim CasosDeEntradaRuim[] = {
      {},
      {"/", nullptr},
      "downlink-calc: não foi possível ler a entrada padrão: é um diretório.\n"},
+    // downlink-calc --tle - <&-: Qt's event notifier took the free number 0,
+    // and its English system text ("Resource temporarily unavailable") came.
+    {"tle_entrada_fechada",
+     {"--tle", "-"},
+     {},
+     {nullptr, nullptr, 0},
+     "downlink-calc: --tle: não foi possível ler a entrada padrão: o canal não está aberto.\n"},
+    {"lote_entrada_fechada",
+     {"--batch"},
+     {},
+     {nullptr, nullptr, 0},
+     "downlink-calc: não foi possível ler a entrada padrão: o canal não está aberto.\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcEntradaRuim, testing::ValuesIn(CasosDeEntradaRuim),
                          [](const testing::TestParamInfo<CasoEntradaRuim> &caso) {
@@ -716,24 +729,42 @@ TEST(DownlinkCalcFifo, NaLinhaDoLote)
     EXPECT_EQ(json(linhas[1])["satelite"].toString(), QStringLiteral("FO-29"));
 }
 
-// Every output to a full disk: exit 2 with the reason, whatever was asked.
-class DownlinkCalcDiscoCheio : public testing::TestWithParam<std::vector<const char *>> {};
+// Every output to a full disk or a closed stream: exit 2 with the reason,
+// whatever was asked. A closed one (>&-) gave English system text ("Invalid
+// argument"): the output went into Qt's event notifier, which had taken its
+// number.
+struct SaidaQueFalha {
+    const char *nome;
+    Arquivos arquivos;
+    const char *motivo;
+};
 
-TEST_P(DownlinkCalcDiscoCheio, SaiCom2DizendoPorque)
+const SaidaQueFalha SaidasQueFalham[] = {
+    {"disco_cheio", {nullptr, "/dev/full"}, "não há espaço no dispositivo"},
+    {"saida_fechada", {nullptr, nullptr, 1}, "o canal não está aberto"},
+};
+
+class DownlinkCalcSaidaQueFalha : public testing::TestWithParam<std::tuple<SaidaQueFalha, std::vector<const char *>>> {
+};
+
+TEST_P(DownlinkCalcSaidaQueFalha, SaiCom2DizendoPorque)
 {
-    const Saida saida = executa(lista(GetParam()), QStringLiteral("C"), "{\"preset\": 3}\n", {nullptr, "/dev/full"});
+    const auto &[destino, argumentos] = GetParam();
+    const Saida saida = executa(lista(argumentos), QStringLiteral("C"), "{\"preset\": 3}\n", destino.arquivos);
     EXPECT_EQ(saida.status, 2);
     EXPECT_EQ(saida.erro,
-              QStringLiteral("downlink-calc: não foi possível escrever a saída: não há espaço no dispositivo.\n"));
+              QStringLiteral("downlink-calc: não foi possível escrever a saída: %1.\n").arg(destino.motivo));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcDiscoCheio,
-                         testing::Values(std::vector<const char *>{"--preset", "0"},
-                                         std::vector<const char *>{"--json"}, std::vector<const char *>{"--batch"},
-                                         std::vector<const char *>{"--help"}, std::vector<const char *>{"--version"}),
-                         [](const testing::TestParamInfo<std::vector<const char *>> &caso) {
-                             return std::string(caso.param.front() + 2);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, DownlinkCalcSaidaQueFalha,
+    testing::Combine(testing::ValuesIn(SaidasQueFalham),
+                     testing::Values(std::vector<const char *>{"--preset", "0"}, std::vector<const char *>{"--json"},
+                                     std::vector<const char *>{"--batch"}, std::vector<const char *>{"--help"},
+                                     std::vector<const char *>{"--version"})),
+    [](const testing::TestParamInfo<std::tuple<SaidaQueFalha, std::vector<const char *>>> &caso) {
+        return std::string(std::get<0>(caso.param).nome) + "_" + (std::get<1>(caso.param).front() + 2);
+    });
 
 // A file that cannot be opened: a loop of symbolic links was said to be
 // missing, a file without permission to read got no reason.
