@@ -32,10 +32,15 @@ std::string leTudo(std::FILE *arquivo, const std::string &nome, std::size_t limi
     }
     if (std::ferror(arquivo))
         falhaDeLeitura(nome);
-    if (conteudo.size() > limite)
+    confereTamanho(conteudo, nome, limite);
+    return conteudo;
+}
+
+void confereTamanho(const std::string &texto, const std::string &nome, std::size_t limite)
+{
+    if (texto.size() > limite)
         throw ErroDeEntradaOuSaida(nome + " passa de " + std::to_string(limite / (1024 * 1024))
                                    + " MB, mais do que um TLE pode ter");
-    return conteudo;
 }
 
 bool leLinha(std::FILE *arquivo, std::string &linha)

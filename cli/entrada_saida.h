@@ -21,6 +21,10 @@ class ErroDeEntradaOuSaida : public std::runtime_error {
 // ends there.
 std::string leTudo(std::FILE *arquivo, const std::string &nome, std::size_t limite);
 
+// Throws ErroDeEntradaOuSaida, as leTudo does, when `texto`, which `nome`
+// names, is longer than `limite` bytes.
+void confereTamanho(const std::string &texto, const std::string &nome, std::size_t limite);
+
 // The next line of `arquivo` into `linha`, without its line end, whatever
 // bytes it holds (NUL too). Returns false at the end of the input, and
 // throws ErroDeEntradaOuSaida when the input cannot be read.

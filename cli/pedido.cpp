@@ -318,6 +318,9 @@ std::string conteudoDoEndereco(const char *nome, const QString &endereco, ExameD
     }
 }
 
+// How the messages name such a text.
+constexpr const char *OTextoDado = "o texto dado";
+
 // A batch line may carry a file's own lines, which no file name holds.
 bool ehOProprioTexto(const QString &caminho)
 {
@@ -326,8 +329,11 @@ bool ehOProprioTexto(const QString &caminho)
 
 std::string conteudoDoArquivo(const char *nome, const QString &caminho)
 {
-    if (ehOProprioTexto(caminho))
-        return caminho.toStdString();
+    if (ehOProprioTexto(caminho)) {
+        std::string texto = caminho.toStdString();
+        confereTamanho(texto, OTextoDado, TamanhoMaximoDosConjuntos);
+        return texto;
+    }
     if (caminho == QLatin1String("-"))
         return leTudo(stdin, "a entrada padrão", TamanhoMaximoDosConjuntos);
     // The system would read the name only up to the NUL: another file.
@@ -360,7 +366,7 @@ std::string origemDaOpcao(const OpcoesDadas &opcoes, const char *nome)
 {
     const std::string &caminho = textoDaOpcao(opcoes, nome);
     if (ehOProprioTexto(QString::fromStdString(caminho)))
-        return "o texto dado";
+        return OTextoDado;
     if (caminho == "-")
         return "a entrada padrão";
     if (ehEnderecoDeFonte(QString::fromStdString(caminho)))

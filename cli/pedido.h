@@ -80,12 +80,12 @@ LinhaDeComando leLinhaDeComando(const QStringList &argumentos);
 bool pedeLote(const OpcoesDadas &opcoes);
 
 // The bytes of the file the option `nome` names ("-": standard input), at
-// most 16 MB; a text with a line break is the file's text itself. With
-// `exame`, an http://, https:// or file:// URL is fetched through the
-// sources' cache (elementosDaFonte), a new body kept only when `exame`
-// takes it, with --offline from the cache only. Throws ErroDeValor naming
-// the option when the file cannot be read (with the system's reason,
-// motivoDoSistema), is a directory or no regular file
+// most 16 MB; a text with a line break is the file's text itself, held to
+// the same bound. With `exame`, an http://, https:// or file:// URL is
+// fetched through the sources' cache (elementosDaFonte), a new body kept
+// only when `exame` takes it, with --offline from the cache only. Throws
+// ErroDeValor naming the option when the file cannot be read (with the
+// system's reason, motivoDoSistema), is a directory or no regular file
 // (motivoDoArquivoIncomum: a FIFO is never opened), runs on beyond the
 // bound, or its name holds a NUL, or the URL is refused.
 std::string conteudoDaOpcao(const OpcoesDadas &opcoes, const char *nome, ExameDoCorpo exame = nullptr);

@@ -673,6 +673,25 @@ TEST(DownlinkCalcEntradaRuim, ArquivoDeMaisDe16Mb)
                   .arg(grande.fileName()));
 }
 
+// A set's own text in a batch line had no bound (17 MB were read): the
+// bound of a file, and the next line computes.
+TEST(DownlinkCalcEntradaRuim, TextoDadoDeMaisDe16MbNaLinhaDoLote)
+{
+    const QString grande = QString::fromLatin1(Iss).leftJustified(16 * 1024 * 1024 + 1, QLatin1Char('\n'));
+    QByteArray lote;
+    for (const QJsonObject &linha :
+         {QJsonObject{{"tle", grande}}, QJsonObject{{"passes", true}, {"locator", "GG66rm"}, {"tle", grande}}})
+        lote += QJsonDocument(linha).toJson(QJsonDocument::Compact) + "\n";
+    const Saida saida = executa({QStringLiteral("--batch")}, QStringLiteral("C"), lote + "{\"preset\": 2}\n");
+    EXPECT_EQ(saida.status, 2);
+    const QStringList linhas = saida.saida.split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 4) << saida.saida.left(500).toStdString();
+    for (const QString &linha : linhas.mid(0, 2))
+        EXPECT_EQ(json(linha)["erro"].toString().toStdString(),
+                  "--tle: o texto dado passa de 16 MB, mais do que um TLE pode ter.");
+    EXPECT_EQ(json(linhas[2])["satelite"].toString(), QStringLiteral("FO-29"));
+}
+
 // A FIFO named as a file (mkfifo f; downlink-calc --tle f) held the command
 // waiting for a writer, without a word: every option that reads a file
 // refuses it unopened, by its name or as a file:// URL.
