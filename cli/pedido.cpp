@@ -8,6 +8,7 @@
 #include "model/numeros/extendido.h"
 #include "model/numeros/leitura_campo.h"
 #include "model/textos/motivo_do_sistema.h"
+#include "model/textos/texto_legivel.h"
 #include "rede/elementos_da_fonte.h"
 #include "rede/motivos_de_recusa.h"
 
@@ -448,8 +449,9 @@ TDadosEnlace dadosPedidos(const OpcoesDadas &opcoes, int indice, const std::opti
 
 std::string opcaoDesconhecida(std::string_view nome)
 {
-    // One letter is a short option, as the command line spells it.
-    return std::string("opção desconhecida: ") + (nome.size() == 1 ? "-" : "--") + std::string(nome);
+    // One letter is a short option, as the command line spells it. A batch
+    // line's key may hold a NUL, which would end the message there.
+    return std::string("opção desconhecida: ") + (nome.size() == 1 ? "-" : "--") + textoLegivel(nome);
 }
 
 TipoDeOpcao tipoDaOpcao(std::string_view nome)

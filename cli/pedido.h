@@ -56,7 +56,8 @@ inline constexpr const char *OpcaoOffline = "offline";
 using OpcoesDadas = std::map<std::string, std::string, std::less<>>;
 
 // The usage error of an option the command does not have, given by its
-// name without the dashes, on the command line as in a batch line.
+// name without the dashes, on the command line as in a batch line; the name
+// is quoted legible (textoLegivel), a NUL or a control character as U+FFFD.
 std::string opcaoDesconhecida(std::string_view nome);
 
 // Whether `nome` is an option of the command other than --batch, and

@@ -577,6 +577,14 @@ const CasoLote CasosDeLote[] = {
      "{\"tle\":\"/dev/zero\\u0000.tle\"}\n",
      2,
      {"--tle: o nome do arquivo contém um caractere nulo."}},
+    // The message ended at the NUL of a key ("opção desconhecida: --a."):
+    // it shows the key whole; a value with a NUL, which the command line
+    // cannot give, is refused whole, not read up to it.
+    {"nul_na_chave_ou_no_valor",
+     "{\"a\\u0000b\": 1}\n{\"s-meter\": \"h\\u0000f\"}\n{\"preset\": \"1\\u0000\"}\n",
+     2,
+     {"opção desconhecida: --a\uFFFDb.", "--s-meter: o valor \"h\uFFFDf\" contém um caractere nulo.",
+      "--preset: o valor \"1\uFFFD\" contém um caractere nulo."}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLote, testing::ValuesIn(CasosDeLote),
                          [](const testing::TestParamInfo<CasoLote> &caso) { return std::string(caso.param.nome); });
