@@ -2,7 +2,7 @@
 
 #include "model/elementos/juncao_de_conjuntos.h"
 #include "model/textos/motivo_do_sistema.h"
-#include "model/transmissores/transmissores.h"
+#include "model/transmissores/elementos_ou_transmissores.h"
 #include "rede/motivos_de_recusa.h"
 #include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/configuracoes.h"
@@ -70,6 +70,40 @@ std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
     if (!eTexto(dados))
         return QStringLiteral("o arquivo não é de texto");
     return dados.toStdString();
+}
+
+// Why the sets `lidos` of a file cannot take the place of the ones kept;
+// nothing when one of them reads.
+std::optional<QString> recusaDosConjuntos(const std::vector<ConjuntoLido> &lidos)
+{
+    if (lidos.empty())
+        return QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
+    // A page of the tracking service's site saved in its place reads as
+    // sets that all fail.
+    if (std::none_of(lidos.begin(), lidos.end(), [](const ConjuntoLido &c) { return c.orbita.has_value(); }))
+        return QStringLiteral("nenhum conjunto de elementos do arquivo se lê (linha %1: %2)")
+            .arg(lidos.front().linha)
+            .arg(QString::fromStdString(lidos.front().erro.value_or(std::string())));
+    return std::nullopt;
+}
+
+// The sets or transmitters of a file's `conteudo` into `lido`, or why they
+// cannot be used.
+std::optional<QString> leConteudo(const std::string &conteudo, ElementosOuTransmissores &lido)
+{
+    if (const std::optional<std::string> recusa = recusaDoArquivo(conteudo))
+        return QString::fromStdString(*recusa);
+    try {
+        lido = leElementosOuTransmissores(conteudo);
+    } catch (const ErroTransmissores &erro) {
+        return QString::fromUtf8(erro.what());
+    }
+    if (const auto *transmissores = std::get_if<TransmissoresLidos>(&lido)) {
+        if (const std::optional<std::string> nenhum = recusaDosTransmissores(*transmissores))
+            return QString::fromStdString(*nenhum);
+        return std::nullopt;
+    }
+    return recusaDosConjuntos(std::get<std::vector<ConjuntoLido>>(lido));
 }
 
 QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nome, bool excluido)
@@ -250,47 +284,24 @@ std::optional<QString> ElementosDasPassagens::abreArquivo(const QString &arquivo
 ElementosDasPassagens::ArquivoLido ElementosDasPassagens::leArquivo(const QString &arquivo)
 {
     auto texto = textoDoArquivo(arquivo);
-    std::vector<ConjuntoLido> lidos;
-    std::optional<TransmissoresLidos> transmissores;
-    if (const std::string *conteudo = std::get_if<std::string>(&texto)) {
-        const std::optional<std::string> recusa = recusaDoArquivo(*conteudo);
-        if (!recusa && ehListaDeTransmissores(*conteudo)) {
-            try {
-                transmissores = leTransmissores(*conteudo);
-                if (const std::optional<std::string> nenhum = recusaDosTransmissores(*transmissores))
-                    texto = QString::fromStdString(*nenhum);
-            } catch (const ErroTransmissores &erro) {
-                texto = QString::fromUtf8(erro.what());
-            }
-        } else {
-            lidos = recusa ? std::vector<ConjuntoLido>() : leConjuntos(*conteudo);
-            if (recusa)
-                texto = QString::fromStdString(*recusa);
-            else if (lidos.empty())
-                texto = QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
-            // A page of the tracking service's site saved in its place reads
-            // as sets that all fail.
-            else if (std::none_of(lidos.begin(), lidos.end(),
-                                  [](const ConjuntoLido &c) { return c.orbita.has_value(); }))
-                texto = QStringLiteral("nenhum conjunto de elementos do arquivo se lê (linha %1: %2)")
-                            .arg(lidos.front().linha)
-                            .arg(QString::fromStdString(lidos.front().erro.value_or(std::string())));
-        }
-    }
+    ElementosOuTransmissores lido;
+    if (const std::string *conteudo = std::get_if<std::string>(&texto))
+        if (const std::optional<QString> falha = leConteudo(*conteudo, lido))
+            texto = *falha;
     if (const QString *falha = std::get_if<QString>(&texto)) {
         const QString mensagem = QStringLiteral("Não foi possível usar %1: %2. Os elementos de antes continuam.")
                                      .arg(QDir::toNativeSeparators(arquivo), *falha);
         mostraMensagem(mensagem);
         return {mensagem, false};
     }
-    if (transmissores) {
+    if (auto *transmissores = std::get_if<TransmissoresLidos>(&lido)) {
         arquivoDeTransmissores_ = QFileInfo(arquivo).absoluteFilePath();
         doArquivoDeTransmissores_ = std::move(transmissores->transmissores);
         mostraRecusas(recusasDosTransmissores(arquivo, transmissores->recusas));
         return {std::nullopt, true};
     }
     arquivo_ = QFileInfo(arquivo).absoluteFilePath();
-    doArquivo_ = std::move(lidos);
+    doArquivo_ = std::get<std::vector<ConjuntoLido>>(std::move(lido));
     mensagem_.hide();
     return {std::nullopt, false};
 }
