@@ -36,7 +36,9 @@ enum class ErroSgp4 {
     Decaiu = 6, // the position is below the Earth's surface
 };
 
-// The error as the user reads it, in Portuguese.
+// The error as the user reads it, in Portuguese: every error drag brings
+// about says first "o satélite reentrou (ou o conjunto decaiu)", then what
+// gave way.
 std::string mensagemDoErro(ErroSgp4 erro);
 
 // Position (km) and velocity (km/s) in TEME.

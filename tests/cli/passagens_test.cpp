@@ -339,6 +339,32 @@ TEST(DownlinkCalcPassagens, ConjuntoDe3265DiasDavaPassagensAoSegundo)
         << texto.saida.toStdString();
 }
 
+// "--start 2026-05-01T00:00:00,5Z" was refused for a missing Z: ISO 8601's
+// decimal comma reads as the point does.
+TEST(DownlinkCalcPassagens, InicioComVirgulaDecimal)
+{
+    QStringList argumentos = pedido({"--hours", "1"});
+    argumentos[6] = QStringLiteral("2024-04-09T12:00:00,5Z");
+    const Saida saida = executa(argumentos);
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    EXPECT_EQ(objeto(saida)["inicio"].toString(), QStringLiteral("2024-04-09T12:00:00.500Z"));
+}
+
+// A set of a satellite that re-entered (22312 of SGP4's verification set,
+// whose eccentricity gives way 494 minutes after its epoch) said only "a
+// excentricidade média saiu do intervalo de 0 a 1".
+TEST(DownlinkCalcPassagens, ConjuntoDecaidoDizQueOSateliteReentrou)
+{
+    const QByteArray decaido = "1 22312U 93002D   06094.46235912  .99999999  81888-5  49949-3 0  3953\n"
+                               "2 22312  62.1486  77.4698 0308723 267.9229  88.7392 15.95744531 98783\n";
+    const Saida saida = executa({"--passes", "--locator", "GG66rm", "--tle", "-", "--start", "2006-04-04T12:00:00Z"},
+                                QStringLiteral("C"), decaido);
+    EXPECT_EQ(saida.status, 1);
+    EXPECT_TRUE(saida.saida.contains(QStringLiteral("22312  erro: o satélite reentrou (ou o conjunto decaiu): a "
+                                                    "excentricidade média saiu do intervalo de 0 a 1\n")))
+        << saida.saida.toStdString();
+}
+
 // The text report with its track, byte for byte as the command wrote it
 // before its track came from the agenda (the frequency to tune since from
 // the frequency as typed, to the Hz, a line below each pass with its
@@ -522,6 +548,7 @@ const CasoRuim CasosRuins[] = {
     {"posicao_ilegivel", {"--station", "23.5;46"}, "--station"},
     {"latitude_alem_de_90", {"--station=-90.5,10"}, "--station"},
     {"instante_ilegivel", {"--locator", "GG66", "--start", "2024-04-09 12:00"}, "--start"},
+    {"instante_com_fracao_ruim", {"--locator", "GG66", "--start", "2024-04-09T12:00:00;5Z"}, "--start"},
     {"fim_depois_do_ano_9999", {"--locator", "GG66", "--start", "9999-12-31T23:00:00Z"}, "--start"},
     {"horas_zero", {"--locator", "GG66", "--hours", "0"}, "--hours"},
     {"horas_demais", {"--locator", "GG66", "--hours", "241"}, "--hours"},

@@ -1,7 +1,8 @@
 #include "ui/passagens/elementos_das_passagens.h"
 
 #include "model/elementos/juncao_de_conjuntos.h"
-#include "model/transmissores/transmissores.h"
+#include "model/textos/motivo_do_sistema.h"
+#include "model/transmissores/elementos_ou_transmissores.h"
 #include "rede/motivos_de_recusa.h"
 #include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/configuracoes.h"
@@ -18,8 +19,10 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <variant>
 
 namespace {
@@ -33,21 +36,27 @@ bool eTexto(const QByteArray &dados)
     return !utf8.hasError();
 }
 
+QString motivoDaLeitura(int erro)
+{
+    return QString::fromStdString(motivoDoSistema(erro, Acesso::Leitura));
+}
+
 // The text of `arquivo`, or why it cannot be used. Only a regular file is
 // opened: a FIFO or a device could hold the window for ever. The size is
 // checked on what is read too, as the file may grow in between.
 std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
 {
-    const QFileInfo info(arquivo);
-    if (!info.exists())
-        return QStringLiteral("o arquivo não existe");
-    if (info.isDir())
+    if (QFileInfo(arquivo).isDir())
         return QStringLiteral("é uma pasta, não um arquivo");
     if (const std::optional<QString> motivo = motivoDoArquivoIncomum(arquivo))
         return *motivo;
-    QFile arquivoAberto(arquivo);
-    if (!arquivoAberto.open(QIODevice::ReadOnly))
-        return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(arquivoAberto.errorString());
+    // Opened by the C library, whose errno tells a missing file from a loop
+    // of symbolic links or a file without permission to read.
+    std::FILE *aberto = std::fopen(QFile::encodeName(arquivo).constData(), "rb");
+    if (!aberto)
+        return motivoDaLeitura(errno);
+    QFile arquivoAberto;
+    arquivoAberto.open(aberto, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     constexpr auto maximo = static_cast<qint64>(TamanhoMaximoDosConjuntos);
     const QString grande =
         QStringLiteral("o arquivo passa de %1 MB, muito mais que um arquivo de elementos").arg(maximo / (1024 * 1024));
@@ -55,12 +64,46 @@ std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
         return grande;
     const QByteArray dados = arquivoAberto.read(maximo + 1);
     if (arquivoAberto.error() != QFileDevice::NoError)
-        return QStringLiteral("não foi possível ler o arquivo (%1)").arg(arquivoAberto.errorString());
+        return QStringLiteral("não foi possível ler o arquivo (%1)").arg(motivoDaLeitura(errno));
     if (dados.size() > maximo)
         return grande;
     if (!eTexto(dados))
         return QStringLiteral("o arquivo não é de texto");
     return dados.toStdString();
+}
+
+// Why the sets `lidos` of a file cannot take the place of the ones kept;
+// nothing when one of them reads.
+std::optional<QString> recusaDosConjuntos(const std::vector<ConjuntoLido> &lidos)
+{
+    if (lidos.empty())
+        return QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
+    // A page of the tracking service's site saved in its place reads as
+    // sets that all fail.
+    if (std::none_of(lidos.begin(), lidos.end(), [](const ConjuntoLido &c) { return c.orbita.has_value(); }))
+        return QStringLiteral("nenhum conjunto de elementos do arquivo se lê (linha %1: %2)")
+            .arg(lidos.front().linha)
+            .arg(QString::fromStdString(lidos.front().erro.value_or(std::string())));
+    return std::nullopt;
+}
+
+// The sets or transmitters of a file's `conteudo` into `lido`, or why they
+// cannot be used.
+std::optional<QString> leConteudo(const std::string &conteudo, ElementosOuTransmissores &lido)
+{
+    if (const std::optional<std::string> recusa = recusaDoArquivo(conteudo))
+        return QString::fromStdString(*recusa);
+    try {
+        lido = leElementosOuTransmissores(conteudo);
+    } catch (const ErroTransmissores &erro) {
+        return QString::fromUtf8(erro.what());
+    }
+    if (const auto *transmissores = std::get_if<TransmissoresLidos>(&lido)) {
+        if (const std::optional<std::string> nenhum = recusaDosTransmissores(*transmissores))
+            return QString::fromStdString(*nenhum);
+        return std::nullopt;
+    }
+    return recusaDosConjuntos(std::get<std::vector<ConjuntoLido>>(lido));
 }
 
 QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nome, bool marcado)
@@ -240,47 +283,24 @@ std::optional<QString> ElementosDasPassagens::abreArquivo(const QString &arquivo
 ElementosDasPassagens::ArquivoLido ElementosDasPassagens::leArquivo(const QString &arquivo)
 {
     auto texto = textoDoArquivo(arquivo);
-    std::vector<ConjuntoLido> lidos;
-    std::optional<TransmissoresLidos> transmissores;
-    if (const std::string *conteudo = std::get_if<std::string>(&texto)) {
-        const std::optional<std::string> recusa = recusaDoArquivo(*conteudo);
-        if (!recusa && ehListaDeTransmissores(*conteudo)) {
-            try {
-                transmissores = leTransmissores(*conteudo);
-                if (const std::optional<std::string> nenhum = recusaDosTransmissores(*transmissores))
-                    texto = QString::fromStdString(*nenhum);
-            } catch (const ErroTransmissores &erro) {
-                texto = QString::fromUtf8(erro.what());
-            }
-        } else {
-            lidos = recusa ? std::vector<ConjuntoLido>() : leConjuntos(*conteudo);
-            if (recusa)
-                texto = QString::fromStdString(*recusa);
-            else if (lidos.empty())
-                texto = QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
-            // A page of the tracking service's site saved in its place reads
-            // as sets that all fail.
-            else if (std::none_of(lidos.begin(), lidos.end(),
-                                  [](const ConjuntoLido &c) { return c.orbita.has_value(); }))
-                texto = QStringLiteral("nenhum conjunto de elementos do arquivo se lê (linha %1: %2)")
-                            .arg(lidos.front().linha)
-                            .arg(QString::fromStdString(lidos.front().erro.value_or(std::string())));
-        }
-    }
+    ElementosOuTransmissores lido;
+    if (const std::string *conteudo = std::get_if<std::string>(&texto))
+        if (const std::optional<QString> falha = leConteudo(*conteudo, lido))
+            texto = *falha;
     if (const QString *falha = std::get_if<QString>(&texto)) {
         const QString mensagem = QStringLiteral("Não foi possível usar %1: %2. Os elementos de antes continuam.")
                                      .arg(QDir::toNativeSeparators(arquivo), *falha);
         mostraMensagem(mensagem);
         return {mensagem, false};
     }
-    if (transmissores) {
+    if (auto *transmissores = std::get_if<TransmissoresLidos>(&lido)) {
         arquivoDeTransmissores_ = QFileInfo(arquivo).absoluteFilePath();
         doArquivoDeTransmissores_ = std::move(transmissores->transmissores);
         mostraRecusas(recusasDosTransmissores(arquivo, transmissores->recusas));
         return {std::nullopt, true};
     }
     arquivo_ = QFileInfo(arquivo).absoluteFilePath();
-    doArquivo_ = std::move(lidos);
+    doArquivo_ = std::get<std::vector<ConjuntoLido>>(std::move(lido));
     mensagem_.hide();
     return {std::nullopt, false};
 }

@@ -342,4 +342,38 @@ const CasoCampoRuim CasosDeCampoRuim[] = {
 INSTANTIATE_TEST_SUITE_P(Tabela, LeElementosSgp4Recusa, testing::ValuesIn(CasosDeCampoRuim),
                          [](const testing::TestParamInfo<CasoCampoRuim> &caso) { return caso.param.nome; });
 
+struct CasoDeErro {
+    ErroSgp4 erro;
+    bool reentrada;
+    const char *detalhe;
+};
+
+class MensagemDoErro : public testing::TestWithParam<CasoDeErro> {};
+
+// A decayed set was said to have "a excentricidade média saiu do intervalo
+// de 0 a 1": every error drag brings about (22312 and 28350 of the
+// verification set fail on the eccentricity, 28872 below the surface) says
+// that the satellite re-entered, then what gave way; the lunar-solar terms
+// bring about none of them.
+TEST_P(MensagemDoErro, DecaidoDizQueOSateliteReentrou)
+{
+    const CasoDeErro &c = GetParam();
+    const std::string mensagem = mensagemDoErro(c.erro);
+    const std::string reentrou = "o satélite reentrou (ou o conjunto decaiu): ";
+    EXPECT_EQ(mensagem, (c.reentrada ? reentrou : std::string()) + c.detalhe);
+}
+
+const CasoDeErro CasosDeErro[] = {
+    {ErroSgp4::ExcentricidadeMediaForaDoIntervalo, true, "a excentricidade média saiu do intervalo de 0 a 1"},
+    {ErroSgp4::MovimentoMedioNaoPositivo, true, "o movimento médio deixou de ser positivo"},
+    {ErroSgp4::SemiLatusRectumNegativo, true, "o semilado reto da órbita ficou negativo"},
+    {ErroSgp4::Decaiu, true, "a posição fica abaixo da superfície da Terra"},
+    {ErroSgp4::ExcentricidadePerturbadaForaDoIntervalo, false,
+     "a excentricidade, com as perturbações da Lua e do Sol, saiu do intervalo de 0 a 1"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, MensagemDoErro, testing::ValuesIn(CasosDeErro),
+                         [](const testing::TestParamInfo<CasoDeErro> &caso) {
+                             return "erro_" + std::to_string(static_cast<int>(caso.param.erro));
+                         });
+
 } // namespace

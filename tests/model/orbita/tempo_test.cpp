@@ -34,6 +34,8 @@ const CasoInstante CasosDeInstante[] = {
     {"1999-12-31 23:59Z", "1999-12-31T23:59:00Z", 2451544.4993055556},
     {"2008-09-20T12:25:40.104Z", "2008-09-20T12:25:40.104Z", 2454730.0178252777},
     {"2030-06-15T06:00:00.5Z", "2030-06-15T06:00:00.500Z", 2462667.7500057872},
+    {"2030-06-15T06:00:00,5Z", "2030-06-15T06:00:00.500Z", 2462667.7500057872},
+    {"2026-05-01T00:00:00,125Z", "2026-05-01T00:00:00.125Z", 2461161.5000014468},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, LeInstante, testing::ValuesIn(CasosDeInstante),
                          [](const testing::TestParamInfo<CasoInstante> &caso) {
@@ -117,6 +119,43 @@ INSTANTIATE_TEST_SUITE_P(Tabela, LeInstanteRecusa,
                                          "2024-1-01T00:00:00Z", "2024-01-01T00:00:00ZZ"),
                          [](const testing::TestParamInfo<const char *> &caso) {
                              return apoio::nomeDoCaso(caso.param) + "_" + std::to_string(caso.index);
+                         });
+
+struct CasoDeFalha {
+    const char *entrada;
+    const char *motivo;
+};
+
+class LeInstanteNomeiaAFalha : public testing::TestWithParam<CasoDeFalha> {};
+
+// "2026-05-01T00:00:00,5Z" was refused for a missing Z though the Z was
+// there: the comma is a decimal sign, and what else stands before or after
+// the Z is named as it is.
+TEST_P(LeInstanteNomeiaAFalha, ComOMotivoVerdadeiro)
+{
+    const CasoDeFalha &c = GetParam();
+    try {
+        leInstante(c.entrada);
+        FAIL() << "aceitou " << c.entrada;
+    } catch (const ErroInstante &erro) {
+        EXPECT_NE(std::string(erro.what()).find(c.motivo), std::string::npos) << erro.what();
+    }
+}
+
+const CasoDeFalha CasosDeFalha[] = {
+    {"2026-05-01T00:00:00,1234Z", "fração de segundo com 1 a 3 algarismos"},
+    {"2026-05-01T00:00:00,Z", "fração de segundo com 1 a 3 algarismos"},
+    {"2026-05-01T00:00:00;5Z", "sobra \";5\" antes do Z"},
+    {"2026-05-01T00:00,5Z", "sobra \",5\" antes do Z"},
+    {"2026-05-01T00:00:00 Z", "sobra \" \" antes do Z"},
+    {"2026-05-01T00:00:00ZZ", "há texto depois do Z"},
+    {"2026-05-01T00:00:00Z ", "há texto depois do Z"},
+    {"2026-05-01T00:00:00", "falta o Z de UTC no fim"},
+    {"2026-05-01T00:00:00+03:00", "falta o Z de UTC no fim"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, LeInstanteNomeiaAFalha, testing::ValuesIn(CasosDeFalha),
+                         [](const testing::TestParamInfo<CasoDeFalha> &caso) {
+                             return apoio::nomeDoCaso(caso.param.entrada) + "_" + std::to_string(caso.index);
                          });
 
 struct CasoHoraLocal {

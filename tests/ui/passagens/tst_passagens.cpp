@@ -46,6 +46,8 @@
 #include <cmath>
 #include <ctime>
 
+#include <unistd.h>
+
 namespace {
 
 const QString Amadores = QStringLiteral(AMADORES);
@@ -359,7 +361,7 @@ void escolheInicio(QDateTimeEdit *inicio, const QString &texto)
 
 enum class Escondida { PorEsc, Minimizada };
 
-enum class ArquivoRuim { Ausente, Pasta, Fifo, Binario, Grande, SemConjuntos, SoTexto, Pagina };
+enum class ArquivoRuim { Ausente, Ciclo, SemLeitura, Pasta, Fifo, Binario, Grande, SemConjuntos, SoTexto, Pagina };
 
 } // namespace
 
@@ -777,6 +779,10 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos_data()
     QTest::addColumn<ArquivoRuim>("arquivo");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("missing") << ArquivoRuim::Ausente << "o arquivo não existe";
+    // A loop was said to be missing; a file without permission to read got
+    // the system's English text.
+    QTest::newRow("symbolic link loop") << ArquivoRuim::Ciclo << "há um ciclo de ligações simbólicas";
+    QTest::newRow("no permission to read") << ArquivoRuim::SemLeitura << "sem permissão de leitura";
     QTest::newRow("folder") << ArquivoRuim::Pasta << "é uma pasta";
     // mkfifo f; downlink f: opened, it held the window until someone wrote.
     QTest::newRow("FIFO") << ArquivoRuim::Fifo << "não é um arquivo comum";
@@ -800,6 +806,15 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos()
     FifoDeTeste fifo;
     switch (arquivo) {
     case ArquivoRuim::Ausente:
+        break;
+    case ArquivoRuim::Ciclo:
+        QVERIFY(QFile::link(caminho, caminho));
+        break;
+    case ArquivoRuim::SemLeitura:
+        if (::geteuid() == 0)
+            QSKIP("root reads whatever the permissions say");
+        grava(caminho, conteudo(Amadores));
+        QVERIFY(QFile::setPermissions(caminho, QFileDevice::WriteOwner));
         break;
     case ArquivoRuim::Pasta:
         caminho = pasta.path();
