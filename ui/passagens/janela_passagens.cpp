@@ -6,6 +6,7 @@
 #include "ui/comum/contexto.h"
 #include "ui/comum/estilo.h"
 #include "ui/comum/exposicao.h"
+#include "ui/comum/na_tela.h"
 #include "ui/comum/relatando.h"
 #include "ui/passagens/atualizacao_dos_elementos.h"
 #include "ui/passagens/colunas_das_passagens.h"
@@ -459,6 +460,7 @@ void JanelaDasPassagens::abreArquivoEscolhido()
         this, QStringLiteral("Abrir elementos"), pasta,
         QStringLiteral("Elementos orbitais (*.tle *.txt *.csv *.json *.xml *.kvn);;Todos os arquivos (*)"));
     dialogo.setObjectName(QStringLiteral("dialogoAbrirElementos"));
+    abreNaTela(dialogo);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QHeaderView>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,6 +139,39 @@ QListWidgetItem *entradaDoSatelite(const JanelaDasPassagens *janela, const QStri
     if (achadas.size() != 1)
         qFatal("no single entry %s in the satellites' list", qPrintable(nome));
     return achadas.constFirst();
+}
+
+// Each cell of column `coluna` of the list that the view, in bold, as it
+// shows the pass under way and the next, would cut: "row: text, needs n px
+// of m". The width a cell needs is its delegate's size hint, as the view
+// asks it, and the grid line the cell leaves.
+QStringList celulasCortadasEmNegrito(const JanelaDasPassagens *janela, int coluna)
+{
+    // The option the view gives its delegate is the view's to make.
+    struct Vista : QTableView {
+        using QTableView::initViewItemOption;
+    };
+    const QTableView *vista = tabela(janela);
+    QStyleOptionViewItem opcao;
+    (vista->*&Vista::initViewItemOption)(&opcao);
+    opcao.font.setBold(true);
+    opcao.fontMetrics = QFontMetrics(opcao.font);
+    const int largura = vista->columnWidth(coluna);
+    QStringList cortadas;
+    for (int l = 0; l < vista->model()->rowCount(); ++l) {
+        const QModelIndex celula = vista->model()->index(l, coluna);
+        const int precisa =
+            vista->itemDelegateForIndex(celula)->sizeHint(opcao, celula).width() + (vista->showGrid() ? 1 : 0);
+        if (precisa > largura)
+            cortadas << QStringLiteral("%1: %2, needs %3 px of %4")
+                            .arg(l)
+                            .arg(celula.data().toString())
+                            .arg(precisa)
+                            .arg(largura);
+    }
+    if (largura < vista->horizontalHeader()->sectionSizeHint(coluna))
+        cortadas << QStringLiteral("the title");
+    return cortadas;
 }
 
 QDateTime local(const QJsonValue &instante)
@@ -379,6 +413,8 @@ private slots:
     void listaIgualAoComando();
     void passagemEmCursoAoAbrirEComF5EraCortada();
     void conjuntoDe3265DiasDavaPassagensAoSegundo();
+    void colunaDaCopiaCabeEmNegrito_data();
+    void colunaDaCopiaCabeEmNegrito();
     void contagemSoComAJanelaExposta_data();
     void contagemSoComAJanelaExposta();
     void inicioEscolhidoComoOStartDoComando();
@@ -521,6 +557,52 @@ void TestaPassagens::conjuntoDe3265DiasDavaPassagensAoSegundo()
         }
         QVERIFY(s.erros.isEmpty());
     }
+}
+
+void TestaPassagens::colunaDaCopiaCabeEmNegrito_data()
+{
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("default mode, SSB") << QString();
+    QTest::newRow("FM, some passes not copiable") << QStringLiteral("fm");
+}
+
+// Every copy interval and margin fits its column in bold, also after a
+// keystroke in the main window judges the passes again: "de 10:04:15 a …"
+// was cut on the bold rows, the column a pixel short of what the view's
+// text line needs (its width rounded up, and the ink of a final 4). The
+// window's extra width goes to the last column, the downlink's
+// description, and leaves the copy and margin columns as they are.
+void TestaPassagens::colunaDaCopiaCabeEmNegrito()
+{
+    QFETCH(QString, modo);
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    if (!modo.isEmpty())
+        escolheModo(janela, modo);
+    QVERIFY(linhasMostradas(janela).size() > 10);
+    for (const int coluna : {ListaDePassagens::Copia, ListaDePassagens::Margem}) {
+        const QStringList cortadas = celulasCortadasEmNegrito(janela, coluna);
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral("; "))));
+    }
+
+    QVERIFY(ativa(s.principal()));
+    digita(controle<QLineEdit>(s.principal(), QStringLiteral("Edit8")), QStringLiteral("14"));
+    QCoreApplication::processEvents();
+    for (const int coluna : {ListaDePassagens::Copia, ListaDePassagens::Margem}) {
+        const QStringList cortadas = celulasCortadasEmNegrito(janela, coluna);
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral("; "))));
+    }
+
+    const QTableView *vista = tabela(janela);
+    QList<int> larguras;
+    for (int c = 0; c < ListaDePassagens::NumeroDeColunas; ++c)
+        larguras << vista->columnWidth(c);
+    janela->resize(janela->width() + 400, janela->height());
+    QCoreApplication::processEvents();
+    for (int c = 0; c < ListaDePassagens::Descida; ++c)
+        QCOMPARE(vista->columnWidth(c), larguras[c]);
+    QVERIFY(vista->columnWidth(ListaDePassagens::Descida) > larguras[ListaDePassagens::Descida]);
+    QVERIFY(s.erros.isEmpty());
 }
 
 void TestaPassagens::contagemSoComAJanelaExposta_data()
