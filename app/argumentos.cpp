@@ -22,14 +22,18 @@ QStringList argumentos(int argc, char *argv[])
     return lista;
 }
 
-// The program's own options are Qt's --version and --help; Qt's
-// single-dash options (-reverse, -stylesheet) are words, not runs of -v and -h.
+const QString OpcaoPassagens = QStringLiteral("passagens");
+
+// The program's own options are Qt's --version and --help and --passagens;
+// Qt's single-dash options (-reverse, -stylesheet) are words, not runs of -v
+// and -h.
 void defineOpcoes(QCommandLineParser &parser)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(TituloDaAplicacao);
     parser.addVersionOption();
     parser.addHelpOption();
+    parser.addOption(QCommandLineOption(OpcaoPassagens, QStringLiteral("Abre a janela Próximas passagens.")));
     parser.addPositionalArgument(QStringLiteral("arquivo"),
                                  QStringLiteral("Arquivo de elementos (TLE) a abrir em Próximas passagens."),
                                  QStringLiteral("[arquivo]"));
@@ -64,11 +68,18 @@ void respondeOpcoesSemJanela(int argc, char *argv[])
 
 // Read from the application object, which has taken Qt's own options
 // (-platform, -style) out of the command line.
-std::optional<QString> arquivoPedido(const QCoreApplication &aplicacao)
+PedidoDeAbertura pedidoDeAbertura(const QCoreApplication &aplicacao)
+{
+    return pedidoDeAbertura(aplicacao.arguments(), QDir::current());
+}
+
+PedidoDeAbertura pedidoDeAbertura(const QStringList &argumentos, const QDir &pasta)
 {
     QCommandLineParser parser;
     defineOpcoes(parser);
-    parser.process(aplicacao);
+    parser.process(argumentos);
+    PedidoDeAbertura pedido;
+    pedido.passagens = parser.isSet(OpcaoPassagens);
     const QStringList arquivos = parser.positionalArguments();
     if (arquivos.size() > 1) {
         std::fprintf(stderr, "%s\n",
@@ -77,9 +88,9 @@ std::optional<QString> arquivoPedido(const QCoreApplication &aplicacao)
                                         .arg(arquivos.size())));
         std::exit(EXIT_FAILURE);
     }
-    if (arquivos.isEmpty())
-        return std::nullopt;
-    return caminhoAbsoluto(arquivos.front(), QDir::current());
+    if (!arquivos.isEmpty())
+        pedido.arquivo = caminhoAbsoluto(arquivos.front(), pasta);
+    return pedido;
 }
 
 QString caminhoAbsoluto(const QString &argumento, const QDir &pasta)

@@ -15,11 +15,10 @@ int main(int argc, char *argv[])
 
     Aplicacao aplicacao(argc, argv);
     instalaTraducaoDoQt(aplicacao);
-    const std::optional<QString> arquivo = arquivoPedido(aplicacao);
+    const PedidoDeAbertura pedido = pedidoDeAbertura(aplicacao);
 
     Programa programa;
     programa.mostraJanelaPrincipal();
-    if (arquivo)
-        programa.abreArquivoDeElementos(*arquivo);
+    programa.abreAoIniciar(pedido);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "app/programa.h"
 
 #include "model/numeros/extendido.h"
+#include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/estilo.h"
 #include "ui/comum/relatando.h"
 #include "ui/janelas/Unit1.h"
@@ -13,6 +14,7 @@
 #include "ui/perfil/janela_perfil.h"
 #include "ui/principal/dialogo_tle.h"
 #include "ui/principal/estacao_lembrada.h"
+#include "ui/principal/janela_lembrada.h"
 #include "ui/principal/menu_principal.h"
 #include "ui/receptor/receptor_compartilhado.h"
 
@@ -117,6 +119,7 @@ JanelaDasPassagens &Programa::proximasPassagens()
         proximas_ = std::make_unique<JanelaDasPassagens>(contexto_, *receptor_);
         contexto_.registra(*proximas_, Colocacao::AoLadoDaPrincipal, Ativacao::ForaDaOrdem);
         QObject::connect(form1_.get(), &TForm1::calculou, proximas_.get(), &JanelaDasPassagens::agendaAtualizacao);
+        lembraAbertura(*proximas_, *form1_, Chaves::PassagensAbertas, contexto_.avisosDasConfiguracoes);
     }
     return *proximas_;
 }
@@ -131,6 +134,14 @@ void Programa::abreArquivoDeElementos(const QString &arquivo)
     JanelaDasPassagens &proximas = proximasPassagens();
     proximas.abreArquivo(arquivo);
     contexto_.mostra(&proximas);
+}
+
+void Programa::abreAoIniciar(const PedidoDeAbertura &pedido)
+{
+    if (pedido.arquivo)
+        abreArquivoDeElementos(*pedido.arquivo);
+    else if (pedido.passagens || ficouAberta(Chaves::PassagensAbertas, contexto_.avisosDasConfiguracoes))
+        abreProximasPassagens();
 }
 
 void Programa::abreTle()

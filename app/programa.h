@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/argumentos.h"
 #include "model/elementos/tle.h"
 #include "ui/comum/contexto.h"
 
@@ -40,7 +41,8 @@ struct JanelasDoEnlace {
 // its fields change, the kept receiver settings are read into the one
 // receiver the windows share, and the main window's context menu is added.
 // The pass window, the passes window and the element-set dialog are made
-// when first asked for, and kept.
+// when first asked for, and kept; whether the passes window is open is kept
+// between runs.
 class Programa {
 public:
     Programa();
@@ -58,6 +60,11 @@ public:
     // Opens the file of element sets at `arquivo`, an absolute path, in the
     // passes window.
     void abreArquivoDeElementos(const QString &arquivo);
+
+    // What the start opens beside the main window: the file `pedido` names,
+    // else the passes window when `pedido` asks for it or it was left open
+    // at the last exit.
+    void abreAoIniciar(const PedidoDeAbertura &pedido);
 
 private:
     void criaJanelas();

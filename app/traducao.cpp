@@ -8,7 +8,7 @@
 void instalaTraducaoDoQt(QCoreApplication &aplicacao)
 {
     auto *traducao = new QTranslator(&aplicacao);
-    if (traducao->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(traducao);
     else

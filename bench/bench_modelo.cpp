@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,12 +132,16 @@ void BM_converteTexto(benchmark::State &state)
 }
 BENCHMARK(BM_converteTexto)->Apply(repetido);
 
-// A station-like orbit at 400 km and a 12-hour Molniya orbit, whose
-// resonance is integrated from the epoch at every call.
+// A station-like orbit at 400 km, a 12-hour Molniya orbit and a
+// geostationary one above São Paulo. The last two are resonant: SDP4
+// integrates their resonance in 720-minute steps, from the epoch or from the
+// nearest step the propagator kept.
 const char *const Leo[] = {"1 99002U 24001B   24100.50000000  .00010000  00000-0  18000-3 0  9992",
                            "2 99002  51.6400 200.0000 0005000  90.0000 270.0000 15.50000000 10005"};
 const char *const Molniya[] = {"1 40296U 14086A   24100.50000000  .00000100  00000-0  10000-3 0  9997",
                                "2 40296  62.8000 100.0000 7000000 270.0000  10.0000  2.00600000 70002"};
+const char *const Geoestacionario[] = {"1 99003U 24001C   24100.50000000 -.00000100  00000-0  00000-0 0  9992",
+                                       "2 99003   0.0500  90.0000 0002000 270.0000 330.0000  1.00270000 10005"};
 
 // One state, a day after the epoch, a minute further at each call.
 void propaga(benchmark::State &state, const char *const linhas[2])
@@ -159,17 +164,48 @@ void BM_sdp4(benchmark::State &state)
 }
 BENCHMARK(BM_sdp4)->Apply(repetido);
 
-// Every pass of the 400 km orbit over seven days, from a station at
-// São Paulo.
-void BM_passagens7Dias(benchmark::State &state)
+enum class Ordem { Sequencia, Aleatoria };
+
+// One state, a minute apart over the day that starts seven days after the
+// epoch (14 to 16 steps of the resonance from it), in order or in a shuffled
+// order fixed by its seed; one propagator for the whole run, as a pass search
+// keeps one.
+void BM_sdp4SeteDias(benchmark::State &state, const char *const linhas[2], Ordem ordem)
 {
-    const Sgp4 sgp4(leElementosSgp4(Leo[0], Leo[1]));
+    const Sgp4 sgp4(leElementosSgp4(linhas[0], linhas[1]));
+    std::vector<double> minutos(1440);
+    for (std::size_t i = 0; i < minutos.size(); ++i)
+        minutos[i] = 7 * 1440 + static_cast<double>(i);
+    if (ordem == Ordem::Aleatoria)
+        std::shuffle(minutos.begin(), minutos.end(), std::mt19937(27));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sgp4.propaga(minutos[i]));
+        i = i + 1 == minutos.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK_CAPTURE(BM_sdp4SeteDias, molniya_em_sequencia, Molniya, Ordem::Sequencia)->Apply(repetido);
+BENCHMARK_CAPTURE(BM_sdp4SeteDias, molniya_aleatorio, Molniya, Ordem::Aleatoria)->Apply(repetido);
+BENCHMARK_CAPTURE(BM_sdp4SeteDias, geo_em_sequencia, Geoestacionario, Ordem::Sequencia)->Apply(repetido);
+BENCHMARK_CAPTURE(BM_sdp4SeteDias, geo_aleatorio, Geoestacionario, Ordem::Aleatoria)->Apply(repetido);
+
+// Every pass of one orbit over the seven days from its epoch, from a station
+// at São Paulo.
+void BM_passagens7Dias(benchmark::State &state, const char *const linhas[2])
+{
+    const Sgp4 sgp4(leElementosSgp4(linhas[0], linhas[1]));
     const Observador observador(Estacao{-23.55, -46.63, 760});
     const Instante inicio = leInstante("2024-04-09T12:00:00Z");
     for (auto _ : state)
         benchmark::DoNotOptimize(passagens(sgp4, observador, inicio, inicio + std::chrono::hours(24 * 7)));
 }
-BENCHMARK(BM_passagens7Dias)->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2)->Apply(comMinimo);
+void seteDias(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2)->Apply(comMinimo);
+}
+BENCHMARK_CAPTURE(BM_passagens7Dias, leo, Leo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, molniya, Molniya)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, geo, Geoestacionario)->Apply(seteDias);
 
 } // namespace
 

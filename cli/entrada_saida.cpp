@@ -1,37 +1,21 @@
 #include "cli/entrada_saida.h"
 
+#include "model/textos/motivo_do_sistema.h"
+
 #include <cerrno>
-#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-// The system's reason, in the user's words for the usual ones.
-std::string causa(int erro)
-{
-    switch (erro) {
-    case EISDIR:
-        return "é um diretório";
-    case ENOSPC:
-        return "não há espaço no dispositivo";
-    case EIO:
-        return "erro de entrada e saída";
-    case EACCES:
-        return "permissão negada";
-    case EBADF:
-        return "o canal não está aberto";
-    default:
-        return "erro do sistema " + std::to_string(erro) + " (" + std::strerror(erro) + ")";
-    }
-}
-
 [[noreturn]] void falhaDeLeitura(const std::string &nome)
 {
-    throw ErroDeEntradaOuSaida("não foi possível ler " + nome + ": " + causa(errno));
+    throw ErroDeEntradaOuSaida("não foi possível ler " + nome + ": " + motivoDoSistema(errno, Acesso::Leitura));
 }
 
 [[noreturn]] void falhaDeEscrita()
 {
-    throw ErroDeEntradaOuSaida("não foi possível escrever a saída: " + causa(errno));
+    throw ErroDeEntradaOuSaida("não foi possível escrever a saída: " + motivoDoSistema(errno, Acesso::Escrita));
 }
 
 } // namespace
@@ -48,10 +32,15 @@ std::string leTudo(std::FILE *arquivo, const std::string &nome, std::size_t limi
     }
     if (std::ferror(arquivo))
         falhaDeLeitura(nome);
-    if (conteudo.size() > limite)
+    confereTamanho(conteudo, nome, limite);
+    return conteudo;
+}
+
+void confereTamanho(const std::string &texto, const std::string &nome, std::size_t limite)
+{
+    if (texto.size() > limite)
         throw ErroDeEntradaOuSaida(nome + " passa de " + std::to_string(limite / (1024 * 1024))
                                    + " MB, mais do que um TLE pode ter");
-    return conteudo;
 }
 
 bool leLinha(std::FILE *arquivo, std::string &linha)
@@ -76,4 +65,20 @@ void confereEscrita(std::FILE *saida)
 {
     if (std::fflush(saida) != 0 || std::ferror(saida))
         falhaDeEscrita();
+}
+
+void seguraOsCanaisFechados()
+{
+    // Reading from a write-only descriptor, or writing to a read-only one,
+    // fails as a closed one does.
+    const int aoContrario[] = {O_WRONLY, O_RDONLY, O_RDONLY};
+    for (int canal = 0; canal < 3; ++canal) {
+        if (fcntl(canal, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int nulo = open("/dev/null", aoContrario[canal]);
+        if (nulo >= 0 && nulo != canal) {
+            dup2(nulo, canal);
+            close(nulo);
+        }
+    }
 }

@@ -21,6 +21,10 @@ class ErroDeEntradaOuSaida : public std::runtime_error {
 // ends there.
 std::string leTudo(std::FILE *arquivo, const std::string &nome, std::size_t limite);
 
+// Throws ErroDeEntradaOuSaida, as leTudo does, when `texto`, which `nome`
+// names, is longer than `limite` bytes.
+void confereTamanho(const std::string &texto, const std::string &nome, std::size_t limite);
+
 // The next line of `arquivo` into `linha`, without its line end, whatever
 // bytes it holds (NUL too). Returns false at the end of the input, and
 // throws ErroDeEntradaOuSaida when the input cannot be read.
@@ -34,3 +38,9 @@ void escreveLinha(std::FILE *saida, const std::string &texto);
 // Sends on what is written to `saida`; throws ErroDeEntradaOuSaida when any
 // of it could not be written.
 void confereEscrita(std::FILE *saida);
+
+// A standard stream the command was started without (downlink-calc <&-,
+// >&-) is held by /dev/null opened the other way round: its use fails as a
+// closed stream's does, and no descriptor opened later takes its number (Qt's
+// event notifier would, and the output would go into it). Call it first.
+void seguraOsCanaisFechados();

@@ -3,6 +3,8 @@
 #include "model/numeros/erros.h"
 #include "model/passagens/agenda_passagens.h"
 #include "model/passagens/radio_do_satelite.h"
+#include "model/passagens/validade_do_conjunto.h"
+#include "model/textos/texto_legivel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,11 +37,19 @@ void falhou(RelatorioDasPassagens &r, const std::string &satelite, const std::st
     r.sateliteFalhou = true;
 }
 
+// How a warning about `s` starts: its name as the report shows it, for a
+// terminal reads the standard error too.
+std::string avisoSobre(const SateliteDaAgenda &s)
+{
+    return "aviso: " + textoLegivel(s.nome) + ": ";
+}
+
+// A set refused for its age has its error in place of the warning.
 void avisaDasEpocas(RelatorioDasPassagens &r, const AgendaDePassagens &agenda)
 {
     for (const SateliteDaAgenda &s : agenda.satelites()) {
-        if (s.antigo())
-            r.avisos.push_back("aviso: " + s.nome + ": a época do conjunto fica a "
+        if (s.antigo() && !recusaPelaIdade(*s.sgp4, agenda.inicio(), agenda.fim()))
+            r.avisos.push_back(avisoSobre(s) + "a época do conjunto fica a "
                                + std::to_string(std::lround(s.diasDaEpoca))
                                + " dias do início; a previsão perde precisão");
     }
@@ -62,9 +72,10 @@ const EscolhaDoSatelite *escolhaDo(const SateliteDaAgenda &s, const RadiosPedido
 void avisaDaEscolha(RelatorioDasPassagens &r, const SateliteDaAgenda &s, const RadioDoSatelite &radio,
                     const EscolhaDoSatelite &escolha)
 {
-    const std::string satelite = "aviso: " + s.nome + ": --" + OpcaoRadios;
+    const std::string satelite = avisoSobre(s) + "--" + OpcaoRadios;
     if (escolha.descida && (!radio.descida() || radio.descida()->uuid != *escolha.descida))
-        r.avisos.push_back(satelite + " escolhe a descida '" + *escolha.descida + "', que o satélite não tem; fica "
+        r.avisos.push_back(satelite + " escolhe a descida '" + textoLegivel(*escolha.descida)
+                           + "', que o satélite não tem; fica "
                            + (radio.descida() ? "a descida padrão" : "o rádio da janela principal"));
     if (escolha.eirp && !radio.descida())
         r.avisos.push_back(satelite

@@ -7,6 +7,7 @@
 #include "cli/pedido_acompanhamento.h"
 #include "cli/pedido.h"
 #include "model/numeros/erros.h"
+#include "model/textos/texto_legivel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,6 +55,10 @@ bool valorDaChave(const std::string &chave, const QJsonValue &valor, std::string
     const auto deArquivo = std::find(std::begin(OpcoesDeArquivo), std::end(OpcoesDeArquivo), chave);
     if (deArquivo != std::end(OpcoesDeArquivo) && texto == "-")
         throw LinhaIlegivel(opcao + ": a entrada padrão traz o lote; dê o nome de um arquivo");
+    // The command line can give no NUL, and the messages that quote a value
+    // would end there; a file's own text may hold one.
+    if (deArquivo == std::end(OpcoesDeArquivo) && texto.find('\0') != std::string::npos)
+        throw LinhaIlegivel(opcao + ": o valor \"" + textoLegivel(texto) + "\" contém um caractere nulo");
     return true;
 }
 

@@ -93,6 +93,7 @@ int executaLinhaDeComando(const LinhaDeComando &linha, char separadorDoLocale)
 
 int main(int argc, char *argv[])
 {
+    seguraOsCanaisFechados();
     QCoreApplication aplicacao(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("downlink-calc"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DOWNLINK_VERSAO));

@@ -8,6 +8,8 @@
 #include "model/numeros/erros.h"
 #include "model/numeros/extendido.h"
 #include "model/numeros/leitura_campo.h"
+#include "model/textos/motivo_do_sistema.h"
+#include "model/textos/texto_legivel.h"
 #include "rede/elementos_da_fonte.h"
 #include "rede/motivos_de_recusa.h"
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -330,6 +333,9 @@ std::string conteudoDoEndereco(const char *nome, const QString &endereco, ExameD
     }
 }
 
+// How the messages name such a text.
+constexpr const char *OTextoDado = "o texto dado";
+
 // A batch line may carry a file's own lines, which no file name holds.
 bool ehOProprioTexto(const QString &caminho)
 {
@@ -338,8 +344,11 @@ bool ehOProprioTexto(const QString &caminho)
 
 std::string conteudoDoArquivo(const char *nome, const QString &caminho)
 {
-    if (ehOProprioTexto(caminho))
-        return caminho.toStdString();
+    if (ehOProprioTexto(caminho)) {
+        std::string texto = caminho.toStdString();
+        confereTamanho(texto, OTextoDado, TamanhoMaximoDosConjuntos);
+        return texto;
+    }
     if (caminho == QLatin1String("-"))
         return leTudo(stdin, "a entrada padrão", TamanhoMaximoDosConjuntos);
     // The system would read the name only up to the NUL: another file.
@@ -350,8 +359,11 @@ std::string conteudoDoArquivo(const char *nome, const QString &caminho)
         falhaDeValor(nome, citado + " " + motivo->toStdString());
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> arquivo(std::fopen(QFile::encodeName(caminho), "rb"),
                                                                    std::fclose);
+    const int erro = errno;
+    if (!arquivo && erro == ENOENT)
+        falhaDeValor(nome, "não existe o arquivo " + citado);
     if (!arquivo)
-        falhaDeValor(nome, (QFile::exists(caminho) ? "não foi possível ler " : "não existe o arquivo ") + citado);
+        falhaDeValor(nome, "não foi possível ler " + citado + ": " + motivoDoSistema(erro, Acesso::Leitura));
     return leTudo(arquivo.get(), citado, TamanhoMaximoDosConjuntos);
 }
 
@@ -369,7 +381,7 @@ std::string origemDaOpcao(const OpcoesDadas &opcoes, const char *nome)
 {
     const std::string &caminho = textoDaOpcao(opcoes, nome);
     if (ehOProprioTexto(QString::fromStdString(caminho)))
-        return "o texto dado";
+        return OTextoDado;
     if (caminho == "-")
         return "a entrada padrão";
     if (ehEnderecoDeFonte(QString::fromStdString(caminho)))
@@ -451,8 +463,9 @@ TDadosEnlace dadosPedidos(const OpcoesDadas &opcoes, int indice, const std::opti
 
 std::string opcaoDesconhecida(std::string_view nome)
 {
-    // One letter is a short option, as the command line spells it.
-    return std::string("opção desconhecida: ") + (nome.size() == 1 ? "-" : "--") + std::string(nome);
+    // One letter is a short option, as the command line spells it. A batch
+    // line's key may hold a NUL, which would end the message there.
+    return std::string("opção desconhecida: ") + (nome.size() == 1 ? "-" : "--") + textoLegivel(nome);
 }
 
 TipoDeOpcao tipoDaOpcao(std::string_view nome)

@@ -56,7 +56,8 @@ inline constexpr const char *OpcaoOffline = "offline";
 using OpcoesDadas = std::map<std::string, std::string, std::less<>>;
 
 // The usage error of an option the command does not have, given by its
-// name without the dashes, on the command line as in a batch line.
+// name without the dashes, on the command line as in a batch line; the name
+// is quoted legible (textoLegivel), a NUL or a control character as U+FFFD.
 std::string opcaoDesconhecida(std::string_view nome);
 
 // Whether `nome` is an option of the command other than --batch, and
@@ -80,12 +81,13 @@ LinhaDeComando leLinhaDeComando(const QStringList &argumentos);
 bool pedeLote(const OpcoesDadas &opcoes);
 
 // The bytes of the file the option `nome` names ("-": standard input), at
-// most 16 MB; a text with a line break is the file's text itself. With
-// `exame`, an http://, https:// or file:// URL is fetched through the
-// sources' cache (elementosDaFonte), a new body kept only when `exame`
-// takes it, with --offline from the cache only. Throws ErroDeValor naming
-// the option when the file cannot be read, is a directory or no regular
-// file (motivoDoArquivoIncomum: a FIFO is never opened), runs on beyond the
+// most 16 MB; a text with a line break is the file's text itself, held to
+// the same bound. With `exame`, an http://, https:// or file:// URL is
+// fetched through the sources' cache (elementosDaFonte), a new body kept
+// only when `exame` takes it, with --offline from the cache only. Throws
+// ErroDeValor naming the option when the file cannot be read (with the
+// system's reason, motivoDoSistema), is a directory or no regular file
+// (motivoDoArquivoIncomum: a FIFO is never opened), runs on beyond the
 // bound, or its name holds a NUL, or the URL is refused.
 std::string conteudoDaOpcao(const OpcoesDadas &opcoes, const char *nome, ExameDoCorpo exame = nullptr);
 

@@ -1,5 +1,6 @@
 #include "cli/pedido_passagens.h"
 
+#include "cli/entrada_saida.h"
 #include "model/enlace/regras_entrada.h"
 #include "model/passagens/copia.h"
 
@@ -142,9 +143,20 @@ void limiarPedido(const OpcoesDadas &opcoes, PedidoDasPassagens &pedido)
     pedido.modo = modo->nome;
 }
 
+// An input that cannot be read is said of --tle, as the link budget's
+// request says it.
+std::string textoDosConjuntos(const OpcoesDadas &opcoes)
+{
+    try {
+        return conteudoDaOpcao(opcoes, OpcaoTle, motivoDoCorpo);
+    } catch (const ErroDeEntradaOuSaida &erro) {
+        recusa(OpcaoTle, erro.what());
+    }
+}
+
 std::vector<ConjuntoLido> conjuntosPedidos(const OpcoesDadas &opcoes)
 {
-    const std::string texto = conteudoDaOpcao(opcoes, OpcaoTle, motivoDoCorpo);
+    const std::string texto = textoDosConjuntos(opcoes);
     if (const std::optional<std::string> recusaDoTexto = recusaDoArquivo(texto))
         recusa(OpcaoTle, *recusaDoTexto);
     std::vector<ConjuntoLido> conjuntos = leConjuntos(texto);

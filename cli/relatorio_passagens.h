@@ -57,10 +57,13 @@ struct RelatorioDasPassagens {
 };
 
 // One line per pass (satellite, AOS date and local time with its offset,
-// duration, highest elevation, azimuths, copy interval, margin), an
-// indented line below it with the downlink judged and the sunlight, then
-// the steps when asked for; in Portuguese, numbers with `separador`.
-// Local time is the system's, as TZ sets it. A set's name and message are
+// duration, highest elevation, azimuths, copy interval, margin, "em curso"
+// for a pass under way at the start), an indented line below it with the
+// downlink judged and the sunlight, then the steps when asked for; in
+// Portuguese, numbers with `separador`.
+// Local time is the system's, as TZ sets it; where its offset changes
+// within a pass, the copy interval and the steps of that pass carry theirs
+// too. A set's name and message are
 // shown as nomeLegivel shows them: U+FFFD for a byte that is no UTF-8 and
 // for a control character.
 QString relatorioDasPassagensTexto(const RelatorioDasPassagens &relatorio);

@@ -141,6 +141,7 @@ void escrevePassagem(EscritorJson &json, const PassagemDoSatelite &entrada, cons
         escreveExtremo(json.chave(extremos[i]), entrada.extremos[i]);
     json.chave("duracao").numero(segundos(prevista.passagem.los.instante - prevista.passagem.aos.instante));
     json.chave("sempreVisivel").logico(prevista.passagem.sempreVisivel);
+    json.chave("emCurso").logico(emCurso(prevista.passagem, r.inicio));
     escreveTransmissor(json.chave("transmissor"), prevista.radio, r.separador);
     // "copia" stays null for every pass not copiable, as scripts read it;
     // why not, when it is not the budget, beside it.

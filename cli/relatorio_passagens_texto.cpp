@@ -25,7 +25,8 @@ std::string linha(const std::vector<std::string> &campos)
     return texto + "\n";
 }
 
-std::string linhaDaPassagem(const RelatorioDasPassagens &r, const PassagemDoSatelite &entrada)
+std::string linhaDaPassagem(const RelatorioDasPassagens &r, const PassagemDoSatelite &entrada,
+                            const RelogioDaPassagem &relogio)
 {
     const PassagemPrevista &prevista = *entrada.prevista;
     const Passagem &p = prevista.passagem;
@@ -35,12 +36,14 @@ std::string linhaDaPassagem(const RelatorioDasPassagens &r, const PassagemDoSate
         dataEHoraDoRelatorio(p.aos.instante),
         duracaoDoRelatorio(p.los.instante - p.aos.instante),
         "máx " + textoComUnidade(Grandeza::Elevacao, p.tca.elevacao, s),
-        "az " + textoDosGraus(p.aos.azimute) + " → " + textoDosGraus(p.los.azimute),
-        copiaDoRelatorio(prevista.copia),
+        "az " + textoDoAzimute(p.aos.azimute) + " → " + textoDoAzimute(p.los.azimute),
+        copiaDoRelatorio(prevista.copia, relogio),
     };
     // A downlink with no criterion has no margin to give.
     if (!prevista.copia.semCriterio)
         campos.push_back("margem " + textoComUnidade(Grandeza::Margem, prevista.copia.margemMaxima, s));
+    if (emCurso(p, r.inicio))
+        campos.emplace_back("em curso");
     if (p.sempreVisivel)
         campos.emplace_back("sempre visível");
     return linha(campos);
@@ -53,11 +56,11 @@ std::string linhaDoRadio(const PassagemPrevista &prevista, char s)
     return linha({"   descida: " + textoDaDescida(prevista.radio, s), textoDaLuz(prevista.luz)});
 }
 
-std::string linhaDoPasso(const PontoDoOrcamento &ponto, char s)
+std::string linhaDoPasso(const PontoDoOrcamento &ponto, char s, const RelogioDaPassagem &relogio)
 {
     return linha({
-        "   " + textoDaHora(ponto.instante),
-        "az " + textoComUnidade(Grandeza::Azimute, ponto.visada.azimute, s),
+        "   " + relogio.hora(ponto.instante),
+        "az " + textoComUnidade(Grandeza::Azimute, azimuteNoCirculo(Grandeza::Azimute, ponto.visada.azimute), s),
         "el " + textoComUnidade(Grandeza::Elevacao, ponto.visada.elevacao, s),
         textoComUnidade(Grandeza::Distancia, ponto.visada.distancia, s),
         textoComUnidade(Grandeza::Sinal, ponto.sinal, s),
@@ -93,10 +96,12 @@ QString relatorioDasPassagensTexto(const RelatorioDasPassagens &r)
             texto += legivel(entrada.satelite) + "  erro: " + legivel(*entrada.erro) + "\n";
             continue;
         }
-        texto += linhaDaPassagem(r, entrada);
+        // Every time of the pass on one clock: with offsets if they change within it.
+        const RelogioDaPassagem relogio = relogioDaPassagem(entrada.prevista->passagem);
+        texto += linhaDaPassagem(r, entrada, relogio);
         texto += linhaDoRadio(*entrada.prevista, r.separador);
         for (const PontoDoOrcamento &ponto : entrada.prevista->percurso)
-            texto += linhaDoPasso(ponto, r.separador);
+            texto += linhaDoPasso(ponto, r.separador, relogio);
     }
     return QString::fromStdString(texto);
 }

@@ -17,10 +17,14 @@ test_packages=(
     libgtest-dev
     clang-14 clang-format-14 libclang-rt-14-dev libbenchmark-dev
     desktop-file-utils appstream lintian shared-mime-info
+    # gio, which reads the type of a file by its content as desktops do.
+    libglib2.0-bin
     # SGP4's verification set (SGP4-VER.TLE, tcppver.out) ships with it.
     python3-sgp4
     # The window suites run a second time on X11, on a virtual screen.
     xvfb
+    # The named time zones of the tests of a night the clock changes.
+    tzdata
     # Hamlib's daemons with their dummy radio and rotator, and its clients,
     # for the radio layer's suites.
     libhamlib-utils

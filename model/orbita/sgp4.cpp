@@ -20,9 +20,8 @@ constexpr double J4 = -0.00000165597;
 constexpr double J3SobreJ2 = J3 / J2;
 constexpr double MinutosPorDia = 1440;
 
-} // namespace
-
-std::string mensagemDoErro(ErroSgp4 erro)
+// What each error shows of the orbit: the detail of the message.
+std::string detalheDoErro(ErroSgp4 erro)
 {
     switch (erro) {
     case ErroSgp4::ExcentricidadeMediaForaDoIntervalo:
@@ -34,9 +33,21 @@ std::string mensagemDoErro(ErroSgp4 erro)
     case ErroSgp4::SemiLatusRectumNegativo:
         return "o semilado reto da órbita ficou negativo";
     case ErroSgp4::Decaiu:
-        return "o satélite decaiu (a posição fica abaixo da superfície da Terra)";
+        return "a posição fica abaixo da superfície da Terra";
     }
     return {};
+}
+
+} // namespace
+
+std::string mensagemDoErro(ErroSgp4 erro)
+{
+    // Drag shrinks the orbit of a satellite that re-enters, or of a set
+    // propagated long past its epoch, until one of these gives way; the
+    // lunar-solar terms do not.
+    if (erro == ErroSgp4::ExcentricidadePerturbadaForaDoIntervalo)
+        return detalheDoErro(erro);
+    return "o satélite reentrou (ou o conjunto decaiu): " + detalheDoErro(erro);
 }
 
 struct Sgp4::Constantes {
@@ -228,7 +239,7 @@ ResultadoSgp4 Sgp4::propaga(double t) const
         templ = templ + c.t3cof * t3 + t4 * (c.t4cof + t * c.t5cof);
     }
     if (c.profundo)
-        c.profundo->aplicaSeculares(t, m);
+        c.profundo->aplicaSeculares(t, m, passos_);
     if (m.movimentoMedio <= 0) {
         resultado.erro = ErroSgp4::MovimentoMedioNaoPositivo;
         return resultado;

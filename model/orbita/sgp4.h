@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/orbita/passos_ressonancia.h"
 #include "model/orbita/tempo.h"
 #include "model/orbita/vetor3.h"
 
@@ -35,7 +36,9 @@ enum class ErroSgp4 {
     Decaiu = 6, // the position is below the Earth's surface
 };
 
-// The error as the user reads it, in Portuguese.
+// The error as the user reads it, in Portuguese: every error drag brings
+// about says first "o satélite reentrou (ou o conjunto decaiu)", then what
+// gave way.
 std::string mensagemDoErro(ErroSgp4 erro);
 
 // Position (km) and velocity (km/s) in TEME.
@@ -49,7 +52,11 @@ struct ResultadoSgp4 {
     EstadoTeme estado;
 };
 
-// One element set made ready to propagate; copies share the set-up.
+// One element set made ready to propagate; copies share the set-up. A
+// resonant deep-space set keeps its integrator's latest steps, each copy its
+// own: a state is the same whatever was asked before, and propagations of one
+// object from several threads stay safe (each but one then integrates from
+// the epoch).
 class Sgp4 {
 public:
     // Sets the propagator up for one element set; never throws.
@@ -67,4 +74,5 @@ private:
     struct Constantes;
     ElementosSgp4 elementos_;
     std::shared_ptr<const Constantes> c_;
+    mutable PassosDaRessonancia passos_;
 };

@@ -127,6 +127,20 @@ Termos periodicosDoCorpo(const PerturbadorPeriodico &p, double t)
             p.gh2 * f2 + p.gh3 * f3 + p.gh4 * sinzf, p.h2 * f2 + p.h3 * f3};
 }
 
+constexpr double Passo = 720; // minutes
+
+// The whole steps from the epoch to `t`, at most `limite`: where the
+// integration to `t` stops, 720 k <= |t|. The quotient never rounds up to a
+// whole k: the double just below 720 k, divided by 720, falls at least 512/720
+// of a spacing below k, past the halfway point, and rounds down.
+std::size_t passosInteiros(double t, std::size_t limite)
+{
+    const double minutos = std::fabs(t);
+    if (static_cast<double>(limite) * Passo <= minutos)
+        return limite;
+    return minutos >= 0 ? static_cast<std::size_t>(minutos / Passo) : 0; // 0 for NaN
+}
+
 bool quaseEquatorial(double inclinacao)
 {
     return inclinacao < 5.2359877e-2 || inclinacao > Pi - 5.2359877e-2;
@@ -310,7 +324,7 @@ void EspacoProfundo::preparaSincrona(const EpocaProfunda &epoca, double cosI, do
     xfact_ = epoca.taxaAnomalia + (epoca.taxaPerigeu + epoca.taxaNodo) - RotacaoDaTerra + dmdt_ + domdt_ + dnodt_ - n;
 }
 
-void EspacoProfundo::aplicaSeculares(double t, ElementosDeTrabalho &m) const
+void EspacoProfundo::aplicaSeculares(double t, ElementosDeTrabalho &m, PassosDaRessonancia &passos) const
 {
     m.excentricidade = m.excentricidade + dedt_ * t;
     m.inclinacao = m.inclinacao + didt_ * t;
@@ -318,63 +332,64 @@ void EspacoProfundo::aplicaSeculares(double t, ElementosDeTrabalho &m) const
     m.nodo = m.nodo + dnodt_ * t;
     m.anomaliaMedia = m.anomaliaMedia + dmdt_ * t;
     if (ressonancia_ != Ressonancia::Nenhuma)
-        integraRessonancia(t, m);
+        passos.usa([&](PassosDaRessonancia &usados) { integraRessonancia(t, m, usados); });
 }
 
-// Integrates the resonant mean motion and longitude from the epoch in steps
-// of 720 minutes (Euler with a second-order term), then to `t`. Always from
-// the epoch, so that a state never depends on the ones asked before.
-void EspacoProfundo::integraRessonancia(double t, ElementosDeTrabalho &m) const
+EspacoProfundo::Derivadas EspacoProfundo::derivadas(double atime, const EstadoDaRessonancia &e) const
 {
-    constexpr double Passo = 720;
-    constexpr double MeioPassoQuadrado = 259200; // 720^2 / 2
-    const double passo = t > 0 ? Passo : -Passo;
-    const double n0 = epoca_.base.movimentoMedio;
-    double atime = 0;
-    double xni = n0;
-    double xli = xlamo_;
-    double xndt = 0;
-    double xnddt = 0;
-    double xldot = 0;
-    double ft = 0;
-    for (;;) {
-        if (ressonancia_ == Ressonancia::Sincrona) {
-            xndt = del1_ * std::sin(xli - 0.13130908) + del2_ * std::sin(2 * (xli - 2.8843198))
-                + del3_ * std::sin(3 * (xli - 0.37448087));
-            xldot = xni + xfact_;
-            xnddt = del1_ * std::cos(xli - 0.13130908) + 2 * del2_ * std::cos(2 * (xli - 2.8843198))
-                + 3 * del3_ * std::cos(3 * (xli - 0.37448087));
-            xnddt = xnddt * xldot;
-        } else {
-            constexpr double G22 = 5.7686396, G32 = 0.95240898, G44 = 1.8014998, G52 = 1.0508330, G54 = 4.4108898;
-            const double xomi = epoca_.base.argumentoDoPerigeu + epoca_.taxaPerigeu * atime;
-            const double x2omi = xomi + xomi;
-            const double x2li = xli + xli;
-            xndt = d_[0] * std::sin(x2omi + xli - G22) + d_[1] * std::sin(xli - G22)
-                + d_[2] * std::sin(xomi + xli - G32) + d_[3] * std::sin(-xomi + xli - G32)
-                + d_[4] * std::sin(x2omi + x2li - G44) + d_[5] * std::sin(x2li - G44)
-                + d_[6] * std::sin(xomi + xli - G52) + d_[7] * std::sin(-xomi + xli - G52)
-                + d_[8] * std::sin(xomi + x2li - G54) + d_[9] * std::sin(-xomi + x2li - G54);
-            xldot = xni + xfact_;
-            xnddt = d_[0] * std::cos(x2omi + xli - G22) + d_[1] * std::cos(xli - G22)
-                + d_[2] * std::cos(xomi + xli - G32) + d_[3] * std::cos(-xomi + xli - G32)
-                + d_[6] * std::cos(xomi + xli - G52) + d_[7] * std::cos(-xomi + xli - G52)
-                + 2
-                    * (d_[4] * std::cos(x2omi + x2li - G44) + d_[5] * std::cos(x2li - G44)
-                       + d_[8] * std::cos(xomi + x2li - G54) + d_[9] * std::cos(-xomi + x2li - G54));
-            xnddt = xnddt * xldot;
-        }
-        if (std::fabs(t - atime) < Passo) {
-            ft = t - atime;
-            break;
-        }
-        xli = xli + xldot * passo + xndt * MeioPassoQuadrado;
-        xni = xni + xndt * passo + xnddt * MeioPassoQuadrado;
-        atime = atime + passo;
+    const double xli = e.longitude;
+    Derivadas d{};
+    if (ressonancia_ == Ressonancia::Sincrona) {
+        d.xndt = del1_ * std::sin(xli - 0.13130908) + del2_ * std::sin(2 * (xli - 2.8843198))
+            + del3_ * std::sin(3 * (xli - 0.37448087));
+        d.xldot = e.movimento + xfact_;
+        d.xnddt = del1_ * std::cos(xli - 0.13130908) + 2 * del2_ * std::cos(2 * (xli - 2.8843198))
+            + 3 * del3_ * std::cos(3 * (xli - 0.37448087));
+        d.xnddt = d.xnddt * d.xldot;
+        return d;
     }
+    constexpr double G22 = 5.7686396, G32 = 0.95240898, G44 = 1.8014998, G52 = 1.0508330, G54 = 4.4108898;
+    const double xomi = epoca_.base.argumentoDoPerigeu + epoca_.taxaPerigeu * atime;
+    const double x2omi = xomi + xomi;
+    const double x2li = xli + xli;
+    d.xndt = d_[0] * std::sin(x2omi + xli - G22) + d_[1] * std::sin(xli - G22) + d_[2] * std::sin(xomi + xli - G32)
+        + d_[3] * std::sin(-xomi + xli - G32) + d_[4] * std::sin(x2omi + x2li - G44) + d_[5] * std::sin(x2li - G44)
+        + d_[6] * std::sin(xomi + xli - G52) + d_[7] * std::sin(-xomi + xli - G52) + d_[8] * std::sin(xomi + x2li - G54)
+        + d_[9] * std::sin(-xomi + x2li - G54);
+    d.xldot = e.movimento + xfact_;
+    d.xnddt = d_[0] * std::cos(x2omi + xli - G22) + d_[1] * std::cos(xli - G22) + d_[2] * std::cos(xomi + xli - G32)
+        + d_[3] * std::cos(-xomi + xli - G32) + d_[6] * std::cos(xomi + xli - G52) + d_[7] * std::cos(-xomi + xli - G52)
+        + 2
+            * (d_[4] * std::cos(x2omi + x2li - G44) + d_[5] * std::cos(x2li - G44) + d_[8] * std::cos(xomi + x2li - G54)
+               + d_[9] * std::cos(-xomi + x2li - G54));
+    d.xnddt = d.xnddt * d.xldot;
+    return d;
+}
+
+// Integrates the resonant mean motion and longitude in steps of 720 minutes
+// (Euler with a second-order term) from the epoch, or from the nearest step
+// kept on the way to `t`, then to `t`; each step reached is kept.
+void EspacoProfundo::integraRessonancia(double t, ElementosDeTrabalho &m, PassosDaRessonancia &passos) const
+{
+    constexpr double MeioPassoQuadrado = 259200; // 720^2 / 2
+    const bool depoisDaEpoca = t > 0;
+    const double passo = depoisDaEpoca ? Passo : -Passo;
+    EstadoDaRessonancia e{xlamo_, epoca_.base.movimentoMedio};
+    std::size_t k = passos.partida(depoisDaEpoca, passosInteiros(t, passos.ultimo(depoisDaEpoca)), e);
+    double atime = static_cast<double>(k) * passo;
+    Derivadas d = derivadas(atime, e);
+    while (!(std::fabs(t - atime) < Passo)) {
+        e.longitude = e.longitude + d.xldot * passo + d.xndt * MeioPassoQuadrado;
+        e.movimento = e.movimento + d.xndt * passo + d.xnddt * MeioPassoQuadrado;
+        atime = atime + passo;
+        k = k + 1;
+        passos.guarda(depoisDaEpoca, k, e);
+        d = derivadas(atime, e);
+    }
+    const double ft = t - atime;
     const double theta = std::fmod(epoca_.tempoSideral + t * RotacaoDaTerra, DoisPi);
-    m.movimentoMedio = xni + xndt * ft + xnddt * ft * ft * 0.5;
-    const double xl = xli + xldot * ft + xndt * ft * ft * 0.5;
+    m.movimentoMedio = e.movimento + d.xndt * ft + d.xnddt * ft * ft * 0.5;
+    const double xl = e.longitude + d.xldot * ft + d.xndt * ft * ft * 0.5;
     if (ressonancia_ == Ressonancia::MeioDia)
         m.anomaliaMedia = xl - 2 * m.nodo + 2 * theta;
     else

@@ -5,6 +5,8 @@
 // resonances of 12- and 24-hour orbits with the Earth's gravity field. Used
 // by sgp4.cpp only.
 
+#include "model/orbita/passos_ressonancia.h"
+
 #include <array>
 #include <cmath>
 
@@ -49,8 +51,9 @@ public:
 
     // The secular lunar-solar rates and the resonance integration, `t`
     // minutes after the epoch, applied to `m` (which holds the near-Earth
-    // secular elements on entry).
-    void aplicaSeculares(double t, ElementosDeTrabalho &m) const;
+    // secular elements on entry). The integration starts from, and adds to,
+    // the steps kept in `passos`.
+    void aplicaSeculares(double t, ElementosDeTrabalho &m, PassosDaRessonancia &passos) const;
 
     // The periodic lunar-solar terms at `t`, applied to `m`; the
     // inclination may come out negative and is left so.
@@ -62,7 +65,12 @@ private:
     void preparaRessonancia(const EpocaProfunda &epoca, double cosI, double sinI);
     void preparaMeioDia(const EpocaProfunda &epoca, double cosI, double sinI, double aSobreN);
     void preparaSincrona(const EpocaProfunda &epoca, double cosI, double sinI, double aSobreN);
-    void integraRessonancia(double t, ElementosDeTrabalho &m) const;
+    // The rates of the resonant motion at one step of the integration.
+    struct Derivadas {
+        double xndt, xnddt, xldot;
+    };
+    Derivadas derivadas(double atime, const EstadoDaRessonancia &e) const;
+    void integraRessonancia(double t, ElementosDeTrabalho &m, PassosDaRessonancia &passos) const;
 
     EpocaProfunda epoca_;
     PerturbadorPeriodico sol_;

@@ -9,9 +9,9 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double DataJulianaDe1970 = 2440587.5;
 
-[[noreturn]] void recusa(std::string_view texto, const char *porque)
+[[noreturn]] void recusa(std::string_view texto, std::string_view porque)
 {
-    throw ErroInstante("instante \"" + std::string(texto) + "\" inválido: " + porque
+    throw ErroInstante("instante \"" + std::string(texto) + "\" inválido: " + std::string(porque)
                        + " (use AAAA-MM-DDThh:mm:ssZ, em UTC)");
 }
 
@@ -34,6 +34,12 @@ bool separador(std::string_view texto, std::size_t posicao, char esperado)
     return posicao < texto.size() && texto[posicao] == esperado;
 }
 
+// ISO 8601 takes a comma for the decimal sign as well as a full stop.
+bool sinalDecimal(std::string_view texto, std::size_t posicao)
+{
+    return separador(texto, posicao, '.') || separador(texto, posicao, ',');
+}
+
 // Seconds and milliseconds after "hh:mm"; `posicao` at what follows them.
 long long milissegundosDosSegundos(std::string_view texto, std::size_t &posicao)
 {
@@ -44,7 +50,7 @@ long long milissegundosDosSegundos(std::string_view texto, std::size_t &posicao)
         recusa(texto, "segundos fora de 00 a 59");
     posicao += 3;
     long long milissegundos = segundos * 1000LL;
-    if (!separador(texto, posicao, '.'))
+    if (!sinalDecimal(texto, posicao))
         return milissegundos;
     ++posicao;
     long long escala = 100;
@@ -56,6 +62,19 @@ long long milissegundosDosSegundos(std::string_view texto, std::size_t &posicao)
     if (posicao == inicio || posicao - inicio > 3)
         recusa(texto, "fração de segundo com 1 a 3 algarismos");
     return milissegundos;
+}
+
+// What follows the time must be the Z alone; the message names what is there
+// instead, so that a Z present is never said to be missing.
+void confereOZ(std::string_view texto, std::size_t posicao)
+{
+    const std::size_t z = texto.find('Z', posicao);
+    if (z == std::string_view::npos)
+        recusa(texto, "falta o Z de UTC no fim");
+    if (z != posicao)
+        recusa(texto, "sobra \"" + std::string(texto.substr(posicao, z - posicao)) + "\" antes do Z");
+    if (z + 1 != texto.size())
+        recusa(texto, "há texto depois do Z");
 }
 
 } // namespace
@@ -108,8 +127,7 @@ Instante leInstante(std::string_view texto)
         recusa(texto, "hora fora de 00:00 a 23:59");
     std::size_t posicao = 16;
     const long long milissegundos = milissegundosDosSegundos(texto, posicao);
-    if (posicao + 1 != texto.size() || texto[posicao] != 'Z')
-        recusa(texto, "falta o Z de UTC no fim");
+    confereOZ(texto, posicao);
     using namespace std::chrono;
     return Instante(diaCivil(ano, mes, dia)) + hours(hora) + minutes(minuto) + milliseconds(milissegundos);
 }
@@ -144,6 +162,18 @@ HoraLocal horaLocal(Instante instante)
     std::tm data{};
     localtime_r(&segundos, &data);
     return {data.tm_year + 1900, data.tm_mon + 1, data.tm_mday, data.tm_hour, data.tm_min, data.tm_sec, data.tm_gmtoff};
+}
+
+// No zone changes its offset twice within an hour: the offset hour by hour
+// and at the end tell every change.
+bool deslocamentoMudaEntre(Instante de, Instante ate)
+{
+    const long noInicio = horaLocal(de).deslocamento;
+    for (Instante t = de + std::chrono::hours(1); t < ate; t += std::chrono::hours(1)) {
+        if (horaLocal(t).deslocamento != noInicio)
+            return true;
+    }
+    return horaLocal(ate).deslocamento != noInicio;
 }
 
 double dataJuliana(Instante instante)

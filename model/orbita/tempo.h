@@ -37,9 +37,10 @@ int diasNoMes(int ano, int mes);
 // The system clock's instant.
 Instante agora();
 
-// Reads "AAAA-MM-DDThh:mm[:ss[.fff]]Z" (a space may stand for the T; the Z
-// is required: the instant is UTC). Throws ErroInstante otherwise, also for a
-// month, day, hour, minute or second out of its range.
+// Reads "AAAA-MM-DDThh:mm[:ss[.fff]]Z" (a space may stand for the T and, as
+// ISO 8601 allows, a comma for the decimal point; the Z is required: the
+// instant is UTC). Throws ErroInstante otherwise, naming the fault, also for
+// a month, day, hour, minute or second out of its range.
 Instante leInstante(std::string_view texto);
 
 // "AAAA-MM-DDThh:mm:ssZ", with ".fff" before the Z when the milliseconds are
@@ -60,6 +61,11 @@ struct HoraLocal {
 };
 
 HoraLocal horaLocal(Instante instante);
+
+// Whether the local clock's offset from UTC at some instant from `de` to
+// `ate` differs from the one at `de`: the clock is put back or forward
+// between them, and a time on it alone may be read twice or never.
+bool deslocamentoMudaEntre(Instante de, Instante ate);
 
 // The Julian date of an instant (UTC used for UT1).
 double dataJuliana(Instante instante);

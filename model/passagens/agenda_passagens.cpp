@@ -1,7 +1,6 @@
 #include "model/passagens/agenda_passagens.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -17,11 +16,14 @@ SateliteDaAgenda sateliteDoConjunto(const ConjuntoLido &conjunto, const Observad
         return satelite;
     }
     const Sgp4 &sgp4 = *conjunto.sgp4;
-    satelite.diasDaEpoca = std::abs(sgp4.minutosDesdeAEpoca(inicio)) / 1440;
+    satelite.diasDaEpoca = diasDaEpoca(sgp4, inicio);
+    satelite.catalogo = conjunto.orbita ? conjunto.orbita->catalogo : 0;
+    satelite.erro = recusaPelaIdade(sgp4, inicio, fim);
+    if (satelite.erro)
+        return satelite;
     GeometriaDoSatelite geometria = geometriaDoSatelite(sgp4, observador, inicio, fim, elevacaoMinima);
     if (geometria.erro)
         satelite.erro = mensagemDoErro(*geometria.erro);
-    satelite.catalogo = conjunto.orbita ? conjunto.orbita->catalogo : 0;
     try {
         for (const GeometriaDaPassagem &g : geometria.passagens)
             satelite.iluminacao.push_back(iluminacaoDaPassagem(sgp4, g.passagem));
@@ -88,7 +90,7 @@ std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const std::vector<Julgam
             VereditoDeCopia veredito;
             veredito.semCriterio = !criterio;
             if (criterio)
-                veredito = criterio->veredito(satelite.passagens[p]);
+                veredito = criterio->veredito(satelite.passagens[p], inicio_);
             if (criterio && julgamento.soComSol)
                 veredito = soComSol(veredito, satelite.passagens[p], satelite.iluminacao[p], julgamento);
             lista.push_back({s, p, veredito});
@@ -103,6 +105,11 @@ std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const std::vector<Julgam
 std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const OrcamentoDaPassagem &orcamento, long double limiar) const
 {
     return avalia(std::vector<JulgamentoDoSatelite>(satelites_.size(), JulgamentoDoSatelite{orcamento, limiar, false}));
+}
+
+double AgendaDePassagens::diasDaEpoca(const PassagemDaAgenda &p) const
+{
+    return ::diasDaEpoca(*satelites_[p.satelite].sgp4, geometria(p).passagem.aos.instante);
 }
 
 // The samples are the look angles at the same instants as a propagation at

@@ -9,6 +9,7 @@
 #include "model/passagens/geometria_passagem.h"
 #include "model/passagens/iluminacao.h"
 #include "model/passagens/orcamento_passagem.h"
+#include "model/passagens/validade_do_conjunto.h"
 
 #include <chrono>
 #include <optional>
@@ -19,20 +20,17 @@
 // satellite is, worked out once for the sets, the station and the interval,
 // and judged again for each budget and threshold, which costs no propagation.
 
-// Older than this from the start, a set's prediction drifts by kilometres.
-inline constexpr double DiasDeValidade = 30;
-
 struct SateliteDaAgenda {
     std::string nome;                // the name line, else the set's own name, else where it starts
     long catalogo = 0;               // the set's catalogue number; 0 when it was refused
     std::optional<Sgp4> sgp4;        // none when the set was refused
-    std::optional<std::string> erro; // the set was refused or did not propagate: no passes
+    std::optional<std::string> erro; // the set was refused, is too old or did not propagate: no passes
     double diasDaEpoca = 0;          // from the start to the set's epoch, either way
     std::vector<GeometriaDaPassagem> passagens;
     std::vector<IluminacaoDaPassagem> iluminacao; // of each pass, in the order of passagens
 
     // Whether the set is too far from the start to be trusted.
-    bool antigo() const { return diasDaEpoca > DiasDeValidade; }
+    bool antigo() const { return foraDaValidade(diasDaEpoca); }
 };
 
 // What one satellite is judged by: its budget, the threshold of its
@@ -54,8 +52,10 @@ struct PassagemDaAgenda {
 class AgendaDePassagens {
 public:
     // Every pass of every set of `conjuntos` over `estacao` between `inicio`
-    // and `fim` above `elevacaoMinima` degrees. A set refused, or that does
-    // not propagate, keeps its message and the others go on.
+    // and `fim` above `elevacaoMinima` degrees, a pass under way at `inicio`
+    // whole, from its AOS before it. A set refused, too far from its epoch
+    // (recusaPelaIdade), or that does not propagate, keeps its message and
+    // the others go on.
     AgendaDePassagens(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao, Instante inicio, Instante fim,
                       double elevacaoMinima);
 
@@ -71,7 +71,9 @@ public:
     }
 
     // Every pass of every satellite, by AOS (in set order on a tie), with
-    // its verdict by the satellite's own julgamentos[satellite]. A satellite
+    // its verdict by the satellite's own julgamentos[satellite]; a pass
+    // under way at the start judged for what is still ahead of it
+    // (CriterioDeCopia::veredito from the start). A satellite
     // that transmits only in sunlight is copiable in the longest lit part of
     // its copy interval, its margin the best within it; with no lit part,
     // its verdict is naSombra. Throws the arithmetic errors of
@@ -81,6 +83,9 @@ public:
 
     // The same with one budget and threshold for every satellite.
     std::vector<PassagemDaAgenda> avalia(const OrcamentoDaPassagem &orcamento, long double limiar) const;
+
+    // The days from the epoch of the set of `p` to its AOS.
+    double diasDaEpoca(const PassagemDaAgenda &p) const;
 
     const IluminacaoDaPassagem &iluminacao(const PassagemDaAgenda &p) const
     {

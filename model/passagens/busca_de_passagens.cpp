@@ -112,6 +112,30 @@ std::vector<Amostra> amostras(const Busca &busca, Instante inicio, Instante fim,
     return lista;
 }
 
+// One turn of the satellite at its mean motion (rad/min).
+milliseconds revolucao(const Sgp4 &satelite)
+{
+    return milliseconds(std::llround(2 * Pi / satelite.elementos().movimentoMedio * 60000));
+}
+
+// The samples before `inicio` at the same step, back to the first one below
+// the minimum, in time order: where a pass under way at `inicio` rose. None
+// when the satellite stays above the minimum for a revolution: it may be
+// above it at every hour, and the pass is then cut at `inicio`.
+std::vector<Amostra> amostrasAntes(const Busca &busca, Instante inicio, milliseconds passo, const Sgp4 &satelite,
+                                   double elevacaoMinima)
+{
+    std::vector<Amostra> lista;
+    for (milliseconds atras = passo; atras <= revolucao(satelite); atras += passo) {
+        lista.push_back({inicio - atras, busca.elevacao(inicio - atras)});
+        if (lista.back().elevacao <= elevacaoMinima) {
+            std::reverse(lista.begin(), lista.end());
+            return lista;
+        }
+    }
+    return {};
+}
+
 // The pass around the highest point `tca`: its crossings found from the
 // samples below the minimum nearest to it, or the interval's ends.
 Passagem passagemEm(const Busca &busca, const std::vector<Amostra> &lista, const PontoDaPassagem &tca,
@@ -168,13 +192,25 @@ bool podeChegarA(const std::vector<Amostra> &lista, std::size_t i, double elevac
 
 } // namespace
 
+bool emCurso(const Passagem &passagem, Instante instante)
+{
+    return passagem.aos.instante <= instante && instante < passagem.los.instante;
+}
+
 ResultadoPassagens passagens(const Sgp4 &satelite, const Observador &observador, Instante inicio, Instante fim,
                              double elevacaoMinima)
 {
     ResultadoPassagens resultado;
     const Busca busca(satelite, observador, elevacaoMinima);
     try {
-        const std::vector<Amostra> lista = amostras(busca, inicio, fim, passoDasAmostras(satelite));
+        const milliseconds passo = passoDasAmostras(satelite);
+        std::vector<Amostra> lista = amostras(busca, inicio, fim, passo);
+        // The samples from `inicio` on stay as they are: a pass that rises
+        // after it is found as before.
+        if (lista.front().elevacao > elevacaoMinima) {
+            const std::vector<Amostra> antes = amostrasAntes(busca, inicio, passo, satelite, elevacaoMinima);
+            lista.insert(lista.begin(), antes.begin(), antes.end());
+        }
         for (std::size_t i = 0; i < lista.size(); ++i) {
             if (!maximoEntreAsAmostras(lista, i) || !podeChegarA(lista, i, elevacaoMinima))
                 continue;

@@ -30,9 +30,15 @@ struct ResultadoPassagens {
     std::optional<ErroSgp4> erro;    // the propagation failed: no passes
 };
 
+// Whether `passagem` is under way at `instante`: risen at or before it, and
+// not yet set.
+bool emCurso(const Passagem &passagem, Instante instante);
+
 // Every pass between `inicio` and `fim` above `elevacaoMinima` (degrees). A
-// pass under way at `inicio` or still under way at `fim` is cut there: its
-// AOS or LOS is that end. Every pass whose highest elevation is 0.1 degree or
-// more above the minimum is found; the instants are within 10 ms.
+// pass under way at `inicio` is found whole, from its real AOS before it,
+// unless the satellite stays above the minimum for the whole revolution
+// before `inicio`: then its AOS is `inicio`. A pass still under way at `fim`
+// is cut there: its LOS is `fim`. Every pass whose highest elevation is 0.1
+// degree or more above the minimum is found; the instants are within 10 ms.
 ResultadoPassagens passagens(const Sgp4 &satelite, const Observador &observador, Instante inicio, Instante fim,
                              double elevacaoMinima = 0);

@@ -117,7 +117,7 @@ EventoDoCalendario eventoDaPassagem(const PassagemDoCalendario &p, const Interva
 {
     return {uidDaPassagem(p), intervalo.de.instante, intervalo.ate.instante,
             textoLegivel(p.satelite) + ", " + textoDosGraus(p.passagem.tca.elevacao) + " de elevação",
-            "Azimute " + textoDosGraus(p.passagem.aos.azimute) + " → " + textoDosGraus(p.passagem.los.azimute)
+            "Azimute " + textoDoAzimute(p.passagem.aos.azimute) + " → " + textoDoAzimute(p.passagem.los.azimute)
                 + "\nMargem " + textoComUnidade(Grandeza::Margem, p.copia.margemMaxima, separador)};
 }
 

@@ -105,6 +105,23 @@ VereditoDeCopia CriterioDeCopia::veredito(const GeometriaDaPassagem &geometria) 
     return veredito;
 }
 
+VereditoDeCopia CriterioDeCopia::veredito(const GeometriaDaPassagem &geometria, Instante desde) const
+{
+    VereditoDeCopia resta = veredito(geometria);
+    if (!emCurso(geometria.passagem, desde))
+        return resta;
+    if (geometria.amostras[maisForte(geometria).amostra].instante < desde)
+        resta.margemMaxima = orcamento_.cn0(geometria.distancia(desde)) - limiar_;
+    if (!resta.intervalo)
+        return resta;
+    const InstanteDeCopia ate = resta.intervalo->ate;
+    if (ate.instante < desde)
+        resta.intervalo.reset();
+    else if (resta.intervalo->de.instante < desde)
+        resta.intervalo = IntervaloDeCopia{{desde, geometria.elevacao(desde)}, ate, ate.instante - desde};
+    return resta;
+}
+
 // The strongest of AOS, TCA and LOS, the first of them on a tie.
 CriterioDeCopia::MaisForte CriterioDeCopia::maisForte(const GeometriaDaPassagem &geometria) const
 {

@@ -62,6 +62,13 @@ public:
     // OrcamentoDaPassagem::cn0.
     VereditoDeCopia veredito(const GeometriaDaPassagem &geometria) const;
 
+    // The verdict for what is still ahead at `desde` of the pass of
+    // `geometria`, under way then: its copy interval from `desde` on, none
+    // when it ended before, and the margin the best from `desde` on, as
+    // C/N0 falls after the strongest. A pass not under way at `desde` has
+    // the verdict of the whole pass. Throws as OrcamentoDaPassagem::cn0.
+    VereditoDeCopia veredito(const GeometriaDaPassagem &geometria, Instante desde) const;
+
 private:
     struct MaisForte {
         std::size_t amostra;

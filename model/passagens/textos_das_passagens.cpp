@@ -40,9 +40,15 @@ std::string deslocamento(const HoraLocal &h)
     return (minutos < 0 ? "-" : "+") + comZeros(absoluto / 60) + ":" + comZeros(absoluto % 60);
 }
 
-std::string deAte(const IntervaloDeCopia &intervalo)
+std::string deAte(const IntervaloDeCopia &intervalo, const RelogioDaPassagem &relogio)
 {
-    return "de " + textoDaHora(intervalo.de.instante) + " a " + textoDaHora(intervalo.ate.instante);
+    return "de " + relogio.hora(intervalo.de.instante) + " a " + relogio.hora(intervalo.ate.instante);
+}
+
+// The window and the command round a duration alike: to the nearest second.
+long long segundosDaDuracao(std::chrono::milliseconds duracao)
+{
+    return std::chrono::round<std::chrono::seconds>(duracao).count();
 }
 
 // The step table's columns after the time: title, quantity and the value it
@@ -54,7 +60,8 @@ struct ColunaDoPasso {
 };
 
 const ColunaDoPasso ColunasDoPasso[NumeroDeColunasDosPassos - 1] = {
-    {"Azimute", Grandeza::Azimute, [](const PontoDoOrcamento &p) -> long double { return p.visada.azimute; }},
+    {"Azimute", Grandeza::Azimute,
+     [](const PontoDoOrcamento &p) { return azimuteNoCirculo(Grandeza::Azimute, p.visada.azimute); }},
     {"Elevação", Grandeza::Elevacao, [](const PontoDoOrcamento &p) -> long double { return p.visada.elevacao; }},
     {"Distância", Grandeza::Distancia, [](const PontoDoOrcamento &p) -> long double { return p.visada.distancia; }},
     {"Sinal", Grandeza::Sinal, [](const PontoDoOrcamento &p) -> long double { return p.sinal; }},
@@ -69,6 +76,26 @@ const ColunaDoPasso ColunasDoPasso[NumeroDeColunasDosPassos - 1] = {
 std::string textoDaHora(Instante instante)
 {
     return horaMinutoSegundo(horaLocal(instante));
+}
+
+std::string RelogioDaPassagem::hora(Instante instante) const
+{
+    if (!comDeslocamento)
+        return textoDaHora(instante);
+    const HoraLocal h = horaLocal(instante);
+    return horaMinutoSegundo(h) + " " + deslocamento(h);
+}
+
+RelogioDaPassagem relogioDaPassagem(const Passagem &passagem)
+{
+    return {deslocamentoMudaEntre(passagem.aos.instante, passagem.los.instante)};
+}
+
+RelogioDaPassagem relogioDoPercurso(const std::vector<PontoDoOrcamento> &percurso)
+{
+    if (percurso.empty())
+        return {};
+    return {deslocamentoMudaEntre(percurso.front().instante, percurso.back().instante)};
 }
 
 std::string textoDaData(Instante instante)
@@ -91,15 +118,13 @@ std::string dataEHoraDoRelatorio(Instante instante)
 
 std::string duracaoDaJanela(std::chrono::milliseconds duracao)
 {
-    const long long segundos = std::chrono::round<std::chrono::seconds>(duracao).count();
-    if (segundos < 3600)
-        return comZeros(segundos / 60) + ":" + comZeros(segundos % 60);
+    const long long segundos = segundosDaDuracao(duracao);
     return std::to_string(segundos / 3600) + ":" + comZeros(segundos / 60 % 60) + ":" + comZeros(segundos % 60);
 }
 
 std::string duracaoDoRelatorio(std::chrono::milliseconds duracao)
 {
-    const long long segundos = std::chrono::duration_cast<std::chrono::seconds>(duracao).count();
+    const long long segundos = segundosDaDuracao(duracao);
     return std::to_string(segundos / 60) + " min " + comZeros(segundos % 60) + " s";
 }
 
@@ -115,27 +140,33 @@ std::string textoDosGraus(double graus)
     return textoComUnidade(Grandeza::GrausInteiros, graus, '.');
 }
 
-std::string azimuteDaJanela(double graus)
+// Compared as written, so that the digits decide as they round.
+long double azimuteNoCirculo(Grandeza grandeza, long double graus)
 {
-    return textoDosGraus(static_cast<double>(std::lround(graus) % 360));
+    return textoDe(grandeza, graus, '.') == textoDe(grandeza, 360, '.') ? 0 : graus;
 }
 
-std::string copiaDaJanela(const VereditoDeCopia &veredito)
+std::string textoDoAzimute(double graus)
+{
+    return textoDosGraus(static_cast<double>(azimuteNoCirculo(Grandeza::GrausInteiros, graus)));
+}
+
+std::string copiaDaJanela(const VereditoDeCopia &veredito, const RelogioDaPassagem &relogio)
 {
     if (veredito.semCriterio)
         return "sem critério";
     if (veredito.naSombra)
         return "na sombra";
-    return veredito.intervalo ? deAte(*veredito.intervalo) : "não copiável";
+    return veredito.intervalo ? deAte(*veredito.intervalo, relogio) : "não copiável";
 }
 
-std::string copiaDoRelatorio(const VereditoDeCopia &veredito)
+std::string copiaDoRelatorio(const VereditoDeCopia &veredito, const RelogioDaPassagem &relogio)
 {
     if (veredito.semCriterio)
         return "sem critério";
     if (veredito.naSombra)
         return "não copiável (na sombra)";
-    return veredito.intervalo ? "cópia " + deAte(*veredito.intervalo) : "não copiável";
+    return veredito.intervalo ? "cópia " + deAte(*veredito.intervalo, relogio) : "não copiável";
 }
 
 std::string margemDaJanela(const VereditoDeCopia &veredito, char separador)
@@ -155,9 +186,9 @@ TextosDoPasso cabecalhoDosPassos()
     return titulos;
 }
 
-TextosDoPasso celulasDoPasso(const PontoDoOrcamento &ponto, char separador)
+TextosDoPasso celulasDoPasso(const PontoDoOrcamento &ponto, char separador, const RelogioDaPassagem &relogio)
 {
-    TextosDoPasso celulas{textoDaHora(ponto.instante)};
+    TextosDoPasso celulas{relogio.hora(ponto.instante)};
     for (std::size_t i = 0; i < std::size(ColunasDoPasso); ++i)
         celulas[i + 1] = textoDe(ColunasDoPasso[i].grandeza, ColunasDoPasso[i].valor(ponto), separador);
     return celulas;
@@ -171,12 +202,13 @@ std::string descricaoDaPassagem(const std::vector<PontoDoOrcamento> &percurso,
     const auto maisAlto = std::max_element(percurso.begin(), percurso.end(), [](const auto &a, const auto &b) {
         return a.visada.elevacao < b.visada.elevacao;
     });
-    const std::string passagem = "Passagem das " + textoDaHora(percurso.front().instante) + " às "
-        + textoDaHora(percurso.back().instante) + ", do azimute " + azimuteDaJanela(percurso.front().visada.azimute)
-        + " ao " + azimuteDaJanela(percurso.back().visada.azimute) + ", elevação máxima "
+    const RelogioDaPassagem relogio = relogioDoPercurso(percurso);
+    const std::string passagem = "Passagem das " + relogio.hora(percurso.front().instante) + " às "
+        + relogio.hora(percurso.back().instante) + ", do azimute " + textoDoAzimute(percurso.front().visada.azimute)
+        + " ao " + textoDoAzimute(percurso.back().visada.azimute) + ", elevação máxima "
         + textoDosGraus(maisAlto->visada.elevacao);
     if (!copia)
         return passagem + "; não copiável.";
-    return passagem + "; copiável das " + textoDaHora(copia->de.instante) + " às " + textoDaHora(copia->ate.instante)
+    return passagem + "; copiável das " + relogio.hora(copia->de.instante) + " às " + relogio.hora(copia->ate.instante)
         + ".";
 }

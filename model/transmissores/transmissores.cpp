@@ -310,9 +310,7 @@ std::vector<Transmissor> transmissoresDo(const std::vector<Transmissor> &transmi
 
 bool ehListaDeTransmissores(std::string_view texto)
 {
-    constexpr std::string_view Bom = "\xEF\xBB\xBF";
-    if (texto.substr(0, Bom.size()) == Bom)
-        texto.remove_prefix(Bom.size());
+    texto = semMarcaDeOrdem(texto);
     const std::size_t abre = texto.find_first_not_of(" \t\r\n");
     if (abre == std::string_view::npos || texto[abre] != '[')
         return false;

@@ -1,5 +1,6 @@
-// The file the desktop program is asked to open, from a shell or a file
-// manager, as the absolute path the window reads.
+// What the desktop program is asked to open, from a shell, a file manager or
+// the desktop entry's action: the passes window, and the file as the
+// absolute path the window reads.
 #include "app/argumentos.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@ class TestaArgumentos : public QObject {
 private slots:
     void caminhoAbsoluto_data();
     void caminhoAbsoluto();
+    void pedidoDeAbertura_data();
+    void pedidoDeAbertura();
 };
 
 void TestaArgumentos::caminhoAbsoluto_data()
@@ -35,6 +38,38 @@ void TestaArgumentos::caminhoAbsoluto()
     QFETCH(QString, argumento);
     QFETCH(QString, caminho);
     QCOMPARE(::caminhoAbsoluto(argumento, QDir(QStringLiteral("/home/op/satelites"))), caminho);
+}
+
+void TestaArgumentos::pedidoDeAbertura_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("arquivo"); // empty: none
+    QTest::addColumn<bool>("passagens");
+    const auto linha = [](const char *nome, const QStringList &argumentos, const char *arquivo, bool passagens) {
+        QTest::newRow(nome) << (QStringList{QStringLiteral("downlink")} + argumentos) << QString::fromUtf8(arquivo)
+                            << passagens;
+    };
+    linha("nothing", {}, "", false);
+    linha("--passagens", {QStringLiteral("--passagens")}, "", true);
+    linha("-passagens", {QStringLiteral("-passagens")}, "", true);
+    linha("a file", {QStringLiteral("amateur.tle")}, "/home/op/satelites/amateur.tle", false);
+    linha("--passagens and a file", {QStringLiteral("--passagens"), QStringLiteral("amateur.tle")},
+          "/home/op/satelites/amateur.tle", true);
+    linha("a file and --passagens", {QStringLiteral("amateur.tle"), QStringLiteral("--passagens")},
+          "/home/op/satelites/amateur.tle", true);
+    linha("a file named --passagens", {QStringLiteral("--"), QStringLiteral("--passagens")},
+          "/home/op/satelites/--passagens", false);
+}
+
+void TestaArgumentos::pedidoDeAbertura()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, arquivo);
+    QFETCH(bool, passagens);
+    const PedidoDeAbertura pedido = ::pedidoDeAbertura(argumentos, QDir(QStringLiteral("/home/op/satelites")));
+    QCOMPARE(pedido.arquivo.value_or(QString()), arquivo);
+    QCOMPARE(pedido.arquivo.has_value(), !arquivo.isEmpty());
+    QCOMPARE(pedido.passagens, passagens);
 }
 
 // Qt's QTEST_APPLESS_MAIN passes an empty variadic argument, which clang's

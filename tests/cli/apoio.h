@@ -14,6 +14,8 @@
 
 #include <initializer_list>
 
+#include <unistd.h>
+
 inline QSet<QString> chaves(const QJsonObject &objeto)
 {
     const QStringList lista = objeto.keys();
@@ -39,6 +41,7 @@ struct Saida {
 struct Arquivos {
     const char *entrada = nullptr;
     const char *saida = nullptr;
+    int fechado = -1; // a standard stream (0 or 1) closed, as <&- and >&- leave it
 };
 
 // A locale without a decimal comma, so that a test relying on the default
@@ -65,6 +68,8 @@ inline Saida executa(const QStringList &argumentos, const QString &locale = QStr
         processo.setStandardInputFile(QString::fromLatin1(arquivos.entrada));
     if (arquivos.saida)
         processo.setStandardOutputFile(QString::fromLatin1(arquivos.saida));
+    if (arquivos.fechado >= 0)
+        processo.setChildProcessModifier([canal = arquivos.fechado] { ::close(canal); });
     processo.start(QStringLiteral(DOWNLINK_CALC), argumentos);
     if (!arquivos.entrada) {
         processo.write(entrada);

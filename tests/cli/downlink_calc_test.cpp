@@ -22,8 +22,11 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -574,6 +577,14 @@ const CasoLote CasosDeLote[] = {
      "{\"tle\":\"/dev/zero\\u0000.tle\"}\n",
      2,
      {"--tle: o nome do arquivo contém um caractere nulo."}},
+    // The message ended at the NUL of a key ("opção desconhecida: --a."):
+    // it shows the key whole; a value with a NUL, which the command line
+    // cannot give, is refused whole, not read up to it.
+    {"nul_na_chave_ou_no_valor",
+     "{\"a\\u0000b\": 1}\n{\"s-meter\": \"h\\u0000f\"}\n{\"preset\": \"1\\u0000\"}\n",
+     2,
+     {"opção desconhecida: --a\uFFFDb.", "--s-meter: o valor \"h\uFFFDf\" contém um caractere nulo.",
+      "--preset: o valor \"1\uFFFD\" contém um caractere nulo."}},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcLote, testing::ValuesIn(CasosDeLote),
                          [](const testing::TestParamInfo<CasoLote> &caso) { return std::string(caso.param.nome); });
@@ -637,6 +648,18 @@ const CasoEntradaRuim CasosDeEntradaRuim[] = {
      {},
      {"/", nullptr},
      "downlink-calc: não foi possível ler a entrada padrão: é um diretório.\n"},
+    // downlink-calc --tle - <&-: Qt's event notifier took the free number 0,
+    // and its English system text ("Resource temporarily unavailable") came.
+    {"tle_entrada_fechada",
+     {"--tle", "-"},
+     {},
+     {nullptr, nullptr, 0},
+     "downlink-calc: --tle: não foi possível ler a entrada padrão: o canal não está aberto.\n"},
+    {"lote_entrada_fechada",
+     {"--batch"},
+     {},
+     {nullptr, nullptr, 0},
+     "downlink-calc: não foi possível ler a entrada padrão: o canal não está aberto.\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcEntradaRuim, testing::ValuesIn(CasosDeEntradaRuim),
                          [](const testing::TestParamInfo<CasoEntradaRuim> &caso) {
@@ -656,6 +679,25 @@ TEST(DownlinkCalcEntradaRuim, ArquivoDeMaisDe16Mb)
     EXPECT_EQ(saida.erro,
               QStringLiteral("downlink-calc: --tle: '%1' passa de 16 MB, mais do que um TLE pode ter.\n")
                   .arg(grande.fileName()));
+}
+
+// A set's own text in a batch line had no bound (17 MB were read): the
+// bound of a file, and the next line computes.
+TEST(DownlinkCalcEntradaRuim, TextoDadoDeMaisDe16MbNaLinhaDoLote)
+{
+    const QString grande = QString::fromLatin1(Iss).leftJustified(16 * 1024 * 1024 + 1, QLatin1Char('\n'));
+    QByteArray lote;
+    for (const QJsonObject &linha :
+         {QJsonObject{{"tle", grande}}, QJsonObject{{"passes", true}, {"locator", "GG66rm"}, {"tle", grande}}})
+        lote += QJsonDocument(linha).toJson(QJsonDocument::Compact) + "\n";
+    const Saida saida = executa({QStringLiteral("--batch")}, QStringLiteral("C"), lote + "{\"preset\": 2}\n");
+    EXPECT_EQ(saida.status, 2);
+    const QStringList linhas = saida.saida.split(QLatin1Char('\n'));
+    ASSERT_EQ(linhas.size(), 4) << saida.saida.left(500).toStdString();
+    for (const QString &linha : linhas.mid(0, 2))
+        EXPECT_EQ(json(linha)["erro"].toString().toStdString(),
+                  "--tle: o texto dado passa de 16 MB, mais do que um TLE pode ter.");
+    EXPECT_EQ(json(linhas[2])["satelite"].toString(), QStringLiteral("FO-29"));
 }
 
 // A FIFO named as a file (mkfifo f; downlink-calc --tle f) held the command
@@ -714,24 +756,70 @@ TEST(DownlinkCalcFifo, NaLinhaDoLote)
     EXPECT_EQ(json(linhas[1])["satelite"].toString(), QStringLiteral("FO-29"));
 }
 
-// Every output to a full disk: exit 2 with the reason, whatever was asked.
-class DownlinkCalcDiscoCheio : public testing::TestWithParam<std::vector<const char *>> {};
+// Every output to a full disk or a closed stream: exit 2 with the reason,
+// whatever was asked. A closed one (>&-) gave English system text ("Invalid
+// argument"): the output went into Qt's event notifier, which had taken its
+// number.
+struct SaidaQueFalha {
+    const char *nome;
+    Arquivos arquivos;
+    const char *motivo;
+};
 
-TEST_P(DownlinkCalcDiscoCheio, SaiCom2DizendoPorque)
+const SaidaQueFalha SaidasQueFalham[] = {
+    {"disco_cheio", {nullptr, "/dev/full"}, "não há espaço no dispositivo"},
+    {"saida_fechada", {nullptr, nullptr, 1}, "o canal não está aberto"},
+};
+
+class DownlinkCalcSaidaQueFalha : public testing::TestWithParam<std::tuple<SaidaQueFalha, std::vector<const char *>>> {
+};
+
+TEST_P(DownlinkCalcSaidaQueFalha, SaiCom2DizendoPorque)
 {
-    const Saida saida = executa(lista(GetParam()), QStringLiteral("C"), "{\"preset\": 3}\n", {nullptr, "/dev/full"});
+    const auto &[destino, argumentos] = GetParam();
+    const Saida saida = executa(lista(argumentos), QStringLiteral("C"), "{\"preset\": 3}\n", destino.arquivos);
     EXPECT_EQ(saida.status, 2);
     EXPECT_EQ(saida.erro,
-              QStringLiteral("downlink-calc: não foi possível escrever a saída: não há espaço no dispositivo.\n"));
+              QStringLiteral("downlink-calc: não foi possível escrever a saída: %1.\n").arg(destino.motivo));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcDiscoCheio,
-                         testing::Values(std::vector<const char *>{"--preset", "0"},
-                                         std::vector<const char *>{"--json"}, std::vector<const char *>{"--batch"},
-                                         std::vector<const char *>{"--help"}, std::vector<const char *>{"--version"}),
-                         [](const testing::TestParamInfo<std::vector<const char *>> &caso) {
-                             return std::string(caso.param.front() + 2);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, DownlinkCalcSaidaQueFalha,
+    testing::Combine(testing::ValuesIn(SaidasQueFalham),
+                     testing::Values(std::vector<const char *>{"--preset", "0"}, std::vector<const char *>{"--json"},
+                                     std::vector<const char *>{"--batch"}, std::vector<const char *>{"--help"},
+                                     std::vector<const char *>{"--version"})),
+    [](const testing::TestParamInfo<std::tuple<SaidaQueFalha, std::vector<const char *>>> &caso) {
+        return std::string(std::get<0>(caso.param).nome) + "_" + (std::get<1>(caso.param).front() + 2);
+    });
+
+// A file that cannot be opened: a loop of symbolic links was said to be
+// missing, a file without permission to read got no reason.
+TEST(DownlinkCalcEntradaRuim, ArquivoQueNaoAbreDizPorque)
+{
+    const QTemporaryDir pasta;
+    const QString ciclo = pasta.filePath(QStringLiteral("ciclo.tle"));
+    ASSERT_TRUE(QFile::link(ciclo, ciclo));
+    const QString ausente = pasta.filePath(QStringLiteral("ausente.tle"));
+    const QString semLeitura = pasta.filePath(QStringLiteral("sem-leitura.tle"));
+    QFile arquivo(semLeitura);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly) && arquivo.write(Iss) == Iss.size());
+    arquivo.close();
+    ASSERT_TRUE(arquivo.setPermissions(QFileDevice::WriteOwner));
+    std::vector<std::pair<QString, QString>> casos{
+        {ciclo, QStringLiteral("não foi possível ler '%1': há um ciclo de ligações simbólicas.").arg(ciclo)},
+        {ausente, QStringLiteral("não existe o arquivo '%1'").arg(ausente)},
+    };
+    // Root reads whatever the permissions say.
+    if (::geteuid() != 0)
+        casos.emplace_back(semLeitura,
+                           QStringLiteral("não foi possível ler '%1': sem permissão de leitura.").arg(semLeitura));
+    for (const auto &[caminho, mensagem] : casos) {
+        const Saida saida = executa({QStringLiteral("--tle"), caminho});
+        EXPECT_EQ(saida.status, 2);
+        EXPECT_EQ(saida.erro.toStdString(), QStringLiteral("downlink-calc: --tle: %1\n").arg(mensagem).toStdString());
+    }
+}
 
 // ------------------------------------------------------ what is written
 

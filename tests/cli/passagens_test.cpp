@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -222,7 +223,7 @@ TEST(DownlinkCalcPassagens, ChavesDoJsonComPercurso)
     const QJsonObject primeira = raiz["passagens"].toArray().first().toObject();
     EXPECT_EQ(chaves(primeira),
               conjunto({"satelite", "catalogo", "designador", "aos", "tca", "los", "duracao", "sempreVisivel",
-                        "transmissor", "copia", "semCriterio", "naSombra", "iluminacao", "erro", "pontos"}));
+                        "emCurso", "transmissor", "copia", "semCriterio", "naSombra", "iluminacao", "erro", "pontos"}));
     EXPECT_EQ(chaves(primeira["tca"].toObject()),
               conjunto({"instante", "azimute", "elevacao", "distancia", "sinal", "relacaoSinalRuido", "doppler"}));
     // The main radio's: no transmitter of its own.
@@ -268,10 +269,108 @@ TEST(DownlinkCalcPassagens, ConjuntoAntigoAvisaSemFalhar)
         << saida.erro.toStdString();
 }
 
+Instante instanteDe(const QJsonValue &valor)
+{
+    return leInstante(valor.toString().toStdString());
+}
+
+double segundosEntre(const QJsonValue &a, const QJsonValue &b)
+{
+    return std::chrono::duration<double>(instanteDe(a) - instanteDe(b)).count();
+}
+
+// A pass under way at the start was listed from the start, for what was
+// left of it. It is the pass found from before it rose, "emCurso", copied
+// from the start on; the passes after the start are not under way.
+TEST(DownlinkCalcPassagens, PassagemEmCursoNoInicioEraCortada)
+{
+    const QJsonArray doInicio = objeto(executa(pedido({"--hours", "2"})))["passagens"].toArray();
+    QStringList antes = pedido({"--hours", "3"});
+    antes[6] = QStringLiteral("2024-04-09T11:00:00Z");
+    const QJsonArray deAntes = objeto(executa(antes))["passagens"].toArray();
+    ASSERT_GT(doInicio.size(), 1);
+    const QJsonObject emCurso = doInicio.first().toObject();
+    EXPECT_TRUE(emCurso["emCurso"].toBool());
+    EXPECT_LT(instanteDe(emCurso["aos"]["instante"]), leInstante(Inicio));
+    EXPECT_EQ(emCurso["copia"]["de"].toString(), QString::fromUtf8(Inicio));
+    const auto mesma = std::find_if(deAntes.begin(), deAntes.end(), [&](const QJsonValue &p) {
+        return p["satelite"] == emCurso["satelite"]
+            && std::fabs(segundosEntre(p["tca"]["instante"], emCurso["tca"]["instante"])) < 0.02;
+    });
+    ASSERT_NE(mesma, deAntes.end());
+    const QJsonObject inteira = (*mesma).toObject();
+    EXPECT_FALSE(inteira["emCurso"].toBool());
+    for (const char *momento : {"aos", "tca", "los"}) {
+        EXPECT_LT(std::fabs(segundosEntre(inteira[momento]["instante"], emCurso[momento]["instante"])), 0.02)
+            << momento;
+        EXPECT_NEAR(inteira[momento]["azimute"].toDouble(), emCurso[momento]["azimute"].toDouble(), 0.05) << momento;
+    }
+    EXPECT_NEAR(inteira["tca"]["elevacao"].toDouble(), emCurso["tca"]["elevacao"].toDouble(), 0.01);
+    for (qsizetype i = 1; i < doInicio.size(); ++i) {
+        EXPECT_FALSE(doInicio[i]["emCurso"].toBool()) << i;
+        EXPECT_GE(instanteDe(doInicio[i]["aos"]["instante"]), leInstante(Inicio)) << i;
+    }
+}
+
+// Sets 3265 days from their epoch gave passes to the second, with a warning
+// only: each is refused with its entry's error, as a set that does not
+// propagate (exit status 1), and no warning says its prediction loses
+// precision.
+TEST(DownlinkCalcPassagens, ConjuntoDe3265DiasDavaPassagensAoSegundo)
+{
+    QStringList argumentos = pedido({});
+    argumentos[6] = QStringLiteral("2033-03-18T12:00:00Z");
+    const Saida json = executa(argumentos);
+    EXPECT_EQ(json.status, 1);
+    EXPECT_FALSE(json.erro.contains(QStringLiteral("aviso"))) << json.erro.toStdString();
+    const QJsonArray lista = objeto(json)["passagens"].toArray();
+    EXPECT_EQ(lista.size(), 5);
+    const QString recusa = QStringLiteral(
+        "conjunto de 3266 dias: a mais de um ano (365 dias) da época o SGP4 não prevê passagens; use um conjunto "
+        "recente");
+    for (const QJsonValue &entrada : lista) {
+        EXPECT_EQ(entrada["erro"].toString(), recusa);
+        EXPECT_FALSE(entrada["catalogo"].isNull());
+    }
+    argumentos.removeLast(); // --json
+    const Saida texto = executa(argumentos);
+    EXPECT_EQ(texto.status, 1);
+    EXPECT_EQ(texto.saida.count(QStringLiteral("  erro: ") + recusa + QLatin1Char('\n')), 5)
+        << texto.saida.toStdString();
+}
+
+// "--start 2026-05-01T00:00:00,5Z" was refused for a missing Z: ISO 8601's
+// decimal comma reads as the point does.
+TEST(DownlinkCalcPassagens, InicioComVirgulaDecimal)
+{
+    QStringList argumentos = pedido({"--hours", "1"});
+    argumentos[6] = QStringLiteral("2024-04-09T12:00:00,5Z");
+    const Saida saida = executa(argumentos);
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    EXPECT_EQ(objeto(saida)["inicio"].toString(), QStringLiteral("2024-04-09T12:00:00.500Z"));
+}
+
+// A set of a satellite that re-entered (22312 of SGP4's verification set,
+// whose eccentricity gives way 494 minutes after its epoch) said only "a
+// excentricidade média saiu do intervalo de 0 a 1".
+TEST(DownlinkCalcPassagens, ConjuntoDecaidoDizQueOSateliteReentrou)
+{
+    const QByteArray decaido = "1 22312U 93002D   06094.46235912  .99999999  81888-5  49949-3 0  3953\n"
+                               "2 22312  62.1486  77.4698 0308723 267.9229  88.7392 15.95744531 98783\n";
+    const Saida saida = executa({"--passes", "--locator", "GG66rm", "--tle", "-", "--start", "2006-04-04T12:00:00Z"},
+                                QStringLiteral("C"), decaido);
+    EXPECT_EQ(saida.status, 1);
+    EXPECT_TRUE(saida.saida.contains(QStringLiteral("22312  erro: o satélite reentrou (ou o conjunto decaiu): a "
+                                                    "excentricidade média saiu do intervalo de 0 a 1\n")))
+        << saida.saida.toStdString();
+}
+
 // The text report with its track, byte for byte as the command wrote it
 // before its track came from the agenda (the frequency to tune since from
-// the frequency as typed, to the Hz, and a line below each pass with its
-// downlink and sunlight): at the default step, from the kept samples, and
+// the frequency as typed, to the Hz, a line below each pass with its
+// downlink and sunlight, and the pass under way at the start listed whole,
+// from its AOS, "em curso", its copy from the start): at the default step,
+// from the kept samples, and
 // at another, propagated again. The local time is the time zone's, with
 // its offset.
 struct CasoDoPercurso {
@@ -309,6 +408,69 @@ const CasoDoPercurso CasosDoPercurso[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPassagensPercurso, testing::ValuesIn(CasosDoPercurso),
                          [](const testing::TestParamInfo<CasoDoPercurso> &caso) {
+                             return std::string(caso.param.nome);
+                         });
+
+// The night a clock is put back, a pass across the change read "cópia de
+// 03:55:09 a 03:05:56" and its steps went from 03:59:09 to 03:00:32 with no
+// offset: each time of such a pass now carries its own. Helsinki goes back
+// an hour at 2026-10-25T01:00Z, Lord Howe half an hour at
+// 2026-04-04T15:00Z; each file holds a set whose pass is under way then.
+struct CasoDaTrocaDeHora {
+    const char *nome;
+    const char *fuso; // TZ
+    const char *locator;
+    const char *arquivo; // in tests/cli
+    const char *inicio;
+    const char *copia;
+    std::vector<const char *> passos; // the steps' times
+};
+
+class DownlinkCalcPassagensTrocaDeHora : public testing::TestWithParam<CasoDaTrocaDeHora> {};
+
+TEST_P(DownlinkCalcPassagensTrocaDeHora, CopiaEPassosDeTrasParaDianteSemDeslocamento)
+{
+    const CasoDaTrocaDeHora &c = GetParam();
+    QProcessEnvironment fuso;
+    fuso.insert(QStringLiteral("TZ"), QString::fromUtf8(c.fuso));
+    const Saida saida = executa({"--passes", "--locator", c.locator, "--tle",
+                                 QStringLiteral(PASTA_DOS_TESTES "/") + QString::fromUtf8(c.arquivo), "--start",
+                                 c.inicio, "--hours", "1", "--mode", "fm", "--track", "--step", "120"},
+                                QStringLiteral("C"), {}, {}, fuso);
+    ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
+    const QStringList linhas = saida.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 4) << saida.saida.toStdString();
+    EXPECT_TRUE(linhas[2].contains(QStringLiteral("  ") + QString::fromUtf8(c.copia) + QStringLiteral("  ")))
+        << linhas[2].toStdString();
+    QStringList passos;
+    for (qsizetype i = 4; i < linhas.size(); ++i)
+        passos << linhas[i].mid(3).section(QStringLiteral("  "), 0, 0);
+    QStringList esperados;
+    for (const char *hora : c.passos)
+        esperados << QString::fromUtf8(hora);
+    EXPECT_EQ(passos, esperados);
+}
+
+const CasoDaTrocaDeHora CasosDaTrocaDeHora[] = {
+    {"helsinque_uma_hora",
+     "Europe/Helsinki",
+     "KP20le",
+     "troca_de_hora_helsinque.txt",
+     "2026-10-25T00:30:00Z",
+     "cópia de 03:55:09 +03:00 a 03:05:56 +02:00",
+     {"03:55:09 +03:00", "03:57:09 +03:00", "03:59:09 +03:00", "03:00:32 +02:00", "03:01:09 +02:00", "03:03:09 +02:00",
+      "03:05:09 +02:00", "03:05:56 +02:00"}},
+    {"lord_howe_meia_hora",
+     "Australia/Lord_Howe",
+     "QF98mk",
+     "troca_de_hora_lord_howe.txt",
+     "2026-04-04T14:30:00Z",
+     "cópia de 01:56:36 +11:00 a 01:37:36 +10:30",
+     {"01:56:36 +11:00", "01:58:36 +11:00", "01:30:36 +10:30", "01:32:09 +10:30", "01:32:36 +10:30", "01:34:36 +10:30",
+      "01:36:36 +10:30", "01:37:36 +10:30"}},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPassagensTrocaDeHora, testing::ValuesIn(CasosDaTrocaDeHora),
+                         [](const testing::TestParamInfo<CasoDaTrocaDeHora> &caso) {
                              return std::string(caso.param.nome);
                          });
 
@@ -386,6 +548,7 @@ const CasoRuim CasosRuins[] = {
     {"posicao_ilegivel", {"--station", "23.5;46"}, "--station"},
     {"latitude_alem_de_90", {"--station=-90.5,10"}, "--station"},
     {"instante_ilegivel", {"--locator", "GG66", "--start", "2024-04-09 12:00"}, "--start"},
+    {"instante_com_fracao_ruim", {"--locator", "GG66", "--start", "2024-04-09T12:00:00;5Z"}, "--start"},
     {"fim_depois_do_ano_9999", {"--locator", "GG66", "--start", "9999-12-31T23:00:00Z"}, "--start"},
     {"horas_zero", {"--locator", "GG66", "--hours", "0"}, "--hours"},
     {"horas_demais", {"--locator", "GG66", "--hours", "241"}, "--hours"},

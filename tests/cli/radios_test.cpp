@@ -397,6 +397,27 @@ TEST(RadioDeCadaSatelite, EscolhaQueOSateliteNaoTemEAviso)
               "descida padrão\n");
 }
 
+// The warnings wrote a name from the file raw to the terminal (an escape
+// sequence clears it): the name and the downlink chosen as the report shows
+// them, each control character as U+FFFD.
+TEST(RadioDeCadaSatelite, AvisosComONomeLegivel)
+{
+    QTemporaryDir pasta;
+    QFile amadores(QString::fromUtf8(Amadores));
+    ASSERT_TRUE(amadores.open(QIODevice::ReadOnly));
+    const QByteArray tle = arquivo(pasta, "amadores.txt", amadores.readAll().replace("FM-LEO-1", "F\x1b[2JM")).toUtf8();
+    const QByteArray radios = arquivo(pasta, "radios.json", R"({"90002": {"downlink": "n\u001b]0;x\u0007"}})").toUtf8();
+    QStringList argumentos =
+        passagens(tle.constData(), {"--transmitters", Transmissores, "--radios", radios.constData(), "--hours", "1"});
+    argumentos[6] = QStringLiteral("2024-06-01T00:00:00Z");
+    const Saida saida = executa(argumentos);
+    EXPECT_EQ(saida.status, 0);
+    for (const char *linha : {"downlink-calc: aviso: F\uFFFD[2JM: a época do conjunto fica a 53 dias do início",
+                              "downlink-calc: aviso: F\uFFFD[2JM: --radios escolhe a descida 'n\uFFFD]0;x\uFFFD'"})
+        EXPECT_TRUE(saida.erro.contains(QString::fromUtf8(linha))) << saida.erro.toStdString();
+    EXPECT_FALSE(saida.erro.contains(QLatin1Char('\x1b'))) << saida.erro.toStdString();
+}
+
 // Every refusal exits with 2, its message naming the option, the file and
 // the key, and writes nothing.
 struct CasoDeRecusa {

@@ -11,13 +11,18 @@ versao=$2
 casos=(
     "--version|C|0|downlink $versao"
     "-v|C|0|downlink $versao"
-    "--help|C|0|Usage: $programa [options] [arquivo]"
     "-h|C|0|  --help-all"
     "--help-all|C|0|  --platform <platformName[:options]>"
     "--help|pt_BR.UTF-8|0|Uso: $programa [opções] [arquivo]"
     "--help|pt_BR.UTF-8|0|Arquivo de elementos (TLE) a abrir em Próximas passagens."
     "--help|pt_BR.UTF-8|0|Mostra a ajuda nas opções da linha de comando."
-    "--nao-existe --help|C|1|downlink: Unknown option 'nao-existe'."
+    # Qt's own lines came in English ("Usage:", "Displays version
+    # information.") under another locale: Portuguese whatever the locale.
+    "--help|C|0|Uso: $programa [opções] [arquivo]"
+    "--help|C|0|Mostra informações sobre a versão."
+    "--help|en_US.UTF-8|0|Mostra a ajuda nas opções da linha de comando."
+    "--nao-existe --help|C|1|downlink: Opção desconhecida 'nao-existe'."
+    "--help|pt_BR.UTF-8|0|  --passagens    Abre a janela Próximas passagens."
 )
 
 falhas=0

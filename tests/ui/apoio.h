@@ -133,6 +133,7 @@ public:
     ProgramaDeTeste(const ProgramaDeTeste &) = delete;
     ProgramaDeTeste &operator=(const ProgramaDeTeste &) = delete;
 
+    Programa &programa() { return *programa_; }
     ContextoDoEnlace &contexto() { return programa_->contexto(); }
     const JanelasDoEnlace &janelas() const { return programa_->janelas(); }
     ReceptorCompartilhado &receptor() { return programa_->receptor(); }

@@ -22,6 +22,9 @@ constexpr QLatin1StringView FiguraDeRuido("receptor/figuraDeRuido");            
 constexpr QLatin1StringView TemperaturaDaAntena("receptor/temperaturaDaAntena"); // K
 constexpr QLatin1StringView ElevacaoMinima("receptor/elevacaoMinima");           // degrees, the passes' mask
 
+// Whether the passes window was open when the program ended.
+constexpr QLatin1StringView PassagensAbertas("passagens/aberta");
+
 // The passes window's station.
 constexpr QLatin1StringView Locator("passagens/locator");     // the locator shown with the position
 constexpr QLatin1StringView Latitude("passagens/latitude");   // degrees, north positive
@@ -33,6 +36,7 @@ constexpr QLatin1StringView ArquivoDeElementos("passagens/arquivo"); // the path
 constexpr QLatin1StringView ConjuntoColado("passagens/colado");      // the pasted set's lines
 constexpr QLatin1StringView SatelitesExcluidos(
     "passagens/excluidos"); // the catalogue numbers of the satellites left out (names, from older runs)
+constexpr QLatin1StringView SatelitesMarcados("passagens/marcados"); // the catalogue numbers of those ticked
 constexpr QLatin1StringView FontesDeElementos("passagens/fontes"); // the URLs fetched, in order; CelesTrak's without it
 constexpr QLatin1StringView AtualizarAoAbrir("passagens/atualizarAoAbrir"); // fetched at opening when a day old
 

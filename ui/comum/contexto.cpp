@@ -2,6 +2,7 @@
 
 #include "model/numeros/texto_numerico.h"
 #include "ui/comum/campos.h"
+#include "ui/comum/na_tela.h"
 #include "ui/comum/relatando.h"
 
 #include <QApplication>
@@ -52,10 +53,8 @@ void colocaAoLado(QWidget &principal, QWidget &janela)
         fora = deslizada(fora, tela, direita ? -falta : falta);
         principal.move(fora.topLeft());
     }
-    QPoint canto(direita ? fora.right() + 1 + Folga : fora.left() - precisa, fora.top());
-    canto.setX(std::clamp(canto.x(), tela.left(), std::max(tela.left(), tela.right() + 1 - tamanho.width())));
-    canto.setY(std::clamp(canto.y(), tela.top(), std::max(tela.top(), tela.bottom() + 1 - tamanho.height())));
-    janela.move(canto);
+    const QPoint canto(direita ? fora.right() + 1 + Folga : fora.left() - precisa, fora.top());
+    janela.move(molduraNaArea(QRect(canto, tamanho), tela, tamanho).topLeft());
 }
 
 } // namespace
@@ -79,6 +78,9 @@ void ContextoDoEnlace::definePrincipal(QWidget &principal)
 void ContextoDoEnlace::registra(QWidget &janela, Colocacao colocacao, Ativacao ativacao)
 {
     registradas_.insert(&janela, {colocacao, ativacao});
+    // The placements of the other windows are exact.
+    if (colocacao == Colocacao::AoLadoDaPrincipal)
+        abreNaTela(janela, principal_);
 }
 
 void ContextoDoEnlace::aoMostrar(QWidget *janela, std::function<void()> handler)

@@ -25,7 +25,8 @@ enum class Colocacao {
     // room. Where neither side has room, the main window slides along the
     // screen to make it, and on a screen too narrow for both the window
     // narrows to what is left, down to its minimum: it never covers the main
-    // window where the screen can hold both. No taller than the screen.
+    // window where the screen can hold both. Opens wholly on the main window's
+    // screen (na_tela.h).
     AoLadoDaPrincipal,
 };
 

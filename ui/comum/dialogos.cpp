@@ -1,6 +1,7 @@
 #include "ui/comum/dialogos.h"
 
 #include "model/numeros/erros.h"
+#include "ui/comum/na_tela.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,6 +36,7 @@ void mostraErro(const QString &mensagem)
     }
     QApplication::beep();
     QMessageBox caixa(QMessageBox::Critical, TituloDaAplicacao, texto, QMessageBox::Ok);
+    abreNaTela(caixa);
     caixa.exec();
 }
 
@@ -59,6 +61,7 @@ void mostraAvisoSelecionavel(const QString &mensagem)
     }
     QMessageBox caixa(QMessageBox::Information, TituloDaAplicacao, mensagem, QMessageBox::Ok);
     caixa.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    abreNaTela(caixa);
     caixa.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/comum/escolha_de_arquivo.h"
 
 #include "ui/comum/dialogos.h"
+#include "ui/comum/na_tela.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,7 @@ std::optional<QString> arquivoParaSalvar(QWidget *pai, const PedidoDeArquivo &pe
 {
     QFileDialog dialogo(pai, pedido.titulo, QDir::homePath(), pedido.filtro);
     dialogo.setObjectName(pedido.nomeDoObjeto);
+    abreNaTela(dialogo);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix(pedido.sufixo);

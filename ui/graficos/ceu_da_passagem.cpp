@@ -1,6 +1,7 @@
 #include "ui/graficos/ceu_da_passagem.h"
 
 #include "model/passagens/textos_das_passagens.h"
+#include "ui/graficos/lugar_dos_rotulos.h"
 #include "ui/graficos/partes_dos_graficos.h"
 
 #include <QPainter>
@@ -14,9 +15,13 @@ namespace {
 const QSize TamanhoPreferido(320, 320);          // px
 const QSize MenorTamanho(180, 180);              // px
 constexpr double AnelDeElevacao[] = {0, 30, 60}; // degrees
-constexpr double RaioDaMarca = 6;                // px, the satellite now
 constexpr double RaioDoExtremo = 3.5;            // px, AOS and LOS
 constexpr double Grau = 3.14159265358979323846 / 180;
+// px from a point of the horizon to a cardinal point's box, and from an end
+// of the track to its label: clear of the satellite's mark there.
+constexpr double FolgaDoHorizonte = CeuDaPassagem::RaioDaMarca + 1;
+constexpr double FolgaDoExtremo = CeuDaPassagem::RaioDaMarca + 2;
+constexpr double EspacoEntreRotulos = 3; // px: two labels never read as one word
 
 struct PontoCardeal {
     const char *nome;
@@ -24,12 +29,58 @@ struct PontoCardeal {
 };
 constexpr PontoCardeal PontosCardeais[] = {{"N", 0}, {"L", 90}, {"S", 180}, {"O", 270}};
 
-// The rectangle of `texto` written with its centre at `centro`.
-QRectF caixaDoTexto(const QFontMetricsF &metrica, const QString &texto, QPointF centro)
+// Away from the zenith, towards the horizon at `azimute`.
+QPointF paraFora(double azimute)
 {
-    QRectF caixa = metrica.boundingRect(texto);
-    caixa.moveCenter(centro);
-    return caixa;
+    return {std::sin(azimute * Grau), -std::cos(azimute * Grau)};
+}
+
+// Just inside a ring, right of the north line where it crosses the ring at
+// `noAnel`, else left of it.
+QList<QRectF> aoLadoDoNorte(QPointF noAnel, QSizeF tamanho)
+{
+    return {QRectF(noAnel + QPointF(3, 1), tamanho), QRectF(noAnel + QPointF(-3 - tamanho.width(), 1), tamanho)};
+}
+
+// An end of the track: where it is drawn, its azimuth and its name.
+struct Extremo {
+    QPointF ponto;
+    double azimute;
+    QString nome;
+};
+
+// Labels put one after another, each in the first of its places that lies
+// in the area and covers no box kept clear nor any label put before it,
+// with some space about that.
+class Rotulacao {
+public:
+    Rotulacao(const QFont &fonte, const QRectF &area) : metrica_(fonte), area_(area) {}
+
+    QSizeF tamanho(const QString &texto) const { return metrica_.boundingRect(texto).size(); }
+
+    void reserva(const QRectF &caixa) { ocupadas_.append(caixa); }
+
+    void poe(const QString &texto, const QList<QRectF> &lugares)
+    {
+        const QRectF caixa = primeiraLivre(lugares, ocupadas_, area_);
+        rotulos_.append({texto, caixa});
+        ocupadas_.append(
+            caixa.adjusted(-EspacoEntreRotulos, -EspacoEntreRotulos, EspacoEntreRotulos, EspacoEntreRotulos));
+    }
+
+    const QList<RotuloDoCeu> &rotulos() const { return rotulos_; }
+
+private:
+    QFontMetricsF metrica_;
+    QRectF area_;
+    QList<QRectF> ocupadas_;
+    QList<RotuloDoCeu> rotulos_;
+};
+
+// The square of half side `raio` about `centro`.
+QRectF quadradoEm(QPointF centro, double raio)
+{
+    return {centro - QPointF(raio, raio), centro + QPointF(raio, raio)};
 }
 
 } // namespace
@@ -107,11 +158,11 @@ std::optional<QPointF> CeuDaPassagem::posicao(Instante instante, const QRectF &q
     return inicio + (fim - inicio) * fracao;
 }
 
-// Room around the horizon for the AOS and LOS labels.
+// Room around the horizon for the AOS and LOS labels beside an end on it.
 QRectF CeuDaPassagem::ceu() const
 {
     const QFontMetricsF metrica(font());
-    const double margem = std::max(metrica.horizontalAdvance(QStringLiteral("AOS")), metrica.height()) + 8;
+    const double margem = std::max(metrica.horizontalAdvance(QStringLiteral("AOS")), metrica.height()) + FolgaDoExtremo;
     const double lado = std::max(0.0, std::min(width(), height()) - 2 * margem);
     QRectF quadrado(0, 0, lado, lado);
     quadrado.moveCenter(QRectF(rect()).center());
@@ -128,26 +179,67 @@ QSize CeuDaPassagem::minimumSizeHint() const
     return MenorTamanho;
 }
 
+// The cardinal points just outside the horizon, where neither the track nor
+// the mark goes; the rings' elevations by the north line, inside each ring,
+// right of it where no end of the track lies; then AOS and LOS, each in the
+// first place about its end that lies in the widget and covers no other
+// label, nor either end with the mark on it.
+QList<RotuloDoCeu> CeuDaPassagem::rotulos() const
+{
+    const QRectF quadrado = ceu();
+    Rotulacao rotulacao(font(), rect());
+    for (const PontoCardeal &ponto : PontosCardeais) {
+        const QString nome = QString::fromLatin1(ponto.nome);
+        rotulacao.poe(nome,
+                      {caixasEmVolta(pontoNoCeu(ponto.azimute, 0, quadrado), paraFora(ponto.azimute),
+                                     rotulacao.tamanho(nome), FolgaDoHorizonte)
+                           .constFirst()});
+    }
+    std::vector<Extremo> extremos;
+    if (!percurso_.empty()) {
+        const auto extremo = [&quadrado](const Passo &passo, const QString &nome) {
+            return Extremo{pontoNoCeu(passo.azimute, passo.elevacao, quadrado), passo.azimute, nome};
+        };
+        extremos = {extremo(percurso_.front(), QStringLiteral("AOS")),
+                    extremo(percurso_.back(), QStringLiteral("LOS"))};
+    }
+    for (const Extremo &extremo : extremos)
+        rotulacao.reserva(quadradoEm(extremo.ponto, RaioDaMarca));
+    for (double elevacao : AnelDeElevacao) {
+        const QString texto = QStringLiteral("%1°").arg(elevacao);
+        if (elevacao > 0)
+            rotulacao.poe(texto, aoLadoDoNorte(pontoNoCeu(0, elevacao, quadrado), rotulacao.tamanho(texto)));
+    }
+    for (const Extremo &extremo : extremos)
+        rotulacao.poe(
+            extremo.nome,
+            caixasEmVolta(extremo.ponto, paraFora(extremo.azimute), rotulacao.tamanho(extremo.nome), FolgaDoExtremo));
+    return rotulacao.rotulos();
+}
+
+// The labels over everything else, so that neither the track nor the mark
+// hides one.
 void CeuDaPassagem::paintEvent(QPaintEvent *)
 {
     QPainter pintor(this);
     pintor.setRenderHint(QPainter::Antialiasing);
     const QRectF quadrado = ceu();
     desenhaFundo(pintor, quadrado);
-    if (percurso_.empty())
-        return;
-    desenhaPercurso(pintor, quadrado);
-    desenhaExtremo(pintor, quadrado, percurso_.front(), QStringLiteral("AOS"));
-    desenhaExtremo(pintor, quadrado, percurso_.back(), QStringLiteral("LOS"));
+    if (!percurso_.empty()) {
+        desenhaPercurso(pintor, quadrado);
+        desenhaExtremos(pintor, quadrado);
+    }
     if (const auto marca = marcaDoSatelite()) {
         pintor.setPen(QPen(palette().color(QPalette::Base), 2));
         pintor.setBrush(palette().color(QPalette::Highlight));
         pintor.drawEllipse(*marca, RaioDaMarca, RaioDaMarca);
     }
+    pintor.setPen(palette().color(QPalette::Text));
+    for (const RotuloDoCeu &rotulo : rotulos())
+        pintor.drawText(rotulo.caixa, Qt::AlignCenter, rotulo.texto);
 }
 
-// The sky's disc, its rings and cross, the rings' elevations along the
-// north line and the cardinal points just inside the horizon.
+// The sky's disc, its rings and cross.
 void CeuDaPassagem::desenhaFundo(QPainter &pintor, const QRectF &quadrado) const
 {
     const QPointF centro = quadrado.center();
@@ -160,21 +252,6 @@ void CeuDaPassagem::desenhaFundo(QPainter &pintor, const QRectF &quadrado) const
     }
     pintor.drawLine(pontoNoCeu(0, 0, quadrado), pontoNoCeu(180, 0, quadrado));
     pintor.drawLine(pontoNoCeu(90, 0, quadrado), pontoNoCeu(270, 0, quadrado));
-
-    const QFontMetricsF metrica(font());
-    pintor.setPen(palette().color(QPalette::Text));
-    for (double elevacao : AnelDeElevacao) {
-        if (elevacao > 0)
-            pintor.drawText(pontoNoCeu(0, elevacao, quadrado) + QPointF(3, metrica.ascent() + 1),
-                            QStringLiteral("%1°").arg(elevacao));
-    }
-    const double recuo = metrica.height() * 0.8; // px inside the horizon
-    for (const PontoCardeal &ponto : PontosCardeais) {
-        const QString nome = QString::fromLatin1(ponto.nome);
-        const QPointF naBorda = pontoNoCeu(ponto.azimute, 0, quadrado);
-        const QPointF centroDoNome = naBorda + (centro - naBorda) * (recuo / (quadrado.width() / 2));
-        pintor.drawText(caixaDoTexto(metrica, nome, centroDoNome), Qt::AlignCenter, nome);
-    }
 }
 
 // The whole track thin in the text colour, and over it the copiable stretch,
@@ -199,20 +276,11 @@ void CeuDaPassagem::desenhaPercurso(QPainter &pintor, const QRectF &quadrado) co
     pintor.drawPolyline(copiavel);
 }
 
-// A dot at the end of the track, and its name just outside it, away from
-// the centre.
-void CeuDaPassagem::desenhaExtremo(QPainter &pintor, const QRectF &quadrado, const Passo &passo,
-                                   const QString &nome) const
+// A dot at each end of the track.
+void CeuDaPassagem::desenhaExtremos(QPainter &pintor, const QRectF &quadrado) const
 {
-    const QPointF ponto = pontoNoCeu(passo.azimute, passo.elevacao, quadrado);
-    const QColor cor = palette().color(QPalette::Text);
     pintor.setPen(Qt::NoPen);
-    pintor.setBrush(cor);
-    pintor.drawEllipse(ponto, RaioDoExtremo, RaioDoExtremo);
-    const QFontMetricsF metrica(font());
-    const QRectF caixa = metrica.boundingRect(nome);
-    const QPointF fora(std::sin(passo.azimute * Grau), -std::cos(passo.azimute * Grau));
-    const double distancia = 4 + std::abs(fora.x()) * caixa.width() / 2 + std::abs(fora.y()) * caixa.height() / 2;
-    pintor.setPen(cor);
-    pintor.drawText(caixaDoTexto(metrica, nome, ponto + fora * distancia), Qt::AlignCenter, nome);
+    pintor.setBrush(palette().color(QPalette::Text));
+    for (const Passo *passo : {&percurso_.front(), &percurso_.back()})
+        pintor.drawEllipse(pontoNoCeu(passo->azimute, passo->elevacao, quadrado), RaioDoExtremo, RaioDoExtremo);
 }

@@ -4,8 +4,10 @@
 #include "model/passagens/copia.h"
 #include "model/passagens/orcamento_passagem.h"
 
+#include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -18,12 +20,23 @@
 // Elevations below the horizon are put on it.
 QPointF pontoNoCeu(double azimute, double elevacao, const QRectF &quadrado);
 
+// A text of the sky plot and the box it is written in, in the widget's
+// coordinates.
+struct RotuloDoCeu {
+    QString texto;
+    QRectF caixa;
+};
+
 // One pass on the sky as the station sees it: elevation rings at 0, 30 and
-// 60 degrees, the cardinal points, the track from AOS to LOS with its
-// copiable stretch drawn thicker, and the satellite where it is now while
-// the pass is on. Drawn in the palette's colours, light or dark.
+// 60 degrees, the cardinal points just outside the horizon, the track from
+// AOS to LOS with its copiable stretch drawn thicker, and the satellite
+// where it is now while the pass is on. Drawn in the palette's colours,
+// light or dark. No label covers another, nor does the satellite's mark
+// cover the cardinal points.
 class CeuDaPassagem : public QWidget {
 public:
+    static constexpr double RaioDaMarca = 6; // px, the satellite now
+
     explicit CeuDaPassagem(QWidget *pai = nullptr);
 
     // Replaces the track by the steps of `percurso`, in time order, the
@@ -40,6 +53,11 @@ public:
 
     // The square, within the widget, whose inscribed circle is the horizon.
     QRectF ceu() const;
+
+    // The labels as they are drawn: the rings' elevations, the cardinal
+    // points, and AOS and LOS while a track is shown, each of the last two
+    // in the first place about its end that is free of the others.
+    QList<RotuloDoCeu> rotulos() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -63,7 +81,7 @@ private:
     std::optional<QPointF> posicao(Instante instante, const QRectF &quadrado) const;
     void desenhaFundo(QPainter &pintor, const QRectF &quadrado) const;
     void desenhaPercurso(QPainter &pintor, const QRectF &quadrado) const;
-    void desenhaExtremo(QPainter &pintor, const QRectF &quadrado, const Passo &passo, const QString &nome) const;
+    void desenhaExtremos(QPainter &pintor, const QRectF &quadrado) const;
 
     std::vector<Passo> percurso_;
     std::optional<IntervaloDeCopia> copia_;

@@ -39,6 +39,16 @@ void escreve(QLabel &rotulo, const QString &texto)
     rotulo.adjustSize();
 }
 
+// Nothing on the main window shows where the passes window opens from: the
+// page says it in one line after its own text, at the text's spacing.
+void acrescentaLinhaDasPassagens(QWidget &ajuda, const QLabel &penultima, const QLabel &ultima)
+{
+    auto *linha = new QLabel(
+        QStringLiteral("Próximas passagens: Ctrl+N, ou o menu do botão direito no fundo da janela."), &ajuda);
+    linha->setObjectName(QStringLiteral("LinhaDasPassagens"));
+    linha->setGeometry(ultima.geometry().translated(0, ultima.y() - penultima.y()));
+}
+
 } // namespace
 
 void observaNavegador(AbreNavegador observador)
@@ -55,6 +65,7 @@ TForm3::TForm3(ContextoDoEnlace &) : ui(std::make_unique<Ui::TForm3>())
     escreve(*ui->Label1, contato::PaginaWeb);
     aoClicar(*ui->Label1, relatando(this, &TForm3::Label1Click));
     pintaOEnderecoComoLink();
+    acrescentaLinhaDasPassagens(*this, *ui->StaticText15, *ui->StaticText9);
 }
 
 TForm3::~TForm3() = default;

@@ -12,8 +12,8 @@ namespace Ui {
 class TForm3;
 }
 
-// The help page: fixed texts, our credit and contact, and a link to our web
-// page.
+// The help page: fixed texts, a line on where the passes window opens from,
+// our credit and contact, and a link to our web page.
 class TForm3 : public QWidget {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 #include <algorithm>
@@ -13,34 +14,58 @@
 
 namespace {
 
-// The widest digit of `medida`'s font.
-QChar algarismoMaisLargo(const QFontMetrics &medida)
+// The digit `largura` finds widest.
+template <typename Largura>
+QChar algarismoMaisLargo(Largura largura)
 {
     QChar largo = u'0';
     for (char16_t a = u'1'; a <= u'9'; ++a) {
-        if (medida.horizontalAdvance(QChar(a)) > medida.horizontalAdvance(largo))
+        if (largura(QChar(a)) > largura(largo))
             largo = QChar(a);
     }
     return largo;
 }
 
-// The width of column `coluna` of `tabela` for the widest text of the forms
-// of `textos`, each digit the widest one, with a cell's margins as the view
-// adds them; no narrower than the column's title.
-int larguraDaColuna(const QTableView &tabela, int coluna, const QStringList &textos, const QFontMetrics &medida)
+// The widest a text of `texto`'s form can be: every digit the widest one,
+// and a digit that ends it the one whose ink reaches farthest, as a line of
+// text is as wide as its advance and the ink its last glyph puts past it.
+QString maisLargoDaForma(QString texto, const QFontMetricsF &medida)
 {
-    const QChar largo = algarismoMaisLargo(medida);
-    int largura = 0;
-    for (QString texto : textos) {
-        for (QChar &c : texto) {
-            if (c.isDigit())
-                c = largo;
-        }
-        largura = std::max(largura, medida.horizontalAdvance(texto));
+    const QChar largo = algarismoMaisLargo([&](QChar c) { return medida.horizontalAdvance(c); });
+    for (QChar &c : texto) {
+        if (c.isDigit())
+            c = largo;
     }
-    const int margens = 2 * (tabela.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabela) + 1);
-    const int grade = tabela.showGrid() ? 1 : 0;
-    return std::max(tabela.horizontalHeader()->sectionSizeHint(coluna), largura + margens + grade);
+    if (!texto.isEmpty() && texto.back().isDigit())
+        texto.back() = algarismoMaisLargo(
+            [&](QChar c) { return medida.horizontalAdvance(c) - std::min(0.0, medida.rightBearing(c)); });
+    return texto;
+}
+
+// The width `tabela` needs for a cell showing `texto` in `fonte`: the
+// style's size of an item's text, as the view's delegate asks it (the
+// text's line with the item's margins), and the grid line the cell leaves.
+int larguraDaCelula(const QTableView &tabela, const QFont &fonte, const QString &texto)
+{
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(&tabela);
+    opcao.font = fonte;
+    opcao.fontMetrics = QFontMetrics(fonte);
+    opcao.features = QStyleOptionViewItem::HasDisplay;
+    opcao.text = texto;
+    const QSize tamanho = tabela.style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), &tabela);
+    return tamanho.width() + (tabela.showGrid() ? 1 : 0);
+}
+
+// The width of column `coluna` of `tabela` for the widest text of the forms
+// of `textos` in `fonte`; no narrower than the column's title.
+int larguraDaColuna(const QTableView &tabela, int coluna, const QStringList &textos, const QFont &fonte)
+{
+    const QFontMetricsF medida(fonte);
+    int largura = tabela.horizontalHeader()->sectionSizeHint(coluna);
+    for (const QString &texto : textos)
+        largura = std::max(largura, larguraDaCelula(tabela, fonte, maisLargoDaForma(texto, medida)));
+    return largura;
 }
 
 } // namespace
@@ -55,17 +80,20 @@ void ajustaColunasDoVeredito(QTableView &tabela, const ListaDePassagens &lista, 
 {
     QFont negrito = tabela.font();
     negrito.setBold(true);
-    const QFontMetrics medida(negrito);
     long double margem = 0;
-    for (int l = 0; l < lista.rowCount(); ++l)
+    // The times with their offsets when some pass needs them.
+    RelogioDaPassagem relogio;
+    for (int l = 0; l < lista.rowCount(); ++l) {
         margem = std::max(margem, std::fabs(lista.passagem(l).copia.margemMaxima));
+        relogio.comDeslocamento |= relogioDaPassagem(lista.geometria(l).passagem).comDeslocamento;
+    }
     const auto qt = [](const std::string &texto) { return QString::fromStdString(texto); };
     const std::pair<int, QStringList> colunas[] = {
         {ListaDePassagens::Copia,
-         {qt(copiaDaJanela({})), qt(copiaDaJanela({IntervaloDeCopia{}, 0})), qt(copiaDaJanela({{}, 0, true})),
-          qt(copiaDaJanela({{}, 0, false, true}))}},
+         {qt(copiaDaJanela({}, relogio)), qt(copiaDaJanela({IntervaloDeCopia{}, 0}, relogio)),
+          qt(copiaDaJanela({{}, 0, true}, relogio)), qt(copiaDaJanela({{}, 0, false, true}, relogio))}},
         {ListaDePassagens::Margem,
          {qt(margemDaJanela({{}, margem}, separador)), qt(margemDaJanela({{}, -margem}, separador))}}};
     for (const auto &[coluna, textos] : colunas)
-        tabela.setColumnWidth(coluna, larguraDaColuna(tabela, coluna, textos, medida));
+        tabela.setColumnWidth(coluna, larguraDaColuna(tabela, coluna, textos, negrito));
 }

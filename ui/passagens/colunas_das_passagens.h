@@ -12,6 +12,7 @@ class QTableView;
 // ajustaColunasDoVeredito makes them.
 void ajustaColunas(QTableView &tabela, const ListaDePassagens &lista, char separador);
 
-// The copy and margin columns as wide as any verdict of their form, in bold,
-// so that judging the passes again measures no row.
+// The copy and margin columns as wide as any verdict of their form, in bold
+// (as the pass under way and the next are shown), measured as the view's
+// style measures a cell: judging the passes again measures no row.
 void ajustaColunasDoVeredito(QTableView &tabela, const ListaDePassagens &lista, char separador);

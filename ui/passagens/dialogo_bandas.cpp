@@ -3,6 +3,7 @@
 #include "model/numeros/texto_numerico.h"
 #include "ui/comum/acessibilidade.h"
 #include "ui/comum/campos.h"
+#include "ui/comum/na_tela.h"
 #include "ui_dialogo_bandas.h"
 
 #include <QHeaderView>
@@ -40,6 +41,7 @@ void mostraTudo(QTableWidget &tabela)
 DialogoBandas::DialogoBandas(QWidget *pai) : QDialog(pai), ui(std::make_unique<Ui::DialogoBandas>())
 {
     ui->setupUi(this);
+    abreNaTela(*this);
     preparaTabela();
     nomeiaPelaLegenda(*ui->tabela, QStringLiteral("Estação por banda"));
     descrevePelaLegenda(*ui->tabela, ui->explicacao->text());

@@ -2,6 +2,7 @@
 
 #include "rede/motivos_de_recusa.h"
 #include "ui/comum/acessibilidade.h"
+#include "ui/comum/na_tela.h"
 #include "ui/passagens/fontes_de_elementos.h"
 #include "ui_dialogo_fontes.h"
 
@@ -21,6 +22,7 @@ QListWidgetItem *itemDaFonte(const QString &texto)
 DialogoFontes::DialogoFontes(QWidget *pai) : QDialog(pai), ui(std::make_unique<Ui::DialogoFontes>())
 {
     ui->setupUi(this);
+    abreNaTela(*this);
     const QFontMetrics medidas = ui->fontes->fontMetrics();
     ui->fontes->setMinimumWidth(medidas.horizontalAdvance(FontesPadrao.front().toString() + QStringLiteral("MMMM")));
     nomeiaPelaLegenda(*ui->fontes, QStringLiteral("Fontes"));

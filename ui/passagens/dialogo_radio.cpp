@@ -6,6 +6,7 @@
 #include "model/transmissores/transmissores_embutidos.h"
 #include "ui/comum/acessibilidade.h"
 #include "ui/comum/campos.h"
+#include "ui/comum/na_tela.h"
 #include "ui_dialogo_radio.h"
 
 #include <QPushButton>
@@ -37,6 +38,7 @@ QString opcaoDaDescida(const Transmissor &descida, const PadroesDoRadio &padroes
 DialogoRadio::DialogoRadio(QWidget *pai) : QDialog(pai), ui(std::make_unique<Ui::DialogoRadio>())
 {
     ui->setupUi(this);
+    abreNaTela(*this);
     nomeiaPelaLegenda(*ui->descida, QStringLiteral("Descida"));
     nomeiaPelaLegenda(*ui->eirp, QStringLiteral("EIRP"), QStringLiteral("dBm"));
     filtraTeclasNumericas(*ui->eirp);

@@ -1,7 +1,8 @@
 #include "ui/passagens/elementos_das_passagens.h"
 
 #include "model/elementos/juncao_de_conjuntos.h"
-#include "model/transmissores/transmissores.h"
+#include "model/textos/motivo_do_sistema.h"
+#include "model/transmissores/elementos_ou_transmissores.h"
 #include "rede/motivos_de_recusa.h"
 #include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/configuracoes.h"
@@ -18,8 +19,10 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <variant>
 
 namespace {
@@ -33,21 +36,27 @@ bool eTexto(const QByteArray &dados)
     return !utf8.hasError();
 }
 
+QString motivoDaLeitura(int erro)
+{
+    return QString::fromStdString(motivoDoSistema(erro, Acesso::Leitura));
+}
+
 // The text of `arquivo`, or why it cannot be used. Only a regular file is
 // opened: a FIFO or a device could hold the window for ever. The size is
 // checked on what is read too, as the file may grow in between.
 std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
 {
-    const QFileInfo info(arquivo);
-    if (!info.exists())
-        return QStringLiteral("o arquivo não existe");
-    if (info.isDir())
+    if (QFileInfo(arquivo).isDir())
         return QStringLiteral("é uma pasta, não um arquivo");
     if (const std::optional<QString> motivo = motivoDoArquivoIncomum(arquivo))
         return *motivo;
-    QFile arquivoAberto(arquivo);
-    if (!arquivoAberto.open(QIODevice::ReadOnly))
-        return QStringLiteral("não foi possível abrir o arquivo (%1)").arg(arquivoAberto.errorString());
+    // Opened by the C library, whose errno tells a missing file from a loop
+    // of symbolic links or a file without permission to read.
+    std::FILE *aberto = std::fopen(QFile::encodeName(arquivo).constData(), "rb");
+    if (!aberto)
+        return motivoDaLeitura(errno);
+    QFile arquivoAberto;
+    arquivoAberto.open(aberto, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     constexpr auto maximo = static_cast<qint64>(TamanhoMaximoDosConjuntos);
     const QString grande =
         QStringLiteral("o arquivo passa de %1 MB, muito mais que um arquivo de elementos").arg(maximo / (1024 * 1024));
@@ -55,7 +64,7 @@ std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
         return grande;
     const QByteArray dados = arquivoAberto.read(maximo + 1);
     if (arquivoAberto.error() != QFileDevice::NoError)
-        return QStringLiteral("não foi possível ler o arquivo (%1)").arg(arquivoAberto.errorString());
+        return QStringLiteral("não foi possível ler o arquivo (%1)").arg(motivoDaLeitura(errno));
     if (dados.size() > maximo)
         return grande;
     if (!eTexto(dados))
@@ -63,7 +72,41 @@ std::variant<std::string, QString> textoDoArquivo(const QString &arquivo)
     return dados.toStdString();
 }
 
-QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nome, bool excluido)
+// Why the sets `lidos` of a file cannot take the place of the ones kept;
+// nothing when one of them reads.
+std::optional<QString> recusaDosConjuntos(const std::vector<ConjuntoLido> &lidos)
+{
+    if (lidos.empty())
+        return QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
+    // A page of the tracking service's site saved in its place reads as
+    // sets that all fail.
+    if (std::none_of(lidos.begin(), lidos.end(), [](const ConjuntoLido &c) { return c.orbita.has_value(); }))
+        return QStringLiteral("nenhum conjunto de elementos do arquivo se lê (linha %1: %2)")
+            .arg(lidos.front().linha)
+            .arg(QString::fromStdString(lidos.front().erro.value_or(std::string())));
+    return std::nullopt;
+}
+
+// The sets or transmitters of a file's `conteudo` into `lido`, or why they
+// cannot be used.
+std::optional<QString> leConteudo(const std::string &conteudo, ElementosOuTransmissores &lido)
+{
+    if (const std::optional<std::string> recusa = recusaDoArquivo(conteudo))
+        return QString::fromStdString(*recusa);
+    try {
+        lido = leElementosOuTransmissores(conteudo);
+    } catch (const ErroTransmissores &erro) {
+        return QString::fromUtf8(erro.what());
+    }
+    if (const auto *transmissores = std::get_if<TransmissoresLidos>(&lido)) {
+        if (const std::optional<std::string> nenhum = recusaDosTransmissores(*transmissores))
+            return QString::fromStdString(*nenhum);
+        return std::nullopt;
+    }
+    return recusaDosConjuntos(std::get<std::vector<ConjuntoLido>>(lido));
+}
+
+QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nome, bool marcado)
 {
     auto *item = new QListWidgetItem(nome);
     if (!conjunto.orbita) {
@@ -71,7 +114,7 @@ QListWidgetItem *itemDoConjunto(const ConjuntoLido &conjunto, const QString &nom
         return item;
     }
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(excluido ? Qt::Unchecked : Qt::Checked);
+    item->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
     return item;
 }
 
@@ -80,16 +123,11 @@ QString nomeDe(const ConjuntoLido &conjunto)
     return QString::fromStdString(nomeDoConjunto(conjunto));
 }
 
-// A satellite left out is kept by its catalogue number, which its next set
-// keeps under another name; kept names (of older runs) still match.
-QString chaveDeExclusao(const ConjuntoLido &conjunto)
+// A satellite's box is kept by its catalogue number, which its next set
+// keeps under another name.
+QString chaveDaMarca(const ConjuntoLido &conjunto)
 {
-    return conjunto.orbita ? QString::number(conjunto.orbita->catalogo) : nomeDe(conjunto);
-}
-
-bool excluido(const QSet<QString> &excluidos, const ConjuntoLido &conjunto)
-{
-    return excluidos.contains(chaveDeExclusao(conjunto)) || excluidos.contains(nomeDe(conjunto));
+    return QString::number(conjunto.orbita->catalogo);
 }
 
 // Where a radio amateur looks a satellite up: "catálogo 25544, 1998-067A".
@@ -206,8 +244,12 @@ void ElementosDasPassagens::leGuardados()
     QSettings configuracoes;
     if (!contexto_.avisosDasConfiguracoes.legiveis(configuracoes))
         return;
-    const QStringList excluidos = configuracoes.value(Chaves::SatelitesExcluidos).toStringList();
-    excluidos_ = QSet<QString>(excluidos.begin(), excluidos.end());
+    for (const QString &chave : configuracoes.value(Chaves::SatelitesExcluidos).toStringList())
+        marcas_.insert(chave, false);
+    for (const QString &chave : configuracoes.value(Chaves::SatelitesMarcados).toStringList())
+        marcas_.insert(chave, true);
+    todosPorPadrao_ =
+        configuracoes.contains(Chaves::SatelitesExcluidos) && !configuracoes.contains(Chaves::SatelitesMarcados);
     colados_ = leConjuntos(configuracoes.value(Chaves::ConjuntoColado).toString().toStdString());
     for (const QLatin1StringView chave : {Chaves::ArquivoDeElementos, Chaves::ArquivoDeTransmissores})
         if (const QString arquivo = configuracoes.value(chave).toString(); !arquivo.isEmpty())
@@ -241,47 +283,24 @@ std::optional<QString> ElementosDasPassagens::abreArquivo(const QString &arquivo
 ElementosDasPassagens::ArquivoLido ElementosDasPassagens::leArquivo(const QString &arquivo)
 {
     auto texto = textoDoArquivo(arquivo);
-    std::vector<ConjuntoLido> lidos;
-    std::optional<TransmissoresLidos> transmissores;
-    if (const std::string *conteudo = std::get_if<std::string>(&texto)) {
-        const std::optional<std::string> recusa = recusaDoArquivo(*conteudo);
-        if (!recusa && ehListaDeTransmissores(*conteudo)) {
-            try {
-                transmissores = leTransmissores(*conteudo);
-                if (const std::optional<std::string> nenhum = recusaDosTransmissores(*transmissores))
-                    texto = QString::fromStdString(*nenhum);
-            } catch (const ErroTransmissores &erro) {
-                texto = QString::fromUtf8(erro.what());
-            }
-        } else {
-            lidos = recusa ? std::vector<ConjuntoLido>() : leConjuntos(*conteudo);
-            if (recusa)
-                texto = QString::fromStdString(*recusa);
-            else if (lidos.empty())
-                texto = QStringLiteral("o arquivo não traz nenhum conjunto de elementos");
-            // A page of the tracking service's site saved in its place reads
-            // as sets that all fail.
-            else if (std::none_of(lidos.begin(), lidos.end(),
-                                  [](const ConjuntoLido &c) { return c.orbita.has_value(); }))
-                texto = QStringLiteral("nenhum conjunto de elementos do arquivo se lê (linha %1: %2)")
-                            .arg(lidos.front().linha)
-                            .arg(QString::fromStdString(lidos.front().erro.value_or(std::string())));
-        }
-    }
+    ElementosOuTransmissores lido;
+    if (const std::string *conteudo = std::get_if<std::string>(&texto))
+        if (const std::optional<QString> falha = leConteudo(*conteudo, lido))
+            texto = *falha;
     if (const QString *falha = std::get_if<QString>(&texto)) {
         const QString mensagem = QStringLiteral("Não foi possível usar %1: %2. Os elementos de antes continuam.")
                                      .arg(QDir::toNativeSeparators(arquivo), *falha);
         mostraMensagem(mensagem);
         return {mensagem, false};
     }
-    if (transmissores) {
+    if (auto *transmissores = std::get_if<TransmissoresLidos>(&lido)) {
         arquivoDeTransmissores_ = QFileInfo(arquivo).absoluteFilePath();
         doArquivoDeTransmissores_ = std::move(transmissores->transmissores);
         mostraRecusas(recusasDosTransmissores(arquivo, transmissores->recusas));
         return {std::nullopt, true};
     }
     arquivo_ = QFileInfo(arquivo).absoluteFilePath();
-    doArquivo_ = std::move(lidos);
+    doArquivo_ = std::get<std::vector<ConjuntoLido>>(std::move(lido));
     mensagem_.hide();
     return {std::nullopt, false};
 }
@@ -342,11 +361,14 @@ void ElementosDasPassagens::preencheLista()
     const QSignalBlocker semAvisar(lista_);
     lista_.clear();
     incluidos_.clear();
+    const auto queSeLeem =
+        std::count_if(conjuntos_.begin(), conjuntos_.end(), [](const ConjuntoLido &c) { return c.orbita.has_value(); });
+    const bool porPadrao = todosPorPadrao_ || queSeLeem <= ListaCurta;
     for (const ConjuntoLido &conjunto : conjuntos_) {
-        const bool deFora = excluido(excluidos_, conjunto);
-        QListWidgetItem *item = itemDoConjunto(conjunto, nomeDe(conjunto), deFora);
+        const bool marcado = conjunto.orbita && marcadoAoMostrar(conjunto, porPadrao);
+        QListWidgetItem *item = itemDoConjunto(conjunto, nomeDe(conjunto), marcado);
         lista_.addItem(item);
-        incluidos_.push_back(conjunto.orbita && !deFora);
+        incluidos_.push_back(marcado);
         marca(*item, conjunto, QString::fromStdString(conjunto.erro.value_or(std::string())));
     }
 }
@@ -367,21 +389,77 @@ void ElementosDasPassagens::mostraSituacao(const AgendaDePassagens &agenda)
     }
 }
 
-// Satellites left out of another file stay left out.
+// A satellite met for the first time keeps the box it is first shown with
+// for the rest of the run: a list that grows longer does not untick it.
+bool ElementosDasPassagens::marcadoAoMostrar(const ConjuntoLido &conjunto, bool porPadrao)
+{
+    for (const QString &chave : {chaveDaMarca(conjunto), nomeDe(conjunto)}) {
+        if (const auto marca = marcas_.constFind(chave); marca != marcas_.cend())
+            return marca.value();
+    }
+    marcas_.insert(chaveDaMarca(conjunto), porPadrao);
+    return porPadrao;
+}
+
+bool ElementosDasPassagens::nenhumMarcado() const
+{
+    return std::any_of(conjuntos_.begin(), conjuntos_.end(), [](const ConjuntoLido &c) { return c.orbita.has_value(); })
+        && std::none_of(incluidos_.begin(), incluidos_.end(), [](bool incluido) { return incluido; });
+}
+
 void ElementosDasPassagens::marcaMudou(QListWidgetItem *item)
 {
     const auto linha = static_cast<std::size_t>(lista_.row(item));
+    const bool marcado = item->checkState() == Qt::Checked;
+    if (incluidos_[linha] == marcado)
+        return;
+    anotaMarca(linha, marcado);
+    guardaMarcas();
+}
+
+void ElementosDasPassagens::defineMarcados(const std::vector<int> &linhas, bool marcados)
+{
+    bool mudou = false;
+    {
+        const QSignalBlocker semAvisar(lista_);
+        for (const int linha : linhas) {
+            const auto indice = static_cast<std::size_t>(linha);
+            if (!conjuntos_[indice].orbita || incluidos_[indice] == marcados)
+                continue;
+            lista_.item(linha)->setCheckState(marcados ? Qt::Checked : Qt::Unchecked);
+            anotaMarca(indice, marcados);
+            mudou = true;
+        }
+    }
+    if (mudou)
+        guardaMarcas();
+}
+
+// A name an older run kept becomes the number.
+void ElementosDasPassagens::anotaMarca(std::size_t linha, bool marcado)
+{
     const ConjuntoLido &conjunto = conjuntos_[linha];
-    incluidos_[linha] = item->checkState() == Qt::Checked;
-    excluidos_.remove(nomeDe(conjunto));
-    if (incluidos_[linha])
-        excluidos_.remove(chaveDeExclusao(conjunto));
-    else
-        excluidos_.insert(chaveDeExclusao(conjunto));
-    QStringList excluidos(excluidos_.begin(), excluidos_.end());
+    incluidos_[linha] = marcado;
+    marcas_.remove(nomeDe(conjunto));
+    marcas_.insert(chaveDaMarca(conjunto), marcado);
+}
+
+// Every box met is kept, those the user left as first shown too: the next
+// run, whatever its list's length, shows them as the user saw them; and
+// satellites left out of another file stay left out.
+void ElementosDasPassagens::guardaMarcas()
+{
+    QStringList marcados;
+    QStringList excluidos;
+    for (auto marca = marcas_.cbegin(); marca != marcas_.cend(); ++marca)
+        (marca.value() ? marcados : excluidos) << marca.key();
+    marcados.sort();
     excluidos.sort();
-    contexto_.avisosDasConfiguracoes.grava(
-        [&](QSettings &configuracoes) { configuracoes.setValue(Chaves::SatelitesExcluidos, excluidos); });
+    todosPorPadrao_ = false;
+    contexto_.avisosDasConfiguracoes.grava([&](QSettings &configuracoes) {
+        configuracoes.setValue(Chaves::SatelitesExcluidos, excluidos);
+        configuracoes.setValue(Chaves::SatelitesMarcados, marcados);
+    });
     emit inclusaoMudou();
 }
 

@@ -108,12 +108,13 @@ std::optional<QString> ExportacaoDasPassagens::salvaImagem(const QString &arquiv
     const Transmissor *descida = radio ? radio->descida() : nullptr;
     const QString modo =
         descida ? QString::fromStdString(textoDaDescida(*radio, contexto_.separador)) : origens_.modo.texto();
+    const RelogioDaPassagem relogio = relogioDaPassagem(passagem);
     const QString assunto =
         QStringLiteral("%1, passagem de %2 às %3, elevação máxima %4, cópia %5 (%6)")
             .arg(lista.nomeDoSatelite(linha), QString::fromStdString(textoDaData(passagem.aos.instante)),
-                 QString::fromStdString(textoDaHora(passagem.aos.instante)),
+                 QString::fromStdString(relogio.hora(passagem.aos.instante)),
                  QString::fromStdString(textoDosGraus(passagem.tca.elevacao)),
-                 QString::fromStdString(copiaDaJanela(lista.passagem(linha).copia)), modo);
+                 QString::fromStdString(copiaDaJanela(lista.passagem(linha).copia, relogio)), modo);
     const float frequencia =
         descida ? static_cast<float>(descida->centroDaDescida() / 1e6L) : contexto_.dados.frequencia;
     const AssuntoDaImagem legenda{assunto, frequencia, origens_.receptor.ajustes(), contexto_.agora(),

@@ -1,5 +1,6 @@
 #include "ui/passagens/fontes_de_elementos.h"
 
+#include "model/transmissores/elementos_ou_transmissores.h"
 #include "rede/atualizador_de_elementos.h"
 #include "rede/elementos_da_fonte.h"
 #include "ui/comum/chaves_das_configuracoes.h"
@@ -11,6 +12,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <variant>
 
 namespace {
 
@@ -28,10 +30,11 @@ QStringList textosDas(const QList<QUrl> &urls)
 // its content. Throws ErroTransmissores.
 void leCorpo(const std::string &corpo, ConjuntosDaFonte &fonte)
 {
-    if (ehListaDeTransmissores(corpo))
-        fonte.transmissores = leTransmissores(corpo).transmissores;
+    ElementosOuTransmissores lido = leElementosOuTransmissores(corpo);
+    if (auto *transmissores = std::get_if<TransmissoresLidos>(&lido))
+        fonte.transmissores = std::move(transmissores->transmissores);
     else
-        fonte.conjuntos = leConjuntos(corpo);
+        fonte.conjuntos = std::get<std::vector<ConjuntoLido>>(std::move(lido));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/comum/contexto.h"
 #include "ui/comum/estilo.h"
 #include "ui/comum/exposicao.h"
+#include "ui/comum/na_tela.h"
 #include "ui/comum/relatando.h"
 #include "ui/passagens/atualizacao_dos_elementos.h"
 #include "ui/passagens/colunas_das_passagens.h"
@@ -16,9 +17,11 @@
 #include "ui/passagens/estacao_das_passagens.h"
 #include "ui/passagens/exportacao_das_passagens.h"
 #include "ui/passagens/fontes_de_elementos.h"
+#include "ui/passagens/inicio_da_lista.h"
 #include "ui/passagens/lista_passagens.h"
 #include "ui/passagens/modo_das_passagens.h"
 #include "ui/passagens/passagem_escolhida.h"
+#include "ui/passagens/procura_de_satelites.h"
 #include "ui/passagens/radios_das_passagens.h"
 #include "ui/passagens/receptor_das_passagens.h"
 #include "ui/principal/dialogo_tle.h"
@@ -38,8 +41,8 @@
 
 namespace {
 
-// The start moves on after this, so that the list always reaches the span
-// ahead.
+// A start that follows the clock moves on after this, so that the list
+// always reaches the span ahead.
 constexpr auto IdadeMaximaDoInicio = std::chrono::minutes(15);
 
 // The second the clock shows: the countdown then agrees with the AOS as the
@@ -98,8 +101,11 @@ void JanelaDasPassagens::montaPartes()
     fontes_ = std::make_unique<FontesDeElementos>(contexto_);
     elementos_ = std::make_unique<ElementosDasPassagens>(*ui->satelites, *ui->idadeElementos, *ui->mensagemElementos,
                                                          fontes_->leDoCache(), contexto_);
+    procura_ = std::make_unique<ProcuraDeSatelites>(
+        ProcuraDeSatelites::Campos{*ui->procura, *ui->todos, *ui->nenhum, *ui->satelites}, *elementos_);
     montaAtualizacao();
     modo_ = std::make_unique<ModoDasPassagens>(ModoDasPassagens::Campos{*ui->modo, *ui->cn0, *ui->horas}, contexto_);
+    inicio_ = std::make_unique<InicioDaLista>(InicioDaLista::Campos{*ui->inicio, *ui->agora}, contexto_);
     radios_ = std::make_unique<RadiosDasPassagens>(RadiosDasPassagens::Campos{*ui->eirpPresumida, *ui->escutaLinear},
                                                    contexto_);
     receptorNaJanela_ = std::make_unique<ReceptorDasPassagens>(
@@ -157,6 +163,7 @@ void JanelaDasPassagens::nomeiaParaLeitoresDeTela()
                                                        {ui->rotuloModo, ui->modo},
                                                        {ui->rotuloCn0, ui->cn0},
                                                        {ui->rotuloElevacaoMinima, ui->elevacaoMinima},
+                                                       {ui->rotuloInicio, ui->inicio},
                                                        {ui->rotuloHoras, ui->horas},
                                                        {ui->rotuloPassagens, ui->passagens}};
     for (const auto &[legenda, controle] : legendas) {
@@ -169,6 +176,7 @@ void JanelaDasPassagens::nomeiaParaLeitoresDeTela()
     }
     // A list takes no description from its hint by itself.
     descrevePelaLegenda(*ui->satelites, ui->satelites->toolTip());
+    nomeiaPelaLegenda(*ui->procura, QStringLiteral("Procurar satélites"));
     nomeiaPelaLegenda(*ui->passos, QStringLiteral("Tabela de passos"));
     descrevePelaLegenda(*ui->contagem, QStringLiteral("Próxima passagem"));
 }
@@ -187,6 +195,7 @@ void JanelaDasPassagens::conecta()
             relatando(this, &JanelaDasPassagens::radiosMudaram));
     connect(modo_.get(), &ModoDasPassagens::horasMudaram, this,
             relatando(this, &JanelaDasPassagens::recalculaGeometria));
+    connect(inicio_.get(), &InicioDaLista::mudou, this, relatando(this, &JanelaDasPassagens::recalculaGeometria));
     connect(receptorNaJanela_.get(), &ReceptorDasPassagens::mudou, this,
             relatando(this, &JanelaDasPassagens::receptorMudou));
     connect(ui->passagens->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -214,6 +223,8 @@ void JanelaDasPassagens::criaAtalhos()
     };
     for (const auto &[tecla, acao] : atalhos)
         connect(new QShortcut(tecla, this), &QShortcut::activated, this, relatando(this, acao));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, procura_.get(),
+            &ProcuraDeSatelites::foca);
 }
 
 void JanelaDasPassagens::showEvent(QShowEvent *evento)
@@ -221,7 +232,8 @@ void JanelaDasPassagens::showEvent(QShowEvent *evento)
     if (!std::exchange(jaMostrada_, true))
         executaRelatando([this] { atualizacao_->atualizaSeDesatualizadas(); });
     // Hidden, it followed nothing; an old start has left passes behind.
-    if (!agenda_ || contexto_.agora() - agenda_->inicio() > IdadeMaximaDoInicio)
+    inicio_->mostraRelogio();
+    if (!agenda_ || inicioEnvelheceu())
         executaRelatando([this] { recalculaGeometria(); });
     else
         executaRelatando([this] { reavalia(); });
@@ -258,7 +270,7 @@ void JanelaDasPassagens::recalculaGeometria()
 {
     lista_->limpa();
     agenda_.reset();
-    const Instante inicio = contexto_.agora();
+    const Instante inicio = inicio_->instante();
     const auto &estacao = estacao_->estacao();
     if (isVisible() && estacao && !elementos_->conjuntos().empty())
         agenda_ = std::make_unique<AgendaDePassagens>(
@@ -270,6 +282,11 @@ void JanelaDasPassagens::recalculaGeometria()
     mostraLista();
 }
 
+bool JanelaDasPassagens::inicioEnvelheceu() const
+{
+    return inicio_->segueORelogio() && contexto_.agora() - agenda_->inicio() > IdadeMaximaDoInicio;
+}
+
 // The same passes judged again: the list keeps its rows and changes only
 // their verdicts, unless the judging failed now or failed before.
 void JanelaDasPassagens::reavalia()
@@ -279,7 +296,7 @@ void JanelaDasPassagens::reavalia()
         mostraLista();
         return;
     }
-    if (lista_->defineAgora(contexto_.agora()))
+    if (lista_->defineAgora(inicio_->instante()))
         ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
     else
         ajustaColunasDoVeredito(*ui->passagens, *lista_, contexto_.separador);
@@ -325,7 +342,7 @@ void JanelaDasPassagens::mostraLista()
     if (const int linha = linhaSelecionada(); linha >= 0)
         escolhida = std::pair(lista_->passagem(linha).satelite, lista_->passagem(linha).passagem);
     if (agenda_)
-        lista_->mostra(*agenda_, avaliadas_, elementos_->incluidos(), contexto_.separador, contexto_.agora());
+        lista_->mostra(*agenda_, avaliadas_, elementos_->incluidos(), contexto_.separador, inicio_->instante());
     else
         lista_->limpa();
     ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
@@ -360,7 +377,8 @@ void JanelaDasPassagens::mostraSelecionada()
             mostraFalha(falha);
     }
     const std::optional<IntervaloDeCopia> copia = linha >= 0 ? lista_->passagem(linha).copia.intervalo : std::nullopt;
-    escolhida_->mostra(linha, std::move(percurso), copia, julgamento ? julgamento->orcamento.ruido().ruido : 0);
+    escolhida_->mostra(linha, std::move(percurso), copia, julgamento ? julgamento->orcamento.ruido().ruido : 0,
+                       inicio_->instante());
 }
 
 void JanelaDasPassagens::mostraContagem()
@@ -371,24 +389,30 @@ void JanelaDasPassagens::mostraContagem()
     else if (elementos_->conjuntos().empty())
         texto = QStringLiteral(
             "Abra um arquivo de elementos (Ctrl+O), cole um conjunto (Ctrl+T) ou atualize os elementos (Alt+U).");
+    else if (elementos_->nenhumMarcado())
+        texto = QStringLiteral("Nenhum satélite marcado: marque os que quer acompanhar.");
     else if (const int proxima = lista_->proxima(); proxima >= 0)
         texto =
             QStringLiteral("próxima: %1 em %2")
                 .arg(lista_->nomeDoSatelite(proxima),
                      QString::fromStdString(textoDaContagem(segundoDe(lista_->geometria(proxima).passagem.aos.instante)
-                                                            - segundoDe(contexto_.agora()))));
+                                                            - segundoDe(inicio_->instante()))));
     else
         texto = QStringLiteral("nenhuma passagem a seguir nas próximas %1 h").arg(modo_->horas());
     ui->contagem->setText(texto);
 }
 
+// A start chosen stands still.
 void JanelaDasPassagens::tiqueDoRelogio()
 {
-    const Instante instante = contexto_.agora();
-    if (agenda_ && instante - agenda_->inicio() > IdadeMaximaDoInicio) {
+    if (!inicio_->segueORelogio())
+        return;
+    inicio_->mostraRelogio();
+    if (agenda_ && inicioEnvelheceu()) {
         recalculaGeometria();
         return;
     }
+    const Instante instante = contexto_.agora();
     if (lista_->defineAgora(instante))
         ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
     escolhida_->defineAgora(instante);
@@ -436,6 +460,7 @@ void JanelaDasPassagens::abreArquivoEscolhido()
         this, QStringLiteral("Abrir elementos"), pasta,
         QStringLiteral("Elementos orbitais (*.tle *.txt *.csv *.json *.xml *.kvn);;Todos os arquivos (*)"));
     dialogo.setObjectName(QStringLiteral("dialogoAbrirElementos"));
+    abreNaTela(dialogo);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())

@@ -21,9 +21,11 @@ class ElementosDasPassagens;
 class EstacaoDasPassagens;
 class ExportacaoDasPassagens;
 class FontesDeElementos;
+class InicioDaLista;
 class ListaDePassagens;
 class ModoDasPassagens;
 class PassagemEscolhida;
+class ProcuraDeSatelites;
 class RadiosDasPassagens;
 class QSortFilterProxyModel;
 class QTimer;
@@ -37,9 +39,10 @@ class JanelaDasPassagens;
 
 // " Próximas passagens": the passes of the next hours over the station, for
 // the satellites of the element sets included (opened, pasted, or fetched
-// from the sources, at the first showing too when they are a day old), each with the stretch the
-// station copies in the chosen mode with the main window's link and the
-// shared receiver; the selected pass as a time plot, a sky plot and a step
+// from the sources, at the first showing too when they are a day old, and
+// ticked in their list, which a search narrows), from now or from a start
+// chosen, each with the stretch the station copies in the chosen mode with
+// the main window's link and the shared receiver; the selected pass as a time plot, a sky plot and a step
 // table. Where the satellites are is worked out again only when the sets,
 // the station, the start or the span change; a change of the link or the
 // receiver only judges the passes again.
@@ -79,6 +82,7 @@ private:
     void criaAtalhos();
 
     void recalculaGeometria();
+    bool inicioEnvelheceu() const;
     void reavalia();
     void julga();
     void mostraLista();
@@ -121,8 +125,10 @@ private:
     std::unique_ptr<EstacaoDasPassagens> estacao_;
     std::unique_ptr<FontesDeElementos> fontes_;
     std::unique_ptr<ElementosDasPassagens> elementos_;
+    std::unique_ptr<ProcuraDeSatelites> procura_;
     std::unique_ptr<AtualizacaoDosElementos> atualizacao_;
     std::unique_ptr<ModoDasPassagens> modo_;
+    std::unique_ptr<InicioDaLista> inicio_;
     std::unique_ptr<RadiosDasPassagens> radios_;
     std::unique_ptr<ReceptorDasPassagens> receptorNaJanela_;
     std::unique_ptr<PassagemEscolhida> escolhida_;

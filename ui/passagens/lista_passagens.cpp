@@ -3,10 +3,13 @@
 #include "model/numeros/precisoes.h"
 #include "model/passagens/textos_das_passagens.h"
 #include "model/passagens/textos_do_radio.h"
+#include "model/passagens/validade_do_conjunto.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStyle>
 
 #include <limits>
 
@@ -107,7 +110,7 @@ std::vector<ListaDePassagens::Marca> ListaDePassagens::marcasEm(Instante agora)
         const Passagem &p = agenda_->geometria(linhas_[l]).passagem;
         if (p.los.instante <= agora)
             marcas[l] = Marca::Encerrada;
-        else if (p.aos.instante <= agora) {
+        else if (::emCurso(p, agora)) {
             marcas[l] = Marca::EmCurso;
             if (emCurso_ < 0)
                 emCurso_ = static_cast<int>(l);
@@ -158,6 +161,10 @@ QVariant ListaDePassagens::data(const QModelIndex &indice, int papel) const
         negrito.setBold(true);
         return negrito;
     }
+    case Qt::DecorationRole:
+        if (coluna == Satelite && conjuntoAntigo(linha))
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return {};
     case Qt::ToolTipRole:
         return dicaDaCelula(linha, coluna);
     case Qt::TextAlignmentRole:
@@ -188,15 +195,15 @@ std::string ListaDePassagens::textoDaPassagem(const PassagemDaAgenda &p, int col
     case Data:
         return textoDaData(g.aos.instante);
     case Aos:
-        return textoDaHora(g.aos.instante);
+        return relogioDaPassagem(g).hora(g.aos.instante);
     case Duracao:
         return duracaoDaJanela(g.los.instante - g.aos.instante);
     case ElevacaoMaxima:
         return textoDosGraus(g.tca.elevacao);
     case Azimutes:
-        return azimuteDaJanela(g.aos.azimute) + " → " + azimuteDaJanela(g.los.azimute);
+        return textoDoAzimute(g.aos.azimute) + " → " + textoDoAzimute(g.los.azimute);
     case Copia:
-        return copiaDaJanela(p.copia);
+        return copiaDaJanela(p.copia, relogioDaPassagem(g));
     case Margem:
         return margemDaJanela(p.copia, separador_);
     case Sol:
@@ -209,9 +216,26 @@ std::string ListaDePassagens::textoDaPassagem(const PassagemDaAgenda &p, int col
     }
 }
 
-// The downlink's threshold and where its figure comes from.
+bool ListaDePassagens::conjuntoAntigo(int linha) const
+{
+    return foraDaValidade(agenda_->diasDaEpoca(passagem(linha)));
+}
+
+// How old the satellite's set is at the pass, when past its validity.
+QVariant ListaDePassagens::dicaDoSatelite(int linha) const
+{
+    if (!conjuntoAntigo(linha))
+        return {};
+    return QString::fromStdString(textoDaIdade(agenda_->diasDaEpoca(passagem(linha))))
+        + QStringLiteral(": a previsão perde precisão");
+}
+
+// The satellite's set when it is old; the downlink's threshold and where its
+// figure comes from.
 QVariant ListaDePassagens::dicaDaCelula(int linha, int coluna) const
 {
+    if (coluna == Satelite)
+        return dicaDoSatelite(linha);
     const RadioDoSatelite *doSatelite = radio(linha);
     if (coluna != Descida || !doSatelite || !doSatelite->descida())
         return {};
@@ -285,7 +309,7 @@ QVariant ListaDePassagens::headerData(int secao, Qt::Orientation orientacao, int
         {QStringLiteral("Satélite"), QStringLiteral("Satélite")},
         {QStringLiteral("Data"), QStringLiteral("Data do AOS")},
         {QStringLiteral("AOS"), QStringLiteral("AOS, hora local")},
-        {QStringLiteral("Duração"), QStringLiteral("Duração, minutos e segundos")},
+        {QStringLiteral("Duração"), QStringLiteral("Duração, horas, minutos e segundos")},
         {QStringLiteral("Elev. máx."), QStringLiteral("Elevação máxima")},
         {QStringLiteral("Azimutes"), QStringLiteral("Azimute no AOS e no LOS")},
         {QStringLiteral("Sol"), QStringLiteral("Satélite ao sol ou na sombra")},

@@ -11,7 +11,9 @@
 // The pass list of the passes window: a row per pass of the satellites
 // included, by AOS; each cell with the text it shows and, under
 // Qt::UserRole, the value a sort by its column orders by. The pass under way
-// and the next one are marked.
+// (emCurso) and the next one are marked; a pass of a set past its validity
+// at the pass carries a warning mark by its satellite, its hint the set's
+// age.
 class ListaDePassagens : public QAbstractTableModel {
 public:
     enum Coluna {
@@ -85,6 +87,8 @@ private:
     std::string textoDaPassagem(const PassagemDaAgenda &p, int coluna) const;
     QVariant valor(int linha, int coluna) const;
     QVariant dicaDaCelula(int linha, int coluna) const;
+    bool conjuntoAntigo(int linha) const;
+    QVariant dicaDoSatelite(int linha) const;
     static QString textoDaMarca(Marca marca);
 
     const AgendaDePassagens *agenda_ = nullptr;

@@ -21,13 +21,13 @@ PassagemEscolhida::PassagemEscolhida(const Campos &campos, ContextoDoEnlace &con
 }
 
 void PassagemEscolhida::mostra(int linha, std::vector<PontoDoOrcamento> percurso,
-                               const std::optional<IntervaloDeCopia> &copia, long double ruido)
+                               const std::optional<IntervaloDeCopia> &copia, long double ruido, Instante agora)
 {
     linha_ = linha;
     percurso_ = std::move(percurso);
     campos_.graficoTempo.mostra(percurso_, copia, ruido);
     campos_.ceu.mostra(percurso_, copia);
-    defineAgora(contexto_.agora());
+    defineAgora(agora);
     mostraPassos();
 }
 
@@ -40,8 +40,9 @@ void PassagemEscolhida::defineAgora(Instante agora)
 QList<QStringList> PassagemEscolhida::linhasDosPassos() const
 {
     QList<QStringList> linhas;
+    const RelogioDaPassagem relogio = relogioDoPercurso(percurso_);
     for (const PontoDoOrcamento &ponto : percurso_)
-        linhas << listaDeTextos(celulasDoPasso(ponto, contexto_.separador));
+        linhas << listaDeTextos(celulasDoPasso(ponto, contexto_.separador, relogio));
     return linhas;
 }
 

@@ -35,9 +35,10 @@ public:
     PassagemEscolhida(const Campos &campos, ContextoDoEnlace &contexto);
 
     // The pass of the list's `linha` (-1 for none) along `percurso`, the
-    // stretch `copia` shaded over the noise floor `ruido` (dBm), as of now.
+    // stretch `copia` shaded over the noise floor `ruido` (dBm), as of
+    // `agora`.
     void mostra(int linha, std::vector<PontoDoOrcamento> percurso, const std::optional<IntervaloDeCopia> &copia,
-                long double ruido);
+                long double ruido, Instante agora);
 
     // Moves the plots' marks of the present to `agora`.
     void defineAgora(Instante agora);

@@ -1,6 +1,7 @@
 #include "ui/principal/dialogo_tle.h"
 
 #include "ui/comum/acessibilidade.h"
+#include "ui/comum/na_tela.h"
 #include "ui_dialogo_tle.h"
 
 #include <QFontDatabase>
@@ -9,6 +10,7 @@
 DialogoTle::DialogoTle(QWidget *pai) : QDialog(pai), ui(std::make_unique<Ui::DialogoTle>())
 {
     ui->setupUi(this);
+    abreNaTela(*this);
     texto_ = ui->texto;
     motivo_ = ui->motivo;
     // The columns of the format line up only in a fixed-width face.

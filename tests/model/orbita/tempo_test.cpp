@@ -34,6 +34,8 @@ const CasoInstante CasosDeInstante[] = {
     {"1999-12-31 23:59Z", "1999-12-31T23:59:00Z", 2451544.4993055556},
     {"2008-09-20T12:25:40.104Z", "2008-09-20T12:25:40.104Z", 2454730.0178252777},
     {"2030-06-15T06:00:00.5Z", "2030-06-15T06:00:00.500Z", 2462667.7500057872},
+    {"2030-06-15T06:00:00,5Z", "2030-06-15T06:00:00.500Z", 2462667.7500057872},
+    {"2026-05-01T00:00:00,125Z", "2026-05-01T00:00:00.125Z", 2461161.5000014468},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, LeInstante, testing::ValuesIn(CasosDeInstante),
                          [](const testing::TestParamInfo<CasoInstante> &caso) {
@@ -119,6 +121,43 @@ INSTANTIATE_TEST_SUITE_P(Tabela, LeInstanteRecusa,
                              return apoio::nomeDoCaso(caso.param) + "_" + std::to_string(caso.index);
                          });
 
+struct CasoDeFalha {
+    const char *entrada;
+    const char *motivo;
+};
+
+class LeInstanteNomeiaAFalha : public testing::TestWithParam<CasoDeFalha> {};
+
+// "2026-05-01T00:00:00,5Z" was refused for a missing Z though the Z was
+// there: the comma is a decimal sign, and what else stands before or after
+// the Z is named as it is.
+TEST_P(LeInstanteNomeiaAFalha, ComOMotivoVerdadeiro)
+{
+    const CasoDeFalha &c = GetParam();
+    try {
+        leInstante(c.entrada);
+        FAIL() << "aceitou " << c.entrada;
+    } catch (const ErroInstante &erro) {
+        EXPECT_NE(std::string(erro.what()).find(c.motivo), std::string::npos) << erro.what();
+    }
+}
+
+const CasoDeFalha CasosDeFalha[] = {
+    {"2026-05-01T00:00:00,1234Z", "fração de segundo com 1 a 3 algarismos"},
+    {"2026-05-01T00:00:00,Z", "fração de segundo com 1 a 3 algarismos"},
+    {"2026-05-01T00:00:00;5Z", "sobra \";5\" antes do Z"},
+    {"2026-05-01T00:00,5Z", "sobra \",5\" antes do Z"},
+    {"2026-05-01T00:00:00 Z", "sobra \" \" antes do Z"},
+    {"2026-05-01T00:00:00ZZ", "há texto depois do Z"},
+    {"2026-05-01T00:00:00Z ", "há texto depois do Z"},
+    {"2026-05-01T00:00:00", "falta o Z de UTC no fim"},
+    {"2026-05-01T00:00:00+03:00", "falta o Z de UTC no fim"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, LeInstanteNomeiaAFalha, testing::ValuesIn(CasosDeFalha),
+                         [](const testing::TestParamInfo<CasoDeFalha> &caso) {
+                             return apoio::nomeDoCaso(caso.param.entrada) + "_" + std::to_string(caso.index);
+                         });
+
 struct CasoHoraLocal {
     const char *nome;
     const char *tz;
@@ -158,6 +197,41 @@ const CasoHoraLocal CasosDeHoraLocal[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, HoraLocalNoFuso, testing::ValuesIn(CasosDeHoraLocal),
                          [](const testing::TestParamInfo<CasoHoraLocal> &caso) { return caso.param.nome; });
+
+struct CasoDaTroca {
+    const char *nome;
+    const char *tz;
+    const char *de;
+    const char *ate;
+    bool muda;
+};
+
+class DeslocamentoMudaEntre : public testing::TestWithParam<CasoDaTroca> {};
+
+// Whether a clock put back or forward lies between two instants: Helsinki
+// goes back an hour at 2026-10-25T01:00Z and forward at 2026-03-29T01:00Z,
+// Lord Howe back half an hour at 2026-04-04T15:00Z and forward at
+// 2026-10-03T15:30Z; a change and its return both inside count too.
+TEST_P(DeslocamentoMudaEntre, SoComATrocaDeHoraNoIntervalo)
+{
+    const CasoDaTroca &c = GetParam();
+    const apoio::FusoHorario fuso(c.tz);
+    EXPECT_EQ(deslocamentoMudaEntre(leInstante(c.de), leInstante(c.ate)), c.muda);
+}
+
+const CasoDaTroca CasosDaTroca[] = {
+    {"helsinque_recua", "Europe/Helsinki", "2026-10-25T00:55:09Z", "2026-10-25T01:05:56Z", true},
+    {"helsinque_avanca", "Europe/Helsinki", "2026-03-29T00:55:00Z", "2026-03-29T01:05:00Z", true},
+    {"helsinque_ate_um_segundo_antes", "Europe/Helsinki", "2026-10-25T00:50:00Z", "2026-10-25T00:59:59Z", false},
+    {"helsinque_desde_a_troca", "Europe/Helsinki", "2026-10-25T01:00:00Z", "2026-10-25T01:10:00Z", false},
+    {"lord_howe_recua_meia_hora", "Australia/Lord_Howe", "2026-04-04T14:56:37Z", "2026-04-04T15:07:37Z", true},
+    {"lord_howe_avanca_meia_hora", "Australia/Lord_Howe", "2026-10-03T15:25:00Z", "2026-10-03T15:35:00Z", true},
+    {"lord_howe_sem_troca", "Australia/Lord_Howe", "2026-04-05T14:56:37Z", "2026-04-05T15:07:37Z", false},
+    {"um_dia_de_verao_dentro", "EET-2EEST,J300/0,J301/0", "2026-10-26T12:00:00Z", "2026-10-28T12:00:00Z", true},
+    {"utc_numa_semana", "UTC", "2026-10-20T00:00:00Z", "2026-10-27T00:00:00Z", false},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DeslocamentoMudaEntre, testing::ValuesIn(CasosDaTroca),
+                         [](const testing::TestParamInfo<CasoDaTroca> &caso) { return caso.param.nome; });
 
 const CasoHoraLocal HoraLocalForaDosNanossegundos[] = {
     {"utc_ano_0", "UTC", "0000-01-01T00:00:00Z", {0, 1, 1, 0, 0, 0, 0}},

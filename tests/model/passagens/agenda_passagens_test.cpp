@@ -262,4 +262,19 @@ TEST(AgendaDePassagens, CadaSateliteJulgadoPeloSeuRadioESoNaLuzQuandoSoTransmite
     EXPECT_THROW(entrando.agenda.avalia(std::vector<JulgamentoDoSatelite>{}), std::invalid_argument);
 }
 
+// A pass under way at the start, listed whole from its AOS before it, is
+// copied only from the start on, in sunlight too.
+TEST(AgendaDePassagens, PassagemEmCursoCopiadaSoDoInicio)
+{
+    const ComSol saindo(SaoPaulo, "2008-09-21T07:10:00Z");
+    for (const bool soComSol : {false, true}) {
+        const PassagemDaAgenda p = saindo.julga(-1000, soComSol).at(0);
+        const GeometriaDaPassagem &g = saindo.agenda.geometria(p);
+        EXPECT_LT(g.passagem.aos.instante, saindo.agenda.inicio());
+        ASSERT_TRUE(p.copia.intervalo) << soComSol;
+        EXPECT_EQ(p.copia.intervalo->de.instante, saindo.agenda.inicio()) << soComSol;
+        EXPECT_EQ(p.copia.intervalo->ate.instante, g.passagem.los.instante) << soComSol;
+    }
+}
+
 } // namespace

@@ -258,18 +258,73 @@ INSTANTIATE_TEST_SUITE_P(Tabela, PassagensComoOSkyfield, testing::ValuesIn(Casos
                              return apoio::nomeDoCaso(caso.param.nome);
                          });
 
-// A pass under way at the start is cut there; it is not always visible.
-TEST(Passagens, CortadaNoInicio)
+// A pass under way at the start was cut there: its AOS the start, its
+// azimuth the one then, its highest point the rest's. It is found whole,
+// as from before it rose, and under way at the start; from an instant
+// before its AOS it is not.
+struct CasoEmCurso {
+    const char *nome;
+    Satelite satelite;
+    Estacao estacao;
+    double elevacaoMinima;
+    const char *inicio;
+    PassagemEsperada passagem; // from the table above
+    bool emCurso;
+};
+
+class PassagemEmCursoNoInicio : public testing::TestWithParam<CasoEmCurso> {};
+
+TEST_P(PassagemEmCursoNoInicio, EraCortadaNoInicio)
 {
-    const Sgp4 sgp4(leElementosSgp4(Estacao400.linha1, Estacao400.linha2));
-    const Instante inicio = leInstante("2024-04-09T15:58:00Z");
-    const ResultadoPassagens r = passagens(sgp4, Observador(SaoPaulo), inicio, inicio + std::chrono::hours(1));
+    const CasoEmCurso &c = GetParam();
+    const Sgp4 sgp4(leElementosSgp4(c.satelite.linha1, c.satelite.linha2));
+    const Instante inicio = leInstante(c.inicio);
+    const ResultadoPassagens r =
+        passagens(sgp4, Observador(c.estacao), inicio, inicio + std::chrono::hours(6), c.elevacaoMinima);
     ASSERT_FALSE(r.erro);
+    ASSERT_FALSE(r.passagens.empty());
+    const Passagem &p = r.passagens.front();
+    confere(p.aos, c.passagem.aos, "AOS", 0);
+    confere(p.tca, c.passagem.tca, "TCA", 0);
+    confere(p.los, c.passagem.los, "LOS", 0);
+    EXPECT_NEAR(p.tca.elevacao, c.passagem.tca.elevacao, 0.01);
+    EXPECT_EQ(emCurso(p, inicio), c.emCurso);
+    EXPECT_FALSE(p.sempreVisivel);
+}
+
+const PassagemEsperada Estacao400SaoPaulo = {{"2024-04-09T15:53:33.769Z", 338.3142, 0.0000},
+                                             {"2024-04-09T15:58:46.992Z", 53.2982, 31.5902},
+                                             {"2024-04-09T16:04:04.837Z", 127.8494, 0.0000}};
+const PassagemEsperada Sincrono800Helsinque10 = {{"2024-04-09T15:34:10.254Z", 144.4596, 10.0000},
+                                                 {"2024-04-09T15:39:19.452Z", 64.8043, 63.3050},
+                                                 {"2024-04-09T15:44:30.175Z", 345.2983, 10.0000}};
+const PassagemEsperada MolniyaHelsinque = {{"2024-04-10T01:00:56.980Z", 310.8235, 0.0000},
+                                           {"2024-04-10T05:47:22.994Z", 327.2350, 34.9993},
+                                           {"2024-04-10T10:14:49.545Z", 308.3854, 0.0000}};
+
+const CasoEmCurso CasosEmCurso[] = {
+    {"logo_depois_do_aos", Estacao400, SaoPaulo, 0, "2024-04-09T15:53:40Z", Estacao400SaoPaulo, true},
+    {"antes_do_tca", Estacao400, SaoPaulo, 0, "2024-04-09T15:58:00Z", Estacao400SaoPaulo, true},
+    {"depois_do_tca", Estacao400, SaoPaulo, 0, "2024-04-09T16:01:00Z", Estacao400SaoPaulo, true},
+    {"logo_antes_do_los", Estacao400, SaoPaulo, 0, "2024-04-09T16:04:00Z", Estacao400SaoPaulo, true},
+    {"antes_do_aos", Estacao400, SaoPaulo, 0, "2024-04-09T15:53:00Z", Estacao400SaoPaulo, false},
+    {"acima_de_10_graus", Sincrono800, Helsinque, 10, "2024-04-09T15:42:00Z", Sincrono800Helsinque10, true},
+    {"molniya_horas_depois_do_aos", Molniya, Helsinque, 0, "2024-04-10T08:00:00Z", MolniyaHelsinque, true},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, PassagemEmCursoNoInicio, testing::ValuesIn(CasosEmCurso),
+                         [](const testing::TestParamInfo<CasoEmCurso> &caso) { return std::string(caso.param.nome); });
+
+// A geostationary satellite above the minimum for the whole revolution
+// before the start stays cut there, always visible and under way.
+TEST(Passagens, SempreVisivelCortadaNoInicio)
+{
+    const Sgp4 sgp4(leElementosSgp4(Geoestacionario.linha1, Geoestacionario.linha2));
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    const ResultadoPassagens r = passagens(sgp4, Observador(SaoPaulo), inicio, inicio + std::chrono::hours(1));
     ASSERT_EQ(r.passagens.size(), 1u);
     EXPECT_EQ(r.passagens[0].aos.instante, inicio);
-    confere(r.passagens[0].tca, {"2024-04-09T15:58:46.992Z", 53.2982, 31.5902}, "TCA", 0);
-    confere(r.passagens[0].los, {"2024-04-09T16:04:04.837Z", 127.8494, 0}, "LOS", 0);
-    EXPECT_FALSE(r.passagens[0].sempreVisivel);
+    EXPECT_TRUE(r.passagens[0].sempreVisivel);
+    EXPECT_TRUE(emCurso(r.passagens[0], inicio));
 }
 
 // A satellite that decays within the interval (the verification set's

@@ -285,6 +285,20 @@ const CasoDoTexto CasosDoTexto[] = {
 INSTANTIATE_TEST_SUITE_P(Tabela, TextoDoEvento, testing::ValuesIn(CasosDoTexto),
                          [](const testing::TestParamInfo<CasoDoTexto> &caso) { return caso.param.nome; });
 
+// An azimuth of 359,6° read "0°" in the list and "360°" in the calendar:
+// north reads 0° in both.
+TEST(TextoDoEvento, AzimuteQueLia360NoCalendarioE0NaLista)
+{
+    const Instante aos = leInstante("2026-12-16T21:03:00Z");
+    const Instante los = leInstante("2026-12-16T21:13:00Z");
+    const IntervaloDeCopia intervalo{{aos, 10}, {los, 0}, los - aos};
+    const Passagem passagem{{aos, 123.2, 0}, {aos + std::chrono::minutes(5), 212, 54.4}, {los, 359.6, 0}};
+    const std::vector<EventoDoCalendario> eventos =
+        eventosDasPassagens({{"FO-29", 24903, passagem, {intervalo, 6.24L}}}, ',');
+    ASSERT_EQ(eventos.size(), 1u);
+    EXPECT_EQ(eventos[0].descricao, "Azimute 123° → 0°\nMargem 6,2 dB");
+}
+
 // A name's control characters reach a calendar's SUMMARY as U+FFFD, as
 // bytes that are no UTF-8 do: raw, they would end or garble its line.
 const CasoDoTexto ControlesDoNome[] = {

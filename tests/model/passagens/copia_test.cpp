@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -153,6 +154,51 @@ TEST(Copia, EirpMaiorNuncaAtrasaOInicio)
         }
     }
     EXPECT_GT(copiaveis, 0);
+}
+
+// A pass under way at the start was judged for what was left of it, as it
+// was cut there; listed whole, it still is: its copy interval from the
+// start, none when it ended before, and the margin the best from there,
+// at TCA until it has gone by and at the start after it.
+TEST(Copia, PassagemEmCursoJulgadaSoPeloQueFalta)
+{
+    const Satelite400 s;
+    const OrcamentoDaPassagem orcamento(enlaceComEirp(36), Receptor{}, EscalaS::VHF);
+    const EnlaceAoLongo enlace(s.satelite, s.observador, orcamento);
+    int semCopia = 0;
+    int cortadas = 0;
+    for (const PassagemDaAgenda &p : s.agenda.avalia(orcamento, 0)) {
+        const GeometriaDaPassagem &g = s.agenda.geometria(p);
+        const long double limiar = p.copia.margemMaxima - 6;
+        const CriterioDeCopia criterio(orcamento, limiar);
+        const VereditoDeCopia inteiro = criterio.veredito(g);
+        ASSERT_TRUE(inteiro.intervalo);
+        for (Instante desde = g.passagem.aos.instante - std::chrono::seconds(30); desde < g.passagem.los.instante;
+             desde += std::chrono::seconds(30)) {
+            const VereditoDeCopia resta = criterio.veredito(g, desde);
+            const std::string quando = escreveInstante(desde);
+            if (desde <= g.passagem.tca.instante)
+                EXPECT_EQ(resta.margemMaxima, inteiro.margemMaxima) << quando;
+            else
+                EXPECT_NEAR(static_cast<double>(resta.margemMaxima),
+                            static_cast<double>(enlace.ponto(desde).cn0 - limiar), 1e-3)
+                    << quando;
+            if (inteiro.intervalo->ate.instante < desde) {
+                EXPECT_FALSE(resta.intervalo) << quando;
+                EXPECT_LT(resta.margemMaxima, 0) << quando;
+                ++semCopia;
+                continue;
+            }
+            ASSERT_TRUE(resta.intervalo) << quando;
+            EXPECT_GE(resta.margemMaxima, 0) << quando;
+            EXPECT_EQ(resta.intervalo->de.instante, std::max(inteiro.intervalo->de.instante, desde)) << quando;
+            EXPECT_EQ(resta.intervalo->ate.instante, inteiro.intervalo->ate.instante) << quando;
+            EXPECT_EQ(resta.intervalo->duracao, resta.intervalo->ate.instante - resta.intervalo->de.instante);
+            cortadas += resta.intervalo->de.instante == desde;
+        }
+    }
+    EXPECT_GT(semCopia, 0);
+    EXPECT_GT(cortadas, 0);
 }
 
 struct CasoDeModo {

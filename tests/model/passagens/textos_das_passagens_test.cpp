@@ -60,13 +60,17 @@ struct CasoDaDuracao {
     const char *nome;
     long long ms;
     const char *daJanela;    // to the nearest second, half to even
-    const char *doRelatorio; // whole seconds
+    const char *doRelatorio; // rounded as the window's
     const char *contagem;    // whole seconds rounded up
 };
 
-class TextoDaDuracao : public testing::TestWithParam<CasoDaDuracao> {};
+// The list wrote "40:30" under an hour and "2:36:02" from one on, and a
+// spreadsheet took "06:51" for 6 h 51 min; the command cut the seconds
+// where the window rounded them. The list now always writes the hours, and
+// the command rounds as the window does.
+class DuracaoSemHoras : public testing::TestWithParam<CasoDaDuracao> {};
 
-TEST_P(TextoDaDuracao, JanelaRelatorioEContagem)
+TEST_P(DuracaoSemHoras, PlanilhaLiaMinutosComoHorasEOComandoTruncava)
 {
     const CasoDaDuracao &c = GetParam();
     EXPECT_EQ(duracaoDaJanela(milliseconds(c.ms)), c.daJanela);
@@ -75,19 +79,23 @@ TEST_P(TextoDaDuracao, JanelaRelatorioEContagem)
 }
 
 const CasoDaDuracao CasosDaDuracao[] = {
-    {"zero", 0, "00:00", "0 min 00 s", "00:00:00"},
-    {"um_milissegundo", 1, "00:00", "0 min 00 s", "00:00:01"},
-    {"cinco_segundos", 5000, "00:05", "0 min 05 s", "00:00:05"},
-    {"minutos", 754000, "12:34", "12 min 34 s", "00:12:34"},
-    {"abaixo_do_meio_segundo", 754499, "12:34", "12 min 34 s", "00:12:35"},
-    {"meio_segundo_para_o_par_abaixo", 754500, "12:34", "12 min 34 s", "00:12:35"},
-    {"meio_segundo_para_o_par_acima", 755500, "12:36", "12 min 35 s", "00:12:36"},
-    {"meio_segundo_antes_da_hora", 3599500, "1:00:00", "59 min 59 s", "01:00:00"},
+    {"zero", 0, "0:00:00", "0 min 00 s", "00:00:00"},
+    {"um_milissegundo", 1, "0:00:00", "0 min 00 s", "00:00:01"},
+    {"quase_um_segundo", 999, "0:00:01", "0 min 01 s", "00:00:01"},
+    {"cinco_segundos", 5000, "0:00:05", "0 min 05 s", "00:00:05"},
+    {"minutos", 754000, "0:12:34", "12 min 34 s", "00:12:34"},
+    {"quarenta_minutos", 2430000, "0:40:30", "40 min 30 s", "00:40:30"},
+    {"abaixo_do_meio_segundo", 754499, "0:12:34", "12 min 34 s", "00:12:35"},
+    {"meio_segundo_para_o_par_abaixo", 754500, "0:12:34", "12 min 34 s", "00:12:35"},
+    {"meio_segundo_para_o_par_acima", 755500, "0:12:36", "12 min 36 s", "00:12:36"},
+    {"acima_do_meio_segundo", 755501, "0:12:36", "12 min 36 s", "00:12:36"},
+    {"meio_segundo_antes_da_hora", 3599500, "1:00:00", "60 min 00 s", "01:00:00"},
     {"passada_a_hora", 3723000, "1:02:03", "62 min 03 s", "01:02:03"},
+    {"duas_horas", 9362000, "2:36:02", "156 min 02 s", "02:36:02"},
     {"dez_horas", 36000000, "10:00:00", "600 min 00 s", "10:00:00"},
     {"cem_horas", 360000000, "100:00:00", "6000 min 00 s", "100:00:00"},
 };
-INSTANTIATE_TEST_SUITE_P(Tabela, TextoDaDuracao, testing::ValuesIn(CasosDaDuracao),
+INSTANTIATE_TEST_SUITE_P(Tabela, DuracaoSemHoras, testing::ValuesIn(CasosDaDuracao),
                          [](const testing::TestParamInfo<CasoDaDuracao> &caso) { return caso.param.nome; });
 
 TEST(TextoDaContagem, PassadaAHoraLeZero)
@@ -98,20 +106,23 @@ TEST(TextoDaContagem, PassadaAHoraLeZero)
 
 struct CasoDosGraus {
     double graus;
-    const char *inteiros;   // the command's and the calendar's
-    const char *daJanela;   // an azimuth, 0° to 359°
-    const char *doAzimute;  // a step's, tenths
+    const char *inteiros;   // a highest elevation
+    const char *doAzimute;  // a pass's azimuth, 0° to 359°
+    const char *doPasso;    // a step's azimuth, tenths, 0,0° to 359,9°
     const char *daElevacao; // a step's, tenths
 };
 
-class TextoDosGraus : public testing::TestWithParam<CasoDosGraus> {};
+// An azimuth of 359,6° read "0°" in the list and "360°" in the command's
+// report and the calendar, and one of 359,96° "360,0°" in the steps: north
+// now reads 0 wherever an azimuth is written, to the nearest at its digits.
+class AzimuteDe360 : public testing::TestWithParam<CasoDosGraus> {};
 
-TEST_P(TextoDosGraus, InteirosNaJanelaEDecimosNosPassos)
+TEST_P(AzimuteDe360, LiaZeroNaJanelaE360NoComando)
 {
     const CasoDosGraus &c = GetParam();
     EXPECT_EQ(textoDosGraus(c.graus), c.inteiros);
-    EXPECT_EQ(azimuteDaJanela(c.graus), c.daJanela);
-    EXPECT_EQ(textoComUnidade(Grandeza::Azimute, c.graus, ','), c.doAzimute);
+    EXPECT_EQ(textoDoAzimute(c.graus), c.doAzimute);
+    EXPECT_EQ(textoComUnidade(Grandeza::Azimute, azimuteNoCirculo(Grandeza::Azimute, c.graus), ','), c.doPasso);
     EXPECT_EQ(textoComUnidade(Grandeza::Elevacao, c.graus, ','), c.daElevacao);
 }
 
@@ -124,9 +135,10 @@ const CasoDosGraus CasosDosGraus[] = {
     {123.25, "123°", "123°", "123,3°", "123,3°"},
     {359.4, "359°", "359°", "359,4°", "359,4°"},
     {359.6, "360°", "0°", "359,6°", "359,6°"},
-    {359.96, "360°", "0°", "360,0°", "360,0°"},
+    {359.94, "360°", "0°", "359,9°", "359,9°"},
+    {359.96, "360°", "0°", "0,0°", "360,0°"},
 };
-INSTANTIATE_TEST_SUITE_P(Tabela, TextoDosGraus, testing::ValuesIn(CasosDosGraus),
+INSTANTIATE_TEST_SUITE_P(Tabela, AzimuteDe360, testing::ValuesIn(CasosDosGraus),
                          [](const testing::TestParamInfo<CasoDosGraus> &caso) {
                              return apoio::nomeDoCaso(std::to_string(caso.param.graus));
                          });
@@ -180,19 +192,76 @@ struct PassagemEmUtc {
 TEST(TextoDaCopia, DaJanelaEDoRelatorio)
 {
     const PassagemEmUtc p;
+    const RelogioDaPassagem relogio;
     const VereditoDeCopia copiavel{p.intervalo, 6};
-    EXPECT_EQ(copiaDaJanela(copiavel), "de 21:04:10 a 21:12:00");
-    EXPECT_EQ(copiaDoRelatorio(copiavel), "cópia de 21:04:10 a 21:12:00");
-    EXPECT_EQ(copiaDaJanela({std::nullopt, -2}), "não copiável");
-    EXPECT_EQ(copiaDoRelatorio({std::nullopt, -2}), "não copiável");
+    EXPECT_EQ(copiaDaJanela(copiavel, relogio), "de 21:04:10 a 21:12:00");
+    EXPECT_EQ(copiaDoRelatorio(copiavel, relogio), "cópia de 21:04:10 a 21:12:00");
+    EXPECT_EQ(copiaDaJanela({std::nullopt, -2}, relogio), "não copiável");
+    EXPECT_EQ(copiaDoRelatorio({std::nullopt, -2}, relogio), "não copiável");
     const VereditoDeCopia semCriterio{std::nullopt, 0, true};
-    EXPECT_EQ(copiaDaJanela(semCriterio), "sem critério");
-    EXPECT_EQ(copiaDoRelatorio(semCriterio), "sem critério");
+    EXPECT_EQ(copiaDaJanela(semCriterio, relogio), "sem critério");
+    EXPECT_EQ(copiaDoRelatorio(semCriterio, relogio), "sem critério");
     EXPECT_EQ(margemDaJanela(semCriterio, ','), "—");
     const VereditoDeCopia naSombra{std::nullopt, 6, false, true};
-    EXPECT_EQ(copiaDaJanela(naSombra), "na sombra");
-    EXPECT_EQ(copiaDoRelatorio(naSombra), "não copiável (na sombra)");
+    EXPECT_EQ(copiaDaJanela(naSombra, relogio), "na sombra");
+    EXPECT_EQ(copiaDoRelatorio(naSombra, relogio), "não copiável (na sombra)");
 }
+
+struct CasoDaTrocaDeHora {
+    const char *nome;
+    const char *tz;
+    const char *aos;
+    const char *los;
+    const char *horaDoAos; // as every text of the pass writes it
+    const char *horaDoLos;
+};
+
+// The night a clock is put back, a pass copiable from AOS to LOS read
+// "de 03:55:09 a 03:05:56", its steps going from 03:59:09 to 03:00:09:
+// where the offset changes within a pass, each of its times in the list,
+// the copy interval, the steps and the sentence carries its offset; a pass
+// the change does not cross reads as before.
+class TrocaDeHoraNaPassagem : public testing::TestWithParam<CasoDaTrocaDeHora> {};
+
+TEST_P(TrocaDeHoraNaPassagem, CopiaDeTrasParaDianteSemDeslocamento)
+{
+    const CasoDaTrocaDeHora &c = GetParam();
+    const apoio::FusoHorario fuso(c.tz);
+    const PontoDaPassagem aos{leInstante(c.aos), 240, 0};
+    const PontoDaPassagem los{leInstante(c.los), 60, 0};
+    const Passagem passagem{aos, aos, los};
+    std::vector<PontoDoOrcamento> percurso(2);
+    percurso[0].instante = aos.instante;
+    percurso[1].instante = los.instante;
+    const RelogioDaPassagem relogio = relogioDaPassagem(passagem);
+    EXPECT_EQ(relogioDoPercurso(percurso).comDeslocamento, relogio.comDeslocamento);
+    const VereditoDeCopia copiavel{IntervaloDeCopia{{aos.instante, 0}, {los.instante, 0}, los.instante - aos.instante},
+                                   6};
+    const std::string deAte = std::string("de ") + c.horaDoAos + " a " + c.horaDoLos;
+    EXPECT_EQ(copiaDaJanela(copiavel, relogio), deAte);
+    EXPECT_EQ(copiaDoRelatorio(copiavel, relogio), "cópia " + deAte);
+    EXPECT_EQ(celulasDoPasso(percurso[0], ',', relogio)[0], c.horaDoAos);
+    EXPECT_EQ(celulasDoPasso(percurso[1], ',', relogio)[0], c.horaDoLos);
+    EXPECT_EQ(descricaoDaPassagem(percurso, copiavel.intervalo)
+                  .rfind(std::string("Passagem das ") + c.horaDoAos + " às " + c.horaDoLos + ",", 0),
+              0u);
+}
+
+const CasoDaTrocaDeHora CasosDaTrocaDeHora[] = {
+    {"helsinque_recua", "Europe/Helsinki", "2026-10-25T00:55:09Z", "2026-10-25T01:05:56Z", "03:55:09 +03:00",
+     "03:05:56 +02:00"},
+    {"helsinque_avanca", "Europe/Helsinki", "2026-03-29T00:55:00Z", "2026-03-29T01:05:00Z", "02:55:00 +02:00",
+     "04:05:00 +03:00"},
+    {"helsinque_sem_troca", "Europe/Helsinki", "2026-10-25T02:00:00Z", "2026-10-25T02:10:00Z", "04:00:00", "04:10:00"},
+    {"lord_howe_recua_meia_hora", "Australia/Lord_Howe", "2026-04-04T14:56:37Z", "2026-04-04T15:07:37Z",
+     "01:56:37 +11:00", "01:37:37 +10:30"},
+    {"lord_howe_avanca_meia_hora", "Australia/Lord_Howe", "2026-10-03T15:25:00Z", "2026-10-03T15:35:00Z",
+     "01:55:00 +10:30", "02:35:00 +11:00"},
+    {"lord_howe_sem_troca", "Australia/Lord_Howe", "2026-04-05T14:56:37Z", "2026-04-05T15:07:37Z", "01:26:37",
+     "01:37:37"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, TrocaDeHoraNaPassagem, testing::ValuesIn(CasosDaTrocaDeHora),
+                         [](const testing::TestParamInfo<CasoDaTrocaDeHora> &caso) { return caso.param.nome; });
 
 TEST(DescricaoDaPassagem, SubidaDescidaAlturaECopia)
 {
@@ -221,7 +290,7 @@ TEST(TabelaDosPassos, TitulosComUnidadesECelulasSem)
     ponto.frequencia = 145.89727249L;
     const TextosDoPasso celulas{"09:00:07", "355,8", "14,7",  "3212,44",   "-121,90",
                                 "16,26",    "50,1",  "-2722", "145,897272"};
-    EXPECT_EQ(celulasDoPasso(ponto, ','), celulas);
+    EXPECT_EQ(celulasDoPasso(ponto, ',', RelogioDaPassagem{}), celulas);
 }
 
 } // namespace

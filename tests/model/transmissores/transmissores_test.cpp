@@ -1,12 +1,15 @@
 #include "model/transmissores/transmissores.h"
 
 #include "model/elementos/conjuntos_tle.h"
+#include "model/transmissores/elementos_ou_transmissores.h"
+#include "tests/model/orbitas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 // The SatNOGS DB transmitters list: each record checked on its own and named
@@ -417,6 +420,22 @@ TEST(Transmissores, UmaListaDeTransmissoresSeDistingueDeElementos)
     EXPECT_FALSE(ehListaDeTransmissores("{\"uuid\": \"a\", \"downlink_low\": 1}"));
     EXPECT_FALSE(ehListaDeTransmissores("ISS (ZARYA)\n1 25544U"));
     EXPECT_FALSE(ehListaDeTransmissores(""));
+}
+
+// The passes window told a file and a source's body apart in two places:
+// one reading gives the transmitters of a list of them, a byte order mark
+// before it, and the sets of anything else.
+TEST(Transmissores, ElementosOuTransmissoresPeloConteudo)
+{
+    const ElementosOuTransmissores transmissores = leElementosOuTransmissores("\xEF\xBB\xBF" + lista({objeto(Fo29)}));
+    ASSERT_TRUE(std::holds_alternative<TransmissoresLidos>(transmissores));
+    EXPECT_EQ(std::get<TransmissoresLidos>(transmissores).transmissores.size(), 1u);
+    const ElementosOuTransmissores conjuntos = leElementosOuTransmissores(orbitas::conjunto(orbitas::Iss, "ISS"));
+    ASSERT_TRUE(std::holds_alternative<std::vector<ConjuntoLido>>(conjuntos));
+    const std::vector<ConjuntoLido> &lidos = std::get<std::vector<ConjuntoLido>>(conjuntos);
+    ASSERT_EQ(lidos.size(), 1u);
+    EXPECT_EQ(nomeDoConjunto(lidos.front()), "ISS");
+    EXPECT_THROW(leElementosOuTransmissores("[{\"uuid\": \"a\", \"downlink_low\": 1"), ErroTransmissores);
 }
 
 TEST(Transmissores, ArquivoSemNenhumTransmissorLidoNaoTomaOLugarDosGuardados)

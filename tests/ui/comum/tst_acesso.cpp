@@ -214,6 +214,15 @@ void TestaAcesso::nomesDosControles_data()
                                << "satelites"
                                << "Satélites"
                                << "Marque os satélites a incluir na lista";
+    QTest::newRow("procura de satélites")
+        << "passagens"
+        << "procura"
+        << "Procurar satélites"
+        << "Mostra só os satélites cujo nome ou número de catálogo tem o texto (Ctrl+F; Esc limpa)";
+    QTest::newRow("início da lista") << "passagens"
+                                     << "inicio"
+                                     << "Início"
+                                     << "Data e hora local em que a lista começa";
     QTest::newRow("C/N0") << "passagens"
                           << "cn0"
                           << "C/N0, dB-Hz"
@@ -310,10 +319,10 @@ void TestaAcesso::colunasDaListaDePassagensDitasPorInteiro()
             ditas << celula->text(QAccessible::Name);
     }
     QCOMPARE(ditas,
-             (QStringList{"Situação", "Satélite", "Data do AOS", "AOS, hora local", "Duração, minutos e segundos",
-                          "Elevação máxima", "Azimute no AOS e no LOS", "Satélite ao sol ou na sombra",
-                          "Cópia no modo da descida", "Melhor margem sobre a C/N0 do modo",
-                          "Descida, modo e EIRP com que a passagem é julgada"}));
+             (QStringList{"Situação", "Satélite", "Data do AOS", "AOS, hora local",
+                          "Duração, horas, minutos e segundos", "Elevação máxima", "Azimute no AOS e no LOS",
+                          "Satélite ao sol ou na sombra", "Cópia no modo da descida",
+                          "Melhor margem sobre a C/N0 do modo", "Descida, modo e EIRP com que a passagem é julgada"}));
 }
 
 void TestaAcesso::resultadosDescritosPeloQueMedem_data()

@@ -1,6 +1,7 @@
-// The two plots of a dated pass: the sky's mapping, the current time shown
-// only while the pass is on, the copy band, the palette, an empty pass, and
-// both plots saved as one picture.
+// The two plots of a dated pass: the sky's mapping, its labels placed where
+// none covers another, the current time shown only while the pass is on,
+// the copy band, the palette, an empty pass, and both plots saved as one
+// picture.
 #include "model/elementos/conjuntos_tle.h"
 #include "model/passagens/agenda_passagens.h"
 #include "model/passagens/copia.h"
@@ -9,6 +10,7 @@
 #include "ui/graficos/ceu_da_passagem.h"
 #include "ui/graficos/grafico_tempo_passagem.h"
 #include "ui/graficos/imagem_com_legenda.h"
+#include "ui/graficos/lugar_dos_rotulos.h"
 #include "ui/graficos/partes_dos_graficos.h"
 
 #include <QAreaSeries>
@@ -111,6 +113,37 @@ struct Graficos {
     }
 };
 
+// A pass on the sky by its AOS, its highest point and its LOS, a minute
+// apart, as (azimuth, elevation) in degrees.
+std::vector<PontoDoOrcamento> percursoPor(const QList<QPointF> &direcoes)
+{
+    std::vector<PontoDoOrcamento> percurso;
+    Instante instante = leInstante("2024-04-09T12:00:00Z");
+    for (const QPointF &direcao : direcoes) {
+        PontoDoOrcamento ponto{};
+        ponto.instante = instante;
+        ponto.visada.azimute = direcao.x();
+        ponto.visada.elevacao = direcao.y();
+        percurso.push_back(ponto);
+        instante += 1min;
+    }
+    return percurso;
+}
+
+// The square the satellite's mark covers, where it is drawn now.
+QRectF quadradoDaMarca(const CeuDaPassagem &ceu)
+{
+    const double raio = CeuDaPassagem::RaioDaMarca;
+    return {*ceu.marcaDoSatelite() - QPointF(raio, raio), QSizeF(2 * raio, 2 * raio)};
+}
+
+QString descreve(const RotuloDoCeu &rotulo)
+{
+    QString texto;
+    QDebug(&texto) << rotulo.texto << rotulo.caixa;
+    return texto;
+}
+
 } // namespace
 
 class TestaGraficosDasPassagens : public QObject {
@@ -119,6 +152,11 @@ class TestaGraficosDasPassagens : public QObject {
 private slots:
     void pontoNoCeu_data();
     void pontoNoCeu();
+    void primeiraLivre_data();
+    void primeiraLivre();
+    void caixasEmVoltaLivresDoPonto();
+    void rotulosDoCeuNaoSeCobrem_data();
+    void rotulosDoCeuNaoSeCobrem();
     void agoraSoDuranteAPassagem_data();
     void agoraSoDuranteAPassagem();
     void faixaDeCopiaCobreOIntervalo();
@@ -158,6 +196,108 @@ void TestaGraficosDasPassagens::pontoNoCeu()
     const QPointF ponto = ::pontoNoCeu(azimute, elevacao, quadrado);
     QVERIFY2(std::abs(ponto.x() - esperado.x()) < 1e-9 && std::abs(ponto.y() - esperado.y()) < 1e-9,
              qPrintable(QStringLiteral("(%1, %2)").arg(ponto.x()).arg(ponto.y())));
+}
+
+void TestaGraficosDasPassagens::primeiraLivre_data()
+{
+    QTest::addColumn<QList<QRectF>>("candidatas");
+    QTest::addColumn<QList<QRectF>>("ocupadas");
+    QTest::addColumn<QRectF>("esperada");
+    const QRectF a(10, 10, 20, 10), b(40, 10, 20, 10), c(70, 10, 20, 10);
+    QTest::newRow("the first, free") << QList{a, b, c} << QList<QRectF>{} << a;
+    QTest::newRow("the first covers a label") << QList{a, b, c} << QList{QRectF(25, 15, 10, 10)} << b;
+    QTest::newRow("only touching the one taken") << QList{a, b} << QList{QRectF(30, 10, 10, 10)} << a;
+    QTest::newRow("the first two taken") << QList{a, b, c} << QList{QRectF(0, 0, 65, 30)} << c;
+    QTest::newRow("the first out of the area") << QList{QRectF(-5, 10, 20, 10), b} << QList<QRectF>{} << b;
+    QTest::newRow("none free: the first") << QList{a, b} << QList{QRectF(0, 0, 100, 100)} << a;
+}
+
+// The first candidate within the area (0, 0, 100, 50) that covers no box
+// taken.
+void TestaGraficosDasPassagens::primeiraLivre()
+{
+    QFETCH(QList<QRectF>, candidatas);
+    QFETCH(QList<QRectF>, ocupadas);
+    QFETCH(QRectF, esperada);
+    QCOMPARE(::primeiraLivre(candidatas, ocupadas, QRectF(0, 0, 100, 50)), esperada);
+}
+
+// Eight places about a point, the first straight along the direction, each
+// clear of the square about the point and touching the one grown by the
+// gap, no two alike.
+void TestaGraficosDasPassagens::caixasEmVoltaLivresDoPonto()
+{
+    const QPointF ponto(100, 100);
+    const double folga = 8;
+    const QRectF livre(ponto - QPointF(folga, folga), QSizeF(2 * folga, 2 * folga));
+    for (const double azimute : {0.0, 30.0, 90.0, 200.0, 315.0}) {
+        const QPointF direcao(std::sin(azimute * M_PI / 180), -std::cos(azimute * M_PI / 180));
+        const QList<QRectF> caixas = caixasEmVolta(ponto, direcao, QSizeF(22, 13), folga);
+        QCOMPARE(caixas.size(), 8);
+        const QPointF aoCentro = caixas.constFirst().center() - ponto;
+        QVERIFY(std::abs(aoCentro.x() * direcao.y() - aoCentro.y() * direcao.x()) < 1e-9);
+        QVERIFY(aoCentro.x() * direcao.x() + aoCentro.y() * direcao.y() > 0);
+        for (qsizetype i = 0; i < caixas.size(); ++i) {
+            const QRectF &caixa = caixas[i];
+            QCOMPARE(caixa.size(), QSizeF(22, 13));
+            QVERIFY2(!caixa.adjusted(1e-6, 1e-6, -1e-6, -1e-6).intersects(livre), qPrintable(QString::number(i)));
+            QVERIFY2(caixa.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).intersects(livre), qPrintable(QString::number(i)));
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY(caixas[j] != caixa);
+        }
+    }
+}
+
+void TestaGraficosDasPassagens::rotulosDoCeuNaoSeCobrem_data()
+{
+    QTest::addColumn<QList<QPointF>>("direcoes");
+    QTest::addColumn<int>("lado");
+    QTest::newRow("AOS at N, LOS at S, over the zenith") << QList<QPointF>{{0, 0}, {90, 89}, {180, 0}} << 320;
+    QTest::newRow("AOS at L, LOS at O") << QList<QPointF>{{90, 0}, {180, 60}, {270, 0}} << 320;
+    QTest::newRow("AOS at S, LOS at N") << QList<QPointF>{{180, 0}, {270, 40}, {0, 0}} << 320;
+    QTest::newRow("AOS at O, LOS at L") << QList<QPointF>{{270, 0}, {0, 20}, {90, 0}} << 320;
+    QTest::newRow("AOS and LOS close, low in the north") << QList<QPointF>{{350, 0}, {0, 4}, {10, 0}} << 320;
+    QTest::newRow("AOS and LOS at one point") << QList<QPointF>{{200, 0}, {210, 10}, {200, 0}} << 320;
+    QTest::newRow("AOS and LOS on the 30° ring's label") << QList<QPointF>{{8, 28}, {60, 45}, {12, 24}} << 320;
+    QTest::newRow("at the smallest size, AOS at N, LOS at S")
+        << QList<QPointF>{{0, 0}, {90, 89}, {180, 0}} << CeuDaPassagem().minimumSizeHint().width();
+    QTest::newRow("at the smallest size, AOS and LOS close at S")
+        << QList<QPointF>{{175, 0}, {180, 3}, {185, 0}} << CeuDaPassagem().minimumSizeHint().width();
+}
+
+// No label covers another or touches it, nor leaves the widget; AOS and LOS clear the mark
+// on either end; the cardinal points clear the mark all along the pass (it
+// hid the S).
+void TestaGraficosDasPassagens::rotulosDoCeuNaoSeCobrem()
+{
+    QFETCH(QList<QPointF>, direcoes);
+    QFETCH(int, lado);
+    CeuDaPassagem ceu;
+    ceu.resize(lado, lado);
+    const std::vector<PontoDoOrcamento> percurso = percursoPor(direcoes);
+    ceu.mostra(percurso, std::nullopt);
+    const QList<RotuloDoCeu> rotulos = ceu.rotulos();
+    QCOMPARE(rotulos.size(), 8);
+    for (qsizetype i = 0; i < rotulos.size(); ++i) {
+        QVERIFY2(QRectF(ceu.rect()).contains(rotulos[i].caixa), qPrintable(descreve(rotulos[i])));
+        // Two labels side by side would read as one word ("LOSS").
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY2(!rotulos[i].caixa.adjusted(-1, -1, 1, 1).intersects(rotulos[j].caixa.adjusted(-1, -1, 1, 1)),
+                     qPrintable(descreve(rotulos[i]) + " covers " + descreve(rotulos[j])));
+    }
+    for (const Instante agora : {percurso.front().instante, percurso.back().instante}) {
+        ceu.defineAgora(agora);
+        for (const RotuloDoCeu &rotulo : rotulos)
+            QVERIFY2(!quadradoDaMarca(ceu).intersects(rotulo.caixa), qPrintable(descreve(rotulo)));
+    }
+    const QStringList cardeais{"N", "L", "S", "O"};
+    for (Instante agora = percurso.front().instante; agora <= percurso.back().instante; agora += 5s) {
+        ceu.defineAgora(agora);
+        for (const RotuloDoCeu &rotulo : rotulos) {
+            if (cardeais.contains(rotulo.texto))
+                QVERIFY2(!quadradoDaMarca(ceu).intersects(rotulo.caixa), qPrintable(descreve(rotulo)));
+        }
+    }
 }
 
 void TestaGraficosDasPassagens::agoraSoDuranteAPassagem_data()

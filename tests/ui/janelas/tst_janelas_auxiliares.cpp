@@ -18,7 +18,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,6 +167,7 @@ private slots:
     void fecharEReabrirMostraONome();
 
     void linkDaAjuda();
+    void textoDaAjuda();
     void figurasDasCondicoes_data();
     void figurasDasCondicoes();
 };
@@ -501,6 +504,56 @@ void JanelasAuxiliares::linkDaAjuda()
 
     QTest::mouseClick(controle<QLabel>(ajuda, "Label1"), Qt::LeftButton);
     QCOMPARE(s.enderecos, QList<QUrl>{QUrl(QStringLiteral("https://example.org/downlink"))});
+}
+
+// The page's lines as they are read, top to bottom: its text as it always
+// was, then the one line on the passes window, each whole in its width and
+// none over another, then the credit and the contact.
+void JanelasAuxiliares::textoDaAjuda()
+{
+    ProgramaDeTeste s;
+    QWidget *ajuda = s.janelas().Form3;
+    QVERIFY(s.abre(ajuda, "SpeedButton4"));
+    QList<QLabel *> rotulos = ajuda->findChildren<QLabel *>();
+    std::sort(rotulos.begin(), rotulos.end(),
+              [](const QLabel *a, const QLabel *b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+    QStringList linhas;
+    for (const QLabel *rotulo : rotulos)
+        linhas << rotulo->text();
+    const QStringList esperadas = {
+        QStringLiteral("Permite calcular o enlace de descida satélite-terra, para as duas condições extremas,"),
+        QStringLiteral("e de forma totalmente interativa: basta mudar qualquer dado de entrada para ver"),
+        QStringLiteral("imediatamente o efeito nos resultados, mostrados na metade inferior da tela."),
+        QStringLiteral("Fornece o resultado em dBm, tensão na entrada do receptor e em unidades S (S-meter)"),
+        QStringLiteral("A medida em unidades S é baseada no padrão: S 9 = 50 microvolts em 50 ohms."),
+        QStringLiteral("Uma unidade S vale 6 dB, ou uma relação de 2 vezes em tensão ou 4 vezes em potência."),
+        QStringLiteral("Parar o mouse em cima dos textos para obter mais ajuda."),
+        QStringLiteral("Obs. importante: em transponder linear, a potência de saída depende do sinal recebido"),
+        QStringLiteral("pelo satélite no uplink, ou seja, se o sinal de subida for menor que a sensibilidade do TP,"),
+        QStringLiteral("o sinal do downlink será menor na mesma proporção !"),
+        QStringLiteral("Para satélite repetidor FM, a potência do PA é constante."),
+        QStringLiteral("Os dados dos satélites disponíveis no programa são aproximados e para uma banda só,"),
+        QStringLiteral("mas podem ser facilmente alterados, por dados reais ou hipotéticos."),
+        QStringLiteral("Na lua:TX situado na lua.  EME: calculo da atenuação de propagação por reflexão lunar."),
+        QStringLiteral("Próximas passagens: Ctrl+N, ou o menu do botão direito no fundo da janela."),
+        contato::Credito,
+        contato::Email,
+        contato::PaginaWeb,
+    };
+    QCOMPARE(linhas, esperadas);
+
+    const QLabel *passagens = controle<QLabel>(ajuda, "LinhaDasPassagens");
+    QVERIFY(ajuda->rect().contains(passagens->geometry()));
+    QVERIFY(passagens->fontMetrics().horizontalAdvance(passagens->text()) <= passagens->width());
+    const auto areaDoTexto = [](const QLabel *rotulo) {
+        return rotulo->fontMetrics()
+            .boundingRect(rotulo->contentsRect(), int(rotulo->alignment()), rotulo->text())
+            .translated(rotulo->pos());
+    };
+    for (const QLabel *rotulo : rotulos) {
+        if (rotulo != passagens)
+            QVERIFY2(!areaDoTexto(rotulo).intersects(areaDoTexto(passagens)), qPrintable(rotulo->objectName()));
+    }
 }
 
 void JanelasAuxiliares::figurasDasCondicoes_data()

@@ -1,10 +1,11 @@
 // The passes window on a fresh program per case, its clock fixed at the
 // sets' epoch: its list against the command's report for the same inputs,
 // the countdown's timer, the calendar and image export, bad element files
-// and locators, what it remembers, what it follows, and a field left
-// mid-edit as it goes.
+// and locators, the satellites' search and boxes, a start chosen, what it
+// remembers, what it follows, and a field left mid-edit as it goes.
 #include "cli/opcoes_passagens.h"
 #include "cli/pedido.h"
+#include "tests/model/apoio.h"
 #include "tests/rede/fifo_de_teste.h"
 #include "tests/ui/apoio.h"
 #include "ui/comum/tabela_de_textos.h"
@@ -15,11 +16,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QHeaderView>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
@@ -41,6 +46,8 @@
 
 #include <cmath>
 #include <ctime>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,11 +69,12 @@ JanelaDasPassagens *janelaDasPassagens()
     return nullptr;
 }
 
-// Ctrl+N on the main window, its clock fixed at the start before the window
-// is first made, and the window once it is active.
-JanelaDasPassagens *abreProximas(ProgramaDeTeste &s)
+// Ctrl+N on the main window, its clock fixed at `inicio` (the fixture's
+// start unless told) before the window is first made, and the window once it
+// is active.
+JanelaDasPassagens *abreProximas(ProgramaDeTeste &s, Instante inicio = instanteDe(Inicio))
 {
-    s.contexto().agora = [] { return instanteDe(Inicio); };
+    s.contexto().agora = [inicio] { return inicio; };
     QTest::keyClick(s.principal(), Qt::Key_N, Qt::ControlModifier);
     JanelaDasPassagens *janela = janelaDasPassagens();
     if (!janela || !esperaAtiva(janela))
@@ -82,9 +90,9 @@ void digitaLocator(JanelaDasPassagens *janela, const QString &locator)
 }
 
 // The window open over GG66rm with the fixture's sets.
-JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s)
+JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s, Instante agora = instanteDe(Inicio))
 {
-    JanelaDasPassagens *janela = abreProximas(s);
+    JanelaDasPassagens *janela = abreProximas(s, agora);
     digitaLocator(janela, Locator);
     janela->abreArquivo(Amadores);
     return janela;
@@ -133,6 +141,39 @@ QListWidgetItem *entradaDoSatelite(const JanelaDasPassagens *janela, const QStri
     return achadas.constFirst();
 }
 
+// Each cell of column `coluna` of the list that the view, in bold, as it
+// shows the pass under way and the next, would cut: "row: text, needs n px
+// of m". The width a cell needs is its delegate's size hint, as the view
+// asks it, and the grid line the cell leaves.
+QStringList celulasCortadasEmNegrito(const JanelaDasPassagens *janela, int coluna)
+{
+    // The option the view gives its delegate is the view's to make.
+    struct Vista : QTableView {
+        using QTableView::initViewItemOption;
+    };
+    const QTableView *vista = tabela(janela);
+    QStyleOptionViewItem opcao;
+    (vista->*&Vista::initViewItemOption)(&opcao);
+    opcao.font.setBold(true);
+    opcao.fontMetrics = QFontMetrics(opcao.font);
+    const int largura = vista->columnWidth(coluna);
+    QStringList cortadas;
+    for (int l = 0; l < vista->model()->rowCount(); ++l) {
+        const QModelIndex celula = vista->model()->index(l, coluna);
+        const int precisa =
+            vista->itemDelegateForIndex(celula)->sizeHint(opcao, celula).width() + (vista->showGrid() ? 1 : 0);
+        if (precisa > largura)
+            cortadas << QStringLiteral("%1: %2, needs %3 px of %4")
+                            .arg(l)
+                            .arg(celula.data().toString())
+                            .arg(precisa)
+                            .arg(largura);
+    }
+    if (largura < vista->horizontalHeader()->sectionSizeHint(coluna))
+        cortadas << QStringLiteral("the title");
+    return cortadas;
+}
+
 QDateTime local(const QJsonValue &instante)
 {
     return QDateTime::fromString(instante.toString(), Qt::ISODateWithMs).toLocalTime();
@@ -143,22 +184,20 @@ QString hora(const QJsonValue &instante)
     return local(instante).toString(QStringLiteral("HH:mm:ss"));
 }
 
-// "12:34", or "1:02:03" from an hour on.
+// "0:12:34", "1:02:03": the hours always.
 QString duracao(double segundos)
 {
-    const int inteiros = static_cast<int>(std::lround(segundos));
-    const QTime tempo = QTime(0, 0).addSecs(inteiros);
-    return tempo.toString(inteiros < 3600 ? QStringLiteral("mm:ss") : QStringLiteral("H:mm:ss"));
+    return QTime(0, 0).addSecs(static_cast<int>(std::lround(segundos))).toString(QStringLiteral("H:mm:ss"));
 }
 
-// downlink-calc --passes --json over GG66rm with the fixture's sets from the
-// fixed start, run in process with `extras` added.
-QJsonObject relatorioDoComando(const QStringList &extras = {})
+// downlink-calc --passes --json over GG66rm with the fixture's sets from
+// `inicio`, the fixed start unless given, run in process with `extras` added.
+QJsonObject relatorioDoComando(const QStringList &extras = {}, const QString &inicio = Inicio)
 {
     const QStringList argumentos = QStringList{QStringLiteral("downlink-calc"), QStringLiteral("--passes"),
                                                QStringLiteral("--locator"),     Locator,
                                                QStringLiteral("--tle"),         Amadores,
-                                               QStringLiteral("--start"),       Inicio,
+                                               QStringLiteral("--start"),       inicio,
                                                QStringLiteral("--json")}
         + extras;
     const SaidaDasPassagens saida = passagensPedidas(leLinhaDeComando(argumentos).opcoes, ',', false);
@@ -283,9 +322,80 @@ QByteArray comOutroCatalogo(QByteArray linha, const QByteArray &numero)
     return linha;
 }
 
+// `quantos` sets of the fixture's orbits in turn, under the catalogue
+// numbers from 91000 on, named "CUBO-00" on, save those `nomes` gives.
+QByteArray conjuntosNumerados(int quantos, const QMap<int, QString> &nomes = {})
+{
+    const QList<QByteArray> linhas = conteudo(Amadores).trimmed().split('\n');
+    QByteArray arquivo;
+    for (int i = 0; i < quantos; ++i) {
+        const qsizetype nome = (i % 5) * 3;
+        const QByteArray numero = QByteArray::number(91000 + i);
+        arquivo += nomes.value(i, QStringLiteral("CUBO-%1").arg(i, 2, 10, QLatin1Char('0'))).toUtf8() + '\n'
+            + comOutroCatalogo(linhas[nome + 1], numero) + '\n' + comOutroCatalogo(linhas[nome + 2], numero) + '\n';
+    }
+    return arquivo;
+}
+
+// The names of the satellites the list shows.
+QStringList satelitesVisiveis(const JanelaDasPassagens *janela)
+{
+    const auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
+    QStringList nomes;
+    for (int i = 0; i < lista->count(); ++i) {
+        if (!lista->isRowHidden(i))
+            nomes << lista->item(i)->text();
+    }
+    return nomes;
+}
+
+// The names of the satellites ticked, shown or not.
+QStringList satelitesMarcados(const JanelaDasPassagens *janela)
+{
+    const auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
+    QStringList nomes;
+    for (int i = 0; i < lista->count(); ++i) {
+        if (lista->item(i)->checkState() == Qt::Checked)
+            nomes << lista->item(i)->text();
+    }
+    return nomes;
+}
+
+// The satellites of the pass list, once each.
+QStringList satelitesDaLista(const JanelaDasPassagens *janela)
+{
+    QStringList nomes;
+    for (const QStringList &celulas : linhasMostradas(janela))
+        nomes << celulas[ListaDePassagens::Satelite];
+    nomes.removeDuplicates();
+    nomes.sort();
+    return nomes;
+}
+
+// The window open over GG66rm with a file of `quantos` numbered sets.
+JanelaDasPassagens *abreComNumerados(ProgramaDeTeste &s, const QTemporaryDir &pasta, int quantos,
+                                     const QMap<int, QString> &nomes = {})
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("numerados.tle"));
+    grava(arquivo, conjuntosNumerados(quantos, nomes));
+    JanelaDasPassagens *janela = abreProximas(s);
+    digitaLocator(janela, Locator);
+    janela->abreArquivo(arquivo);
+    return janela;
+}
+
+// Types `texto` over the start field's, as "dd/MM/yyyy HH:mm", and Enter.
+void escolheInicio(QDateTimeEdit *inicio, const QString &texto)
+{
+    inicio->setFocus();
+    inicio->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(inicio, QString(texto).remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char(':')));
+    QTest::keyClick(inicio, Qt::Key_Return);
+}
+
 enum class Escondida { PorEsc, Minimizada };
 
-enum class ArquivoRuim { Ausente, Pasta, Fifo, Binario, Grande, SemConjuntos, SoTexto, Pagina };
+enum class ArquivoRuim { Ausente, Ciclo, SemLeitura, Pasta, Fifo, Binario, Grande, SemConjuntos, SoTexto, Pagina };
 
 } // namespace
 
@@ -301,8 +411,14 @@ private slots:
 
     void listaIgualAoComando_data();
     void listaIgualAoComando();
+    void passagemEmCursoAoAbrirEComF5EraCortada();
+    void conjuntoDe3265DiasDavaPassagensAoSegundo();
+    void colunaDaCopiaCabeEmNegrito_data();
+    void colunaDaCopiaCabeEmNegrito();
     void contagemSoComAJanelaExposta_data();
     void contagemSoComAJanelaExposta();
+    void inicioEscolhidoComoOStartDoComando();
+    void agoraVoltaASeguirORelogio();
     void calendarioUmEventoPorPassagemCopiavel();
     void calendarioDeSatelitesDeMesmoNomeComControles();
     void calendarioSemPassagemCopiavelRecusado_data();
@@ -314,12 +430,23 @@ private slots:
     void estacaoEArquivoLembrados();
     void sateliteDesmarcadoSaiSemRecalcular();
     void sateliteDeForaPeloNumeroDeCatalogo();
+    void listaLongaDaPrimeiraVezSemNenhumMarcado_data();
+    void listaLongaDaPrimeiraVezSemNenhumMarcado();
+    void marcadosDeUmaListaLongaLembrados();
+    void listaQueCresceGuardaAsMarcasMostradas();
+    void procuraPorNomeOuCatalogoSemCaixaNemAcento_data();
+    void procuraPorNomeOuCatalogoSemCaixaNemAcento();
+    void todosENenhumSoNosSatelitesMostrados();
+    void ctrlFProcuraEEscLimpaAntesDeFechar();
+    void procuraEInicioNaOrdemDoTab();
     void teclaNaPrincipalReavaliaAsPassagens();
     void cadaSateliteJulgadoPeloSeuRadio();
     void radioDoSateliteEBandasLembrados();
     void valorGuardadoInutilizavelDitoEDeVoltaAoUsual_data();
     void valorGuardadoInutilizavelDitoEDeVoltaAoUsual();
     void tabelaDePassosDaPassagemEscolhida();
+    void trocaDeHoraComDeslocamento_data();
+    void trocaDeHoraComDeslocamento();
     void modoEHorasComoOComandoELembrados();
     void imagemSoDaPassagemEscolhida();
     void campoEmEdicaoQuandoAJanelaVai_data();
@@ -360,6 +487,121 @@ void TestaPassagens::listaIgualAoComando()
         linhasDoComando(relatorioDoComando(modo.isEmpty() ? QStringList() : QStringList{"--mode", modo}));
     QVERIFY(esperadas.size() > 10);
     QCOMPARE(linhasDaJanela(janela), esperadas);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A pass under way at opening, or at F5, was listed from then: its AOS the
+// start, its azimuth the one then, its highest point the rest's. It is
+// listed whole, as the command lists it from the same start, marked "em
+// curso" and selected, its copy from the start.
+void TestaPassagens::passagemEmCursoAoAbrirEComF5EraCortada()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    for (const QString &inicio : {Inicio, QStringLiteral("2024-04-09T15:58:00Z")}) {
+        const Instante agora = instanteDe(inicio);
+        s.contexto().agora = [agora] { return agora; };
+        QTest::keyClick(janela, Qt::Key_F5);
+        const QJsonObject relatorio = relatorioDoComando({}, inicio);
+        QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorio));
+        const QJsonObject primeira = relatorio[QStringLiteral("passagens")].toArray().first().toObject();
+        QVERIFY(primeira[QStringLiteral("emCurso")].toBool());
+        const ListaDePassagens &lista = modeloDaLista(janela);
+        QCOMPARE(lista.emCurso(), 0);
+        QCOMPARE(lista.index(0, ListaDePassagens::Situacao).data().toString(), QStringLiteral("em curso"));
+        const Passagem &passagem = lista.geometria(0).passagem;
+        QVERIFY(passagem.aos.instante < agora);
+        QCOMPARE(QString::fromStdString(escreveInstante(passagem.aos.instante)),
+                 primeira[QStringLiteral("aos")][QStringLiteral("instante")].toString());
+        QCOMPARE(passagem.tca.elevacao, primeira[QStringLiteral("tca")][QStringLiteral("elevacao")].toDouble());
+        QCOMPARE(lista.passagem(0).copia.intervalo->de.instante, agora);
+        QCOMPARE(qobject_cast<const QSortFilterProxyModel *>(tabela(janela)->model())
+                     ->mapToSource(tabela(janela)->currentIndex())
+                     .row(),
+                 0);
+    }
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Sets 3265 days from their epoch gave passes to the second, with only a
+// mark in the satellites' list. Past a year each is refused there with
+// why, and none of its passes is listed; past the validity, each row of its
+// passes carries a mark by the satellite and the set's age in its hint.
+void TestaPassagens::conjuntoDe3265DiasDavaPassagensAoSegundo()
+{
+    const Instante epoca = instanteDe(Inicio);
+    const auto dias = [](int n) { return std::chrono::hours(24 * n); };
+    {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComAmadores(s, epoca + dias(3265));
+        QCOMPARE(linhasMostradas(janela).size(), 0);
+        const QStringList satelites = satelitesMostrados(janela);
+        QCOMPARE(satelites.size(), 5);
+        for (const QString &entrada : satelites)
+            QVERIFY2(entrada.endsWith(QStringLiteral(" — conjunto de 3266 dias: a mais de um ano (365 dias) da época "
+                                                     "o SGP4 não prevê passagens; use um conjunto recente [x]")),
+                     qPrintable(entrada));
+        QVERIFY(s.erros.isEmpty());
+    }
+    const QRegularExpression idade(QStringLiteral("^conjunto de 4[01] dias: a previsão perde precisão$"));
+    for (const auto &[agora, antigo] : {std::pair(epoca, false), std::pair(epoca + dias(40), true)}) {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComAmadores(s, agora);
+        const ListaDePassagens &lista = modeloDaLista(janela);
+        QVERIFY(lista.rowCount() > 5);
+        for (int l = 0; l < lista.rowCount(); ++l) {
+            const QModelIndex satelite = lista.index(l, ListaDePassagens::Satelite);
+            QCOMPARE(satelite.data(Qt::DecorationRole).value<QIcon>().isNull(), !antigo);
+            const QString dica = satelite.data(Qt::ToolTipRole).toString();
+            QVERIFY2(antigo ? idade.match(dica).hasMatch() : dica.isEmpty(), qPrintable(dica));
+        }
+        QVERIFY(s.erros.isEmpty());
+    }
+}
+
+void TestaPassagens::colunaDaCopiaCabeEmNegrito_data()
+{
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("default mode, SSB") << QString();
+    QTest::newRow("FM, some passes not copiable") << QStringLiteral("fm");
+}
+
+// Every copy interval and margin fits its column in bold, also after a
+// keystroke in the main window judges the passes again: "de 10:04:15 a …"
+// was cut on the bold rows, the column a pixel short of what the view's
+// text line needs (its width rounded up, and the ink of a final 4). The
+// window's extra width goes to the last column, the downlink's
+// description, and leaves the copy and margin columns as they are.
+void TestaPassagens::colunaDaCopiaCabeEmNegrito()
+{
+    QFETCH(QString, modo);
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    if (!modo.isEmpty())
+        escolheModo(janela, modo);
+    QVERIFY(linhasMostradas(janela).size() > 10);
+    for (const int coluna : {ListaDePassagens::Copia, ListaDePassagens::Margem}) {
+        const QStringList cortadas = celulasCortadasEmNegrito(janela, coluna);
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral("; "))));
+    }
+
+    QVERIFY(ativa(s.principal()));
+    digita(controle<QLineEdit>(s.principal(), QStringLiteral("Edit8")), QStringLiteral("14"));
+    QCoreApplication::processEvents();
+    for (const int coluna : {ListaDePassagens::Copia, ListaDePassagens::Margem}) {
+        const QStringList cortadas = celulasCortadasEmNegrito(janela, coluna);
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral("; "))));
+    }
+
+    const QTableView *vista = tabela(janela);
+    QList<int> larguras;
+    for (int c = 0; c < ListaDePassagens::NumeroDeColunas; ++c)
+        larguras << vista->columnWidth(c);
+    janela->resize(janela->width() + 400, janela->height());
+    QCoreApplication::processEvents();
+    for (int c = 0; c < ListaDePassagens::Descida; ++c)
+        QCOMPARE(vista->columnWidth(c), larguras[c]);
+    QVERIFY(vista->columnWidth(ListaDePassagens::Descida) > larguras[ListaDePassagens::Descida]);
     QVERIFY(s.erros.isEmpty());
 }
 
@@ -414,6 +656,82 @@ void TestaPassagens::contagemSoComAJanelaExposta()
     janela->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(janela));
     QTRY_VERIFY(relogio->isActive());
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A start typed in the field (local time) lists the command's passes for
+// that --start; the countdown and the marks are as of it, and the clock
+// moving on, for longer than a start that follows it lasts, leaves them.
+void TestaPassagens::inicioEscolhidoComoOStartDoComando()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    auto *inicio = controle<QDateTimeEdit>(janela, QStringLiteral("inicio"));
+    QCOMPARE(inicio->text(), QStringLiteral("09/04/2024 09:00"));
+    escolheInicio(inicio, QStringLiteral("09/04/2024 18:30"));
+    const Instante escolhido = instanteDe(QStringLiteral("2024-04-09T21:30:00Z"));
+    QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorioDoComando({}, QStringLiteral("2024-04-09T21:30:00Z"))));
+
+    const ListaDePassagens &lista = modeloDaLista(janela);
+    QVERIFY(lista.proxima() >= 0);
+    const Instante aos = lista.geometria(lista.proxima()).passagem.aos.instante;
+    QVERIFY(aos > escolhido);
+    // The next is the first to rise after the start chosen.
+    for (int linha = 0; linha < lista.rowCount(); ++linha) {
+        const Instante aosDaLinha = lista.geometria(linha).passagem.aos.instante;
+        QVERIFY(aosDaLinha <= escolhido || aosDaLinha >= aos);
+    }
+    const QString contagem =
+        QStringLiteral("próxima: %1 em %2")
+            .arg(lista.nomeDoSatelite(lista.proxima()),
+                 QTime(0, 0)
+                     .addSecs(
+                         static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(aos - escolhido).count()))
+                     .toString(QStringLiteral("HH:mm:ss")));
+    QCOMPARE(texto(janela, QStringLiteral("contagem")), contagem);
+
+    const QList<QStringList> escolhidas = linhasMostradas(janela);
+    const Instante depois = instanteDe(Inicio) + std::chrono::hours(1);
+    s.contexto().agora = [depois] { return depois; };
+    dispara(janela->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly));
+    QCOMPARE(texto(janela, QStringLiteral("contagem")), contagem);
+    QCOMPARE(linhasMostradas(janela), escolhidas);
+    QCOMPARE(inicio->text(), QStringLiteral("09/04/2024 18:30"));
+
+    // A start inside a pass: that pass is the one under way.
+    const Passagem &passagem = lista.geometria(lista.proxima()).passagem;
+    const Instante minutoDentro(
+        std::chrono::ceil<std::chrono::minutes>(passagem.aos.instante + std::chrono::seconds(30)));
+    const QDateTime dentro = QDateTime::fromMSecsSinceEpoch(minutoDentro.time_since_epoch().count());
+    QVERIFY(minutoDentro < passagem.los.instante);
+    const QString nome = lista.nomeDoSatelite(lista.proxima());
+    escolheInicio(inicio, dentro.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    QVERIFY(lista.emCurso() >= 0);
+    QCOMPARE(lista.nomeDoSatelite(lista.emCurso()), nome);
+    QCOMPARE(lista.index(lista.emCurso(), ListaDePassagens::Situacao).data().toString(), QStringLiteral("em curso"));
+    QVERIFY(s.erros.isEmpty());
+}
+
+// "Agora" lists from the clock again and follows it: the field shows the
+// clock's minute, and the countdown moves at each tick.
+void TestaPassagens::agoraVoltaASeguirORelogio()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const QList<QStringList> doRelogio = linhasDaJanela(janela);
+    auto *inicio = controle<QDateTimeEdit>(janela, QStringLiteral("inicio"));
+    escolheInicio(inicio, QStringLiteral("10/04/2024 06:00"));
+    QVERIFY(linhasDaJanela(janela) != doRelogio);
+
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("agora")), Qt::LeftButton);
+    QCOMPARE(inicio->text(), QStringLiteral("09/04/2024 09:00"));
+    QCOMPARE(linhasDaJanela(janela), doRelogio);
+    const QString contagem = texto(janela, QStringLiteral("contagem"));
+    const Instante depois = instanteDe(Inicio) + std::chrono::seconds(61);
+    s.contexto().agora = [depois] { return depois; };
+    dispara(janela->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly));
+    QVERIFY(texto(janela, QStringLiteral("contagem")) != contagem);
+    QCOMPARE(inicio->text(), QStringLiteral("09/04/2024 09:01"));
     QVERIFY(s.erros.isEmpty());
 }
 
@@ -543,6 +861,10 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos_data()
     QTest::addColumn<ArquivoRuim>("arquivo");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("missing") << ArquivoRuim::Ausente << "o arquivo não existe";
+    // A loop was said to be missing; a file without permission to read got
+    // the system's English text.
+    QTest::newRow("symbolic link loop") << ArquivoRuim::Ciclo << "há um ciclo de ligações simbólicas";
+    QTest::newRow("no permission to read") << ArquivoRuim::SemLeitura << "sem permissão de leitura";
     QTest::newRow("folder") << ArquivoRuim::Pasta << "é uma pasta";
     // mkfifo f; downlink f: opened, it held the window until someone wrote.
     QTest::newRow("FIFO") << ArquivoRuim::Fifo << "não é um arquivo comum";
@@ -566,6 +888,15 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos()
     FifoDeTeste fifo;
     switch (arquivo) {
     case ArquivoRuim::Ausente:
+        break;
+    case ArquivoRuim::Ciclo:
+        QVERIFY(QFile::link(caminho, caminho));
+        break;
+    case ArquivoRuim::SemLeitura:
+        if (::geteuid() == 0)
+            QSKIP("root reads whatever the permissions say");
+        grava(caminho, conteudo(Amadores));
+        QVERIFY(QFile::setPermissions(caminho, QFileDevice::WriteOwner));
         break;
     case ArquivoRuim::Pasta:
         caminho = pasta.path();
@@ -733,6 +1064,204 @@ void TestaPassagens::sateliteDeForaPeloNumeroDeCatalogo()
 
     janela->abreArquivo(renomeado);
     QCOMPARE(entradaDoSatelite(janela, QStringLiteral("SSO-CUBE-1 NOVO"))->checkState(), Qt::Unchecked);
+    QVERIFY(s.erros.isEmpty());
+}
+
+void TestaPassagens::listaLongaDaPrimeiraVezSemNenhumMarcado_data()
+{
+    QTest::addColumn<int>("conjuntos");
+    QTest::addColumn<QStringList>("deForaAntes");
+    QTest::addColumn<int>("marcados");
+    QTest::newRow("20 sets, all ticked") << 20 << QStringList() << 20;
+    QTest::newRow("21 sets, none ticked") << 21 << QStringList() << 0;
+    QTest::newRow("21 sets, an older run left one out") << 21 << QStringList{QStringLiteral("91003")} << 20;
+}
+
+// A first file of more than 20 sets starts with no satellite ticked, and the
+// line above the list says so; settings of older runs, which kept only the
+// satellites left out, keep the others ticked.
+void TestaPassagens::listaLongaDaPrimeiraVezSemNenhumMarcado()
+{
+    QFETCH(int, conjuntos);
+    QFETCH(QStringList, deForaAntes);
+    QFETCH(int, marcados);
+    if (!deForaAntes.isEmpty())
+        QSettings().setValue(QStringLiteral("passagens/excluidos"), deForaAntes);
+    ProgramaDeTeste s;
+    const QTemporaryDir pasta;
+    JanelaDasPassagens *janela = abreComNumerados(s, pasta, conjuntos);
+    QCOMPARE(satelitesMarcados(janela).size(), marcados);
+    QCOMPARE(linhasMostradas(janela).isEmpty(), marcados == 0);
+    if (marcados == 0)
+        QCOMPARE(texto(janela, QStringLiteral("contagem")),
+                 QStringLiteral("Nenhum satélite marcado: marque os que quer acompanhar."));
+    else
+        QVERIFY2(texto(janela, QStringLiteral("contagem")).startsWith(QStringLiteral("próxima: ")),
+                 qPrintable(texto(janela, QStringLiteral("contagem"))));
+    QVERIFY(s.erros.isEmpty());
+}
+
+// The satellites ticked in a long list are kept by catalogue number: the
+// next run shows them ticked, and only them, with their passes.
+void TestaPassagens::marcadosDeUmaListaLongaLembrados()
+{
+    const QTemporaryDir pasta;
+    const QStringList escolhidos{QStringLiteral("CUBO-03"), QStringLiteral("CUBO-07")};
+    {
+        ProgramaDeTeste s;
+        JanelaDasPassagens *janela = abreComNumerados(s, pasta, 30);
+        for (const QString &nome : escolhidos)
+            entradaDoSatelite(janela, nome)->setCheckState(Qt::Checked);
+        QCOMPARE(satelitesDaLista(janela), escolhidos);
+        QCOMPARE(QSettings().value(QStringLiteral("passagens/marcados")).toStringList(),
+                 (QStringList{QStringLiteral("91003"), QStringLiteral("91007")}));
+        QVERIFY(s.erros.isEmpty());
+    }
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    QCOMPARE(satelitesMarcados(janela), escolhidos);
+    QCOMPARE(satelitesDaLista(janela), escolhidos);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// A short file's satellites, ticked, stay ticked when a longer file that
+// also holds them comes in its place; its new satellites come unticked.
+void TestaPassagens::listaQueCresceGuardaAsMarcasMostradas()
+{
+    const QTemporaryDir pasta;
+    const QString longo = pasta.filePath(QStringLiteral("longo.tle"));
+    grava(longo, conteudo(Amadores) + conjuntosNumerados(20));
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const QStringList curtos = satelitesMarcados(janela);
+    QCOMPARE(curtos.size(), 5);
+    janela->abreArquivo(longo);
+    QCOMPARE(controle<QListWidget>(janela, QStringLiteral("satelites"))->count(), 25);
+    QCOMPARE(satelitesMarcados(janela), curtos);
+    QVERIFY(s.erros.isEmpty());
+}
+
+void TestaPassagens::procuraPorNomeOuCatalogoSemCaixaNemAcento_data()
+{
+    QTest::addColumn<QString>("procurado");
+    QTest::addColumn<QStringList>("mostrados");
+    QStringList cubos1;
+    for (int i = 10; i < 20; ++i)
+        cubos1 << QStringLiteral("CUBO-%1").arg(i);
+    QTest::newRow("part of a name, lower case") << "cubo-1" << cubos1;
+    QTest::newRow("no accent typed, the name's has") << "sao" << QStringList{QStringLiteral("SÃO-CARLOS-1")};
+    QTest::newRow("accents typed, the name has none") << "Estação" << QStringList{QStringLiteral("ESTACAO-NOVA")};
+    QTest::newRow("part of a catalogue number") << "9101" << cubos1;
+    QTest::newRow("a whole catalogue number, spaces around") << " 91024 " << QStringList{QStringLiteral("CUBO-24")};
+    QTest::newRow("nothing that matches") << "xyz" << QStringList();
+}
+
+// The list shows, as one types, the satellites whose name or catalogue
+// number holds the text, case and accents aside; the boxes stay as they were.
+void TestaPassagens::procuraPorNomeOuCatalogoSemCaixaNemAcento()
+{
+    QFETCH(QString, procurado);
+    QFETCH(QStringList, mostrados);
+    ProgramaDeTeste s;
+    const QTemporaryDir pasta;
+    JanelaDasPassagens *janela =
+        abreComNumerados(s, pasta, 25, {{0, QStringLiteral("SÃO-CARLOS-1")}, {1, QStringLiteral("ESTACAO-NOVA")}});
+    const QStringList todos = satelitesVisiveis(janela);
+    QCOMPARE(todos.size(), 25);
+    auto *procura = controle<QLineEdit>(janela, QStringLiteral("procura"));
+    QCOMPARE(procura->placeholderText(), QStringLiteral("Procurar…"));
+    procura->setFocus();
+    // Key by key; QTest::keyClicks takes only ASCII.
+    for (const QChar letra : procurado)
+        QTest::sendKeyEvent(QTest::Click, procura, Qt::Key_unknown, QString(letra), Qt::NoModifier);
+    QCOMPARE(satelitesVisiveis(janela), mostrados);
+    QVERIFY(satelitesMarcados(janela).isEmpty());
+    digita(procura, QString());
+    QCOMPARE(satelitesVisiveis(janela), todos);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// "Todos" and "Nenhum" tick and untick only the satellites the search
+// shows, and the choice is kept; the passes follow.
+void TestaPassagens::todosENenhumSoNosSatelitesMostrados()
+{
+    ProgramaDeTeste s;
+    const QTemporaryDir pasta;
+    JanelaDasPassagens *janela = abreComNumerados(s, pasta, 25);
+    auto *procura = controle<QLineEdit>(janela, QStringLiteral("procura"));
+    digita(procura, QStringLiteral("cubo-1"));
+    const QStringList cubos1 = satelitesVisiveis(janela);
+    QCOMPARE(cubos1.size(), 10);
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("todos")), Qt::LeftButton);
+    QCOMPARE(satelitesMarcados(janela), cubos1);
+    QCOMPARE(satelitesDaLista(janela), cubos1);
+    QCOMPARE(QSettings().value(QStringLiteral("passagens/marcados")).toStringList().size(), 10);
+
+    digita(procura, QStringLiteral("cubo-15"));
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("nenhum")), Qt::LeftButton);
+    QStringList semO15 = cubos1;
+    semO15.removeOne(QStringLiteral("CUBO-15"));
+    QCOMPARE(satelitesMarcados(janela), semO15);
+    QCOMPARE(satelitesDaLista(janela), semO15);
+
+    digita(procura, QString());
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("todos")), Qt::LeftButton);
+    QCOMPARE(satelitesMarcados(janela).size(), 25);
+    QTest::mouseClick(controle<QPushButton>(janela, QStringLiteral("nenhum")), Qt::LeftButton);
+    QVERIFY(satelitesMarcados(janela).isEmpty());
+    QVERIFY(linhasMostradas(janela).isEmpty());
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Ctrl+F from anywhere in the window brings the keys to the search; Esc
+// there clears it and keeps the window open; Esc in the empty field closes
+// it, as everywhere in the window.
+void TestaPassagens::ctrlFProcuraEEscLimpaAntesDeFechar()
+{
+    ProgramaDeTeste s;
+    const QTemporaryDir pasta;
+    JanelaDasPassagens *janela = abreComNumerados(s, pasta, 25);
+    auto *procura = controle<QLineEdit>(janela, QStringLiteral("procura"));
+    tabela(janela)->setFocus();
+    QTest::keyClick(tabela(janela), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), procura);
+    QTest::keyClicks(procura, QStringLiteral("cubo-2"));
+    QCOMPARE(satelitesVisiveis(janela).size(), 5);
+    QTest::keyClick(procura, Qt::Key_Escape);
+    QCOMPARE(procura->text(), QString());
+    QCOMPARE(satelitesVisiveis(janela).size(), 25);
+    QVERIFY(janela->isVisible());
+    QTest::keyClick(procura, Qt::Key_Escape);
+    QVERIFY(!janela->isVisible());
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Tab goes from the station through the search and the satellites to their
+// buttons, and from the minimum elevation through the start (a Tab for
+// each of its parts, as Qt's date fields take it) and "Agora" to the span.
+void TestaPassagens::procuraEInicioNaOrdemDoTab()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreComAmadores(s);
+    const auto depoisDe = [janela](const QString &inicio, const QStringList &seguintes) {
+        controle(janela, inicio)->setFocus(Qt::TabFocusReason);
+        QStringList alcancados;
+        for (int tecla = 0; tecla < 20 && alcancados.size() < seguintes.size(); ++tecla) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *foco = QApplication::focusWidget();
+            while (foco && foco->objectName().isEmpty())
+                foco = foco->parentWidget();
+            const QString nome = foco ? foco->objectName() : QString();
+            if (alcancados.isEmpty() || alcancados.constLast() != nome)
+                alcancados << nome;
+        }
+        return alcancados;
+    };
+    const QStringList satelites{QStringLiteral("procura"), QStringLiteral("satelites"), QStringLiteral("todos"),
+                                QStringLiteral("nenhum")};
+    QCOMPARE(depoisDe(QStringLiteral("bandas"), satelites), satelites);
+    const QStringList inicio{QStringLiteral("inicio"), QStringLiteral("agora"), QStringLiteral("horas")};
+    QCOMPARE(depoisDe(QStringLiteral("elevacaoMinima"), inicio), inicio);
     QVERIFY(s.erros.isEmpty());
 }
 
@@ -916,6 +1445,63 @@ void TestaPassagens::tabelaDePassosDaPassagemEscolhida()
     const QStringList copiadas = janela->exportacao().textoParaCopiar().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(copiadas.size(), passos->rowCount() + 1);
     QCOMPARE(copiadas.at(1).section(QLatin1Char('\t'), 0, 0), primeiraHora());
+}
+
+void TestaPassagens::trocaDeHoraComDeslocamento_data()
+{
+    QTest::addColumn<QByteArray>("fuso");
+    QTest::addColumn<QString>("locator");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("inicio");
+    QTest::addColumn<QString>("aos");
+    QTest::addColumn<QString>("los");
+    QTest::newRow("Helsinki, an hour back") << QByteArray("Europe/Helsinki") << QStringLiteral("KP20le")
+                                            << QStringLiteral(TROCA_HELSINQUE) << QStringLiteral("2026-10-25T00:30:00Z")
+                                            << QStringLiteral("03:55:09 +03:00") << QStringLiteral("03:05:56 +02:00");
+    QTest::newRow("Lord Howe, half an hour back")
+        << QByteArray("Australia/Lord_Howe") << QStringLiteral("QF98mk") << QStringLiteral(TROCA_LORD_HOWE)
+        << QStringLiteral("2026-04-04T14:30:00Z") << QStringLiteral("01:56:36 +11:00")
+        << QStringLiteral("01:37:36 +10:30");
+}
+
+// The night a clock is put back, the first pass read "de 03:55:09 a
+// 03:05:56" and its steps went back an hour: each of its times, in the list,
+// the step table and what is copied, now carries its offset; the passes of
+// the next nights, which the change does not cross, read as before.
+void TestaPassagens::trocaDeHoraComDeslocamento()
+{
+    QFETCH(QByteArray, fuso);
+    QFETCH(QString, locator);
+    QFETCH(QString, arquivo);
+    QFETCH(QString, inicio);
+    QFETCH(QString, aos);
+    QFETCH(QString, los);
+    const apoio::FusoHorario noFuso(fuso.constData());
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s, instanteDe(inicio));
+    digitaLocator(janela, locator);
+    janela->abreArquivo(arquivo);
+    escolheModo(janela, QStringLiteral("fm"));
+    const QList<QStringList> linhas = linhasMostradas(janela);
+    QVERIFY(linhas.size() > 1);
+    QCOMPARE(linhas[0][ListaDePassagens::Aos], aos);
+    const QString copia = QStringLiteral("de %1 a %2").arg(aos, los);
+    QCOMPARE(linhas[0][ListaDePassagens::Copia], copia);
+    for (qsizetype l = 1; l < linhas.size(); ++l)
+        QVERIFY2(!linhas[l][ListaDePassagens::Aos].contains(QLatin1Char(' ')), qPrintable(linhas[l].join(' ')));
+    QVERIFY(janela->exportacao().textoParaCopiar().contains(QLatin1Char('\t') + copia + QLatin1Char('\t')));
+
+    auto *lista = tabela(janela);
+    lista->setCurrentIndex(lista->model()->index(0, ListaDePassagens::Satelite));
+    controle<QTabWidget>(janela, QStringLiteral("abas"))->setCurrentIndex(1);
+    auto *passos = controle<QTableWidget>(janela, QStringLiteral("passos"));
+    QVERIFY(passos->rowCount() > 2);
+    QCOMPARE(passos->item(0, 0)->text(), aos);
+    QCOMPARE(passos->item(passos->rowCount() - 1, 0)->text(), los);
+    passos->setFocus();
+    QCOMPARE(janela->exportacao().textoParaCopiar().split(QLatin1Char('\n')).at(1).section(QLatin1Char('\t'), 0, 0),
+             aos);
+    QVERIFY(s.erros.isEmpty());
 }
 
 // "Outro" with a C/N0 typed and a span of 12 h list the command's passes for

@@ -1,0 +1,81 @@
+#include "ui/principal/janela_lembrada.h"
+
+#include "ui/comum/configuracoes.h"
+
+#include <QEvent>
+#include <QSettings>
+#include <QVariant>
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+// A boolean as QSettings writes one ("true", "false"), or as it reads back
+// within the run that set it.
+std::optional<bool> booleano(const QVariant &guardado)
+{
+    if (guardado.metaType().id() == QMetaType::Bool)
+        return guardado.toBool();
+    if (guardado.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    const QString texto = guardado.toString();
+    if (texto == QLatin1String("true"))
+        return true;
+    if (texto == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+// Lives as the window's child, so it goes with the window. Writes only when
+// the state changes, so a window restored from the task bar writes nothing.
+class AberturaLembrada : public QObject {
+public:
+    AberturaLembrada(QWidget &janela, const QWidget &principal, QLatin1StringView chave, AvisosDasConfiguracoes &avisos)
+        : QObject(&janela), principal_(principal), chave_(chave), avisos_(avisos)
+    {
+        janela.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *janela, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            guarda(true);
+        else if (evento->type() == QEvent::Close && principal_.isVisible())
+            guarda(false);
+        return QObject::eventFilter(janela, evento);
+    }
+
+private:
+    void guarda(bool aberta)
+    {
+        if (aberta == aberta_)
+            return;
+        aberta_ = aberta;
+        avisos_.grava([this](QSettings &configuracoes) { configuracoes.setValue(chave_, aberta_); });
+    }
+
+    const QWidget &principal_;
+    QLatin1StringView chave_;
+    AvisosDasConfiguracoes &avisos_;
+    bool aberta_ = false;
+};
+
+} // namespace
+
+bool ficouAberta(QLatin1StringView chave, AvisosDasConfiguracoes &avisos)
+{
+    const QSettings configuracoes;
+    if (!avisos.legiveis(configuracoes) || !configuracoes.contains(chave))
+        return false;
+    const std::optional<bool> aberta = booleano(configuracoes.value(chave));
+    if (!aberta)
+        avisos.ignora(configuracoes, chave);
+    return aberta.value_or(false);
+}
+
+void lembraAbertura(QWidget &janela, const QWidget &principal, QLatin1StringView chave, AvisosDasConfiguracoes &avisos)
+{
+    new AberturaLembrada(janela, principal, chave, avisos);
+}
