@@ -10,9 +10,9 @@
 // the AOS azimuth on the horizon before AOS, on the satellite during the
 // pass, staying at LOS after it; a new position only once the satellite
 // moved far enough from the last one sent, so the rotator is not worn by
-// small steps. A pass through the zenith can be followed from the far side,
-// elevation past 90 degrees, so the azimuth stays put instead of swinging
-// about 180 degrees at TCA.
+// small steps. A pass through the zenith can be followed over it: once past
+// the zenith from the far side, elevation past 90 degrees, so the azimuth
+// stays about the AOS one instead of swinging about 180 degrees at TCA.
 
 struct PosicaoDoRotor {
     double azimute = 0;  // degrees from north, clockwise, 0 to 360
@@ -36,7 +36,8 @@ class ApontamentoDoRotor {
 public:
     ApontamentoDoRotor(const Passagem &passagem, OpcoesDoRotor opcoes);
 
-    // Whether this pass is followed from the far side.
+    // Whether this pass is followed over the zenith, its second half from
+    // the far side.
     bool virado() const { return virado_; }
 
     // Where the rotator should point at `instante`, the satellite being seen
