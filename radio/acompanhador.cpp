@@ -6,10 +6,16 @@ Acompanhador::Acompanhador(Acompanhamento acompanhamento, EscutaDoRadio escuta, 
       rotor_(rotor), relogio_(std::move(relogio))
 {
     connect(&temporizador_, &QTimer::timeout, this, &Acompanhador::executaCiclo);
-    // A radio connected again may have been switched off and on: its mode
-    // and split are set again.
+    // A device connected again may have been switched off and on: the
+    // radio's mode and split are set again, and neither what it reads nor
+    // where the rotator stands is what was last sent.
     if (radio_)
-        connect(&radio_->conexao(), &ConexaoHamlib::conectou, this, [this] { radioPreparado_ = false; });
+        connect(&radio_->conexao(), &ConexaoHamlib::conectou, this, [this] {
+            radioPreparado_ = false;
+            acompanhamento_.radioNaoRecebeu();
+        });
+    if (rotor_)
+        connect(&rotor_->conexao(), &ConexaoHamlib::conectou, this, [this] { acompanhamento_.rotorNaoRecebeu(); });
 }
 
 void Acompanhador::inicia(std::chrono::milliseconds ciclo)
