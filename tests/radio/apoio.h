@@ -22,7 +22,8 @@
 #include <stdexcept>
 #include <string>
 
-// Failures print the texts, not their UTF-16 units.
+// Failures print the texts, not their UTF-16 units. Every file of the
+// suite that compares them includes this, so that one printer is linked.
 inline void PrintTo(const QString &texto, std::ostream *saida)
 {
     *saida << '"' << texto.toStdString() << '"';

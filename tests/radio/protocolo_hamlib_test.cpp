@@ -1,6 +1,7 @@
 #include "radio/protocolo_hamlib.h"
 
 #include "radio/aparelhos_hamlib.h"
+#include "tests/radio/apoio.h"
 
 #include <gtest/gtest.h>
 
