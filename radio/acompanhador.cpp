@@ -37,7 +37,7 @@ void Acompanhador::executaCiclo()
     emCurso_->instante = relogio_();
     if (!radio_ || !radio_->conexao().conectada()) {
         if (radio_)
-            anota(QStringLiteral("%1: sem conexão").arg(radio_->conexao().nome()));
+            anota(radio_->conexao().semConexao());
         calcula(std::nullopt);
         return;
     }
