@@ -234,6 +234,8 @@ TEST_F(ComDaemons, DaemonMortoEReconectado)
     ASSERT_TRUE(apoio::esperaQue([&] { return caiu.count() > 0; }));
     EXPECT_EQ(caiu.front().front().toString(),
               nome + QStringLiteral(": o daemon fechou a conexão; nova tentativa em 0,1 s"));
+    // Until it comes back, the cycles say the last attempt was refused.
+    ASSERT_TRUE(apoio::esperaQue([&] { return caiu.count() > 1; }));
     ASSERT_TRUE(s.cicloEm(aos + seconds(90)));
     EXPECT_EQ(s.erros(),
               QStringList{nome
