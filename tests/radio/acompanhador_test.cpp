@@ -5,10 +5,13 @@
 #include "tests/radio/daemon_hamlib.h"
 #include "tests/radio/servidor_falso.h"
 
+#include "model/elementos/tle.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -52,6 +55,7 @@ public:
         return apoio::esperaQue([&] { return feitos_ > antes; });
     }
 
+    Acompanhador &acompanhador() { return acompanhador_; }
     const Medicao &medicao() const { return *medicao_; }
     const QStringList &erros() const { return erros_; }
     std::string textoDosErros() const { return erros_.join(QStringLiteral(" | ")).toStdString(); }
@@ -385,6 +389,69 @@ TEST(RadioSemSplit, DialAindaMantido)
     EXPECT_EQ(frequencia, dial);
     ASSERT_TRUE(s.cicloEm(tca + seconds(3)));
     EXPECT_TRUE(perto(frequencia, dial, 100));
+}
+
+// A follower gone while a device has not answered: the late answer finds
+// nothing to call.
+TEST(AcompanhadorDesfeito, RespostaTardiaIgnorada)
+{
+    ServidorFalso mudo(sempre({}));
+    RadioHamlib radio(apoio::Curtos);
+    QSignalSpy caiu(&radio.conexao(), &ConexaoHamlib::caiu);
+    radio.conexao().conecta(Local, mudo.porta());
+    ASSERT_TRUE(apoio::esperaQue([&] { return radio.conexao().conectada(); }));
+    const PassagemDoTeste p("FM-LEO-1", "2024-04-09T14:30:00Z");
+    {
+        Seguidor s(p, apoio::transmissor("GMSK 9k6 telemetry"), 15'000, &radio, nullptr);
+        s.acompanhador().executaCiclo();
+    }
+    ASSERT_TRUE(apoio::esperaQue([&] { return caiu.count() > 0; }));
+}
+
+// Started on its timer, a cycle comes at once and then at each interval
+// until the clock passes LOS.
+TEST(AcompanhadorNoTemporizador, CiclosAteOLos)
+{
+    const PassagemDoTeste p("FM-LEO-1", "2024-04-09T14:30:00Z");
+    const Transmissor t = apoio::transmissor("GMSK 9k6 telemetry");
+    const FaixaDeSintonia faixa = faixaDe(t, 15'000);
+    const OrcamentoDaPassagem orcamento(apoio::enlaceComEirp(0), Receptor{15'000}, EscalaS::VHF, faixa.centro);
+    int chamadas = 0;
+    const Instante instantes[] = {p.passagem.aos.instante, p.passagem.tca.instante,
+                                  p.passagem.los.instante + seconds(1)};
+    Acompanhador a({p.satelite, p.observador, p.passagem, orcamento, SintoniaDoAcompanhamento(faixa, {}), {}},
+                   {QStringLiteral("FM"), 15'000, EscalaS::VHF}, nullptr, nullptr,
+                   [&] { return instantes[std::min(chamadas++, 2)]; });
+    bool terminou = false;
+    QObject::connect(&a, &Acompanhador::terminou, [&] { terminou = true; });
+    a.inicia(CicloMinimo);
+    EXPECT_EQ(a.acompanhamento().medicoes().size(), 1u);
+    ASSERT_TRUE(apoio::esperaQue([&] { return terminou; }));
+    EXPECT_EQ(a.acompanhamento().medicoes().size(), 3u);
+    EXPECT_EQ(chamadas, 3);
+    EXPECT_FALSE(a.algumAparelhoRespondeu());
+}
+
+// A satellite that cannot be propagated to the cycle's instant (the SGP4
+// verification set's 28872, below the surface 55 minutes after its epoch):
+// the follow fails with the propagator's message and stops.
+TEST(AcompanhadorSemOrbita, Falha)
+{
+    const Sgp4 decai(leElementosSgp4("1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534",
+                                     "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708"));
+    const Instante epoca = leInstante("2005-11-29T00:30:00Z");
+    const Passagem passagem{{epoca, 10, 0}, {epoca + seconds(300), 100, 40}, {epoca + seconds(600), 190, 0}, false};
+    const OrcamentoDaPassagem orcamento(apoio::enlaceComEirp(0), Receptor{}, EscalaS::VHF, 145'800'000.0L);
+    const Observador observador(orbitas::SaoPaulo);
+    Acompanhador a(
+        {decai, observador, passagem, orcamento, SintoniaDoAcompanhamento(faixaEm(145'800'000, 2'400), {}), {}},
+        {QStringLiteral("FM"), 2'400, EscalaS::VHF}, nullptr, nullptr,
+        [&] { return epoca + std::chrono::minutes(60); });
+    QSignalSpy falhou(&a, &Acompanhador::falhou);
+    a.inicia(CicloPadrao);
+    ASSERT_EQ(falhou.count(), 1);
+    EXPECT_EQ(falhou.front().front().toString().toStdString(), mensagemDoErro(ErroSgp4::Decaiu));
+    EXPECT_TRUE(a.acompanhamento().medicoes().empty());
 }
 
 } // namespace
