@@ -130,6 +130,7 @@ TEST_F(ComDaemons, SintonizaODopplerDeCadaInstante)
         EXPECT_EQ(s.terminou(), i > p.passagem.los.instante);
     }
     EXPECT_GT(ciclos, 30);
+    EXPECT_TRUE(s.acompanhador().algumAparelhoRespondeu());
     EXPECT_EQ(rig.cliente({QStringLiteral("m")}), (QStringList{QStringLiteral("FM"), QStringLiteral("15000")}));
 }
 
@@ -353,6 +354,7 @@ TEST(PortaRecusada, CicloDizPorque)
               QStringList{QStringLiteral("rigctld em 127.0.0.1:%1: sem conexão: a conexão foi recusada (o "
                                          "daemon está rodando nessa porta?)")
                               .arg(porta)});
+    EXPECT_FALSE(s.acompanhador().algumAparelhoRespondeu());
 }
 
 // A radio without split (a receiver behind its own rigctl server) refuses
