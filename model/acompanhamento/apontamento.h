@@ -25,8 +25,11 @@ struct OpcoesDoRotor {
 };
 
 // A pass this high sweeps the azimuth through nearly 180 degrees about TCA
-// faster than a rotator turns.
-inline constexpr double ElevacaoDaVirada = 75; // degrees
+// faster than a rotator turns: turned over, the rotator keeps within a
+// quarter turn of the AOS azimuth. A lower one is followed as it is: its
+// azimuth turns slowly enough, and turned over it would ask for a half turn
+// at TCA, where it is a quarter turn from AOS's.
+inline constexpr double ElevacaoDaVirada = 85; // degrees
 
 // The limits the options accept.
 inline constexpr double LimiarMinimoDoRotor = 0.5;

@@ -274,7 +274,7 @@ TEST_P(Virada, AlemDe90Graus)
     RotorHamlib rotor(apoio::Curtos);
     rotor.conexao().conecta(Local, rot.porta());
     ASSERT_TRUE(apoio::esperaQue([&] { return rotor.conexao().conectada(); }));
-    const PassagemDoTeste p("FM-LEO-1", "2024-04-10T04:30:00Z");
+    const PassagemDoTeste p("ELIPTICO-1", "2024-04-09T17:50:00Z");
     ASSERT_GE(p.passagem.tca.elevacao, ElevacaoDaVirada);
     Seguidor s(p, apoio::transmissor("GMSK 9k6 telemetry"), 15'000, nullptr, &rotor, {5, true});
 

@@ -204,17 +204,48 @@ double anguloEntre(const Vetor3 &a, const Vetor3 &b)
     return std::acos(std::clamp(produtoEscalar(a, b), -1.0, 1.0)) * 180 / 3.14159265358979323846;
 }
 
-// Real passes through the zenith, second by second: with the rotator that
-// turns over, it always points at the satellite, and ends the pass about
-// the azimuth it began it at instead of half a turn away; without it, the
-// azimuth swings through about 180°.
+// A rotator turning `grausPorSegundo` about each axis, the short way in
+// azimuth, standing where `rotor` sends it first and then sent its
+// positions second by second through the pass: the largest angle between
+// where it points and the satellite.
+double maiorErro(ApontamentoDoRotor rotor, const Sgp4 &satelite, const Observador &observador, const Passagem &p,
+                 double grausPorSegundo)
+{
+    const auto ate = [grausPorSegundo](double diferenca) {
+        return std::clamp(diferenca, -grausPorSegundo, grausPorSegundo);
+    };
+    std::optional<PosicaoDoRotor> aponta;
+    PosicaoDoRotor alvo{};
+    double maior = 0;
+    for (Instante t = p.aos.instante; t <= p.los.instante; t += std::chrono::seconds(1)) {
+        const Visada v = observador.visada(satelite, t).visada;
+        if (const std::optional<PosicaoDoRotor> enviada = rotor.aEnviar(t, v))
+            alvo = *enviada;
+        if (!aponta)
+            aponta = alvo;
+        aponta->azimute =
+            std::fmod(aponta->azimute + ate(std::remainder(alvo.azimute - aponta->azimute, 360.0)) + 360, 360.0);
+        aponta->elevacao += ate(alvo.elevacao - aponta->elevacao);
+        maior = std::max(
+            maior,
+            anguloEntre(direcao(aponta->azimute, aponta->elevacao), direcao(v.azimute, std::max(0.0, v.elevacao))));
+    }
+    return maior;
+}
+
+// The passes through the zenith of a week of tests/cli/amateur.txt over São
+// Paulo (88.8° and 86.1°), second by second. Turned over, the rotator
+// always points at the satellite, keeps within a quarter turn of the AOS
+// azimuth and ends the pass about it; a slow one (1.5°/s) is never 10° off.
+// Followed as they are, the azimuth swings through about 180° near TCA and
+// the slow rotator lags behind it.
 TEST(Apontamento, PassagemPeloZeniteSemMeiaVolta)
 {
     using namespace orbitas;
     const auto conjuntos = leConjuntos(amadoresDoTeste());
     const Observador observador(SaoPaulo);
     for (const auto &[nome, aos] :
-         {std::pair{"LINEAR-1400-1", "2024-04-10T23:20:00Z"}, std::pair{"FM-LEO-1", "2024-04-10T05:00:00Z"}}) {
+         {std::pair{"LINEAR-1400-1", "2024-04-10T23:20:00Z"}, std::pair{"ELIPTICO-1", "2024-04-09T18:10:00Z"}}) {
         const auto conjunto =
             std::find_if(conjuntos.begin(), conjuntos.end(), [&](const ConjuntoLido &c) { return c.nome == nome; });
         ASSERT_NE(conjunto, conjuntos.end());
@@ -239,7 +270,28 @@ TEST(Apontamento, PassagemPeloZeniteSemMeiaVolta)
         const Visada fim = observador.visada(satelite, p.los.instante).visada;
         EXPECT_LT(diferencaDeAzimute(virado.alvo(p.los.instante, fim).azimute, p.aos.azimute), 25) << nome;
         EXPECT_GT(diferencaDeAzimute(direto.alvo(p.los.instante, fim).azimute, p.aos.azimute), 155) << nome;
+        EXPECT_LT(maiorErro(virado, satelite, observador, p, 1.5), 10) << nome;
+        EXPECT_GT(maiorErro(direto, satelite, observador, p, 1.5), 12) << nome;
     }
+}
+
+// A pass a little lower (82.5°) is followed as it is, even with the rotator
+// that turns over: turning at 3°/s it keeps within 10° of the satellite,
+// where turned over it would be left behind by the half turn at TCA.
+TEST(Apontamento, PassagemAltaAbaixoDaViradaSegueDireto)
+{
+    using namespace orbitas;
+    const auto conjuntos = leConjuntos(amadoresDoTeste());
+    const auto conjunto =
+        std::find_if(conjuntos.begin(), conjuntos.end(), [](const ConjuntoLido &c) { return c.nome == "FM-LEO-1"; });
+    ASSERT_NE(conjunto, conjuntos.end());
+    const Observador observador(SaoPaulo);
+    const Instante inicio = leInstante("2024-04-10T05:00:00Z");
+    const Passagem p = passagens(*conjunto->sgp4, observador, inicio, inicio + std::chrono::hours(1)).passagens.at(0);
+    ASSERT_GT(p.tca.elevacao, 82);
+    const ApontamentoDoRotor rotor(p, {5, true});
+    EXPECT_FALSE(rotor.virado());
+    EXPECT_LT(maiorErro(rotor, *conjunto->sgp4, observador, p, 3), 10);
 }
 
 } // namespace
