@@ -43,6 +43,19 @@ DaemonHamlib::~DaemonHamlib()
 
 bool DaemonHamlib::inicia()
 {
+    // Another suite run at the same time may take the free port first: the
+    // first start moves to another one.
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+        const Inicio inicio = comeca();
+        if (inicio != Inicio::PortaTomada || jaComecou_)
+            return inicio == Inicio::Atende;
+        porta_ = portaLivre();
+    }
+    return false;
+}
+
+DaemonHamlib::Inicio DaemonHamlib::comeca()
+{
     processo_.start(programa_,
                     QStringList{QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"), Local,
                                 QStringLiteral("-t"), QString::number(porta_)}
@@ -50,7 +63,7 @@ bool DaemonHamlib::inicia()
     if (!processo_.waitForStarted(EsperaMaxima)) {
         erro_ = QStringLiteral("%1 não começou (%2): instale libhamlib-utils (scripts/deps.sh test)")
                     .arg(programa_, processo_.errorString());
-        return false;
+        return Inicio::Falhou;
     }
     const QDeadlineTimer prazo(EsperaMaxima);
     while (!prazo.hasExpired()) {
@@ -58,14 +71,16 @@ bool DaemonHamlib::inicia()
         // is not ours.
         if (processo_.state() != QProcess::Running || processo_.waitForFinished(0)) {
             erro_ = QStringLiteral("%1 terminou ao começar na porta %2").arg(programa_).arg(porta_);
-            return false;
+            return Inicio::PortaTomada;
         }
-        if (aceitaConexao(porta_))
-            return true;
+        if (aceitaConexao(porta_)) {
+            jaComecou_ = true;
+            return Inicio::Atende;
+        }
         QThread::msleep(20);
     }
     erro_ = QStringLiteral("%1 não atendeu na porta %2").arg(programa_).arg(porta_);
-    return false;
+    return Inicio::Falhou;
 }
 
 void DaemonHamlib::mata()

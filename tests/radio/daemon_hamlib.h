@@ -31,11 +31,15 @@ public:
     QString direto(const QByteArray &comando) const;
 
 private:
+    enum class Inicio { Atende, PortaTomada, Falhou };
+    Inicio comeca();
+
     QString programa_;
     QStringList opcoes_;
     quint16 porta_;
     QProcess processo_;
     QString erro_;
+    bool jaComecou_ = false; // once it ran, it starts again on its port
 };
 
 // A port of 127.0.0.1 nothing listens on (as this asks).
