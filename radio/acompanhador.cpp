@@ -6,10 +6,16 @@ Acompanhador::Acompanhador(Acompanhamento acompanhamento, EscutaDoRadio escuta, 
       rotor_(rotor), relogio_(std::move(relogio))
 {
     connect(&temporizador_, &QTimer::timeout, this, &Acompanhador::executaCiclo);
-    // A radio connected again may have been switched off and on: its mode
-    // and split are set again.
+    // A device connected again may have been switched off and on: the
+    // radio's mode and split are set again, and neither what it reads nor
+    // where the rotator stands is what was last sent.
     if (radio_)
-        connect(&radio_->conexao(), &ConexaoHamlib::conectou, this, [this] { radioPreparado_ = false; });
+        connect(&radio_->conexao(), &ConexaoHamlib::conectou, this, [this] {
+            radioPreparado_ = false;
+            acompanhamento_.radioNaoRecebeu();
+        });
+    if (rotor_)
+        connect(&rotor_->conexao(), &ConexaoHamlib::conectou, this, [this] { acompanhamento_.rotorNaoRecebeu(); });
 }
 
 void Acompanhador::inicia(std::chrono::milliseconds ciclo)
@@ -31,7 +37,7 @@ void Acompanhador::executaCiclo()
     emCurso_->instante = relogio_();
     if (!radio_ || !radio_->conexao().conectada()) {
         if (radio_)
-            anota(QStringLiteral("%1: sem conexão").arg(radio_->conexao().nome()));
+            anota(radio_->conexao().semConexao());
         calcula(std::nullopt);
         return;
     }
@@ -65,13 +71,15 @@ void Acompanhador::comandaRadio(const CicloDoAcompanhamento &c)
         return;
     if (!radioPreparado_) {
         radioPreparado_ = true;
-        radio_->defineModo(escuta_.modo, escuta_.largura, contaRadio());
+        radio_->defineModo(escuta_.modo, escuta_.largura, conta());
         if (c.radio.subida)
-            radio_->ligaSplit(contaRadio());
+            radio_->ligaSplit(conta());
     }
-    radio_->defineFrequencia(c.radio.descida, contaRadio());
+    // Only a downlink that did not reach the radio unsettles the dial: a
+    // radio without split refuses the uplink every cycle.
+    radio_->defineFrequencia(c.radio.descida, conta(&Acompanhamento::radioNaoRecebeu));
     if (c.radio.subida)
-        radio_->defineSubida(*c.radio.subida, contaRadio());
+        radio_->defineSubida(*c.radio.subida, conta());
     ++emCurso_->pendentes;
     radio_->leNivel(enquantoVivo([this](const std::optional<double> &db, const QString &erro) {
         anota(erro);
@@ -84,26 +92,15 @@ void Acompanhador::comandaRotor(const CicloDoAcompanhamento &c)
 {
     if (!rotor_ || !c.rotor)
         return;
-    rotor_->definePosicao(*c.rotor, contaRotor());
+    rotor_->definePosicao(*c.rotor, conta(&Acompanhamento::rotorNaoRecebeu));
 }
 
-AoFeito Acompanhador::contaRadio()
+AoFeito Acompanhador::conta(void (Acompanhamento::*naoRecebeu)())
 {
     ++emCurso_->pendentes;
-    return enquantoVivo([this](const QString &erro) {
-        if (!erro.isEmpty())
-            acompanhamento_.radioNaoRecebeu();
-        anota(erro);
-        passo();
-    });
-}
-
-AoFeito Acompanhador::contaRotor()
-{
-    ++emCurso_->pendentes;
-    return enquantoVivo([this](const QString &erro) {
-        if (!erro.isEmpty())
-            acompanhamento_.rotorNaoRecebeu();
+    return enquantoVivo([this, naoRecebeu](const QString &erro) {
+        if (!erro.isEmpty() && naoRecebeu)
+            (acompanhamento_.*naoRecebeu)();
         anota(erro);
         passo();
     });

@@ -67,8 +67,9 @@ private:
     void calcula(std::optional<std::int64_t> lido);
     void comandaRadio(const CicloDoAcompanhamento &c);
     void comandaRotor(const CicloDoAcompanhamento &c);
-    AoFeito contaRadio();
-    AoFeito contaRotor();
+    // A command's answer counted in the cycle; a failure calls `naoRecebeu`
+    // (none: nothing to forget).
+    AoFeito conta(void (Acompanhamento::*naoRecebeu)() = nullptr);
     void anota(const QString &erro);
     void passo();
     void conclui();

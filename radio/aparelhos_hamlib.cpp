@@ -80,7 +80,14 @@ RotorHamlib::RotorHamlib(TemposDaConexao tempos, QObject *parent)
 void RotorHamlib::definePosicao(const PosicaoDoRotor &posicao, AoFeito retorno)
 {
     conexao_.pede(QStringLiteral("P %1 %2").arg(posicao.azimute, 0, 'f', 1).arg(posicao.elevacao, 0, 'f', 1),
-                  [retorno](const ResultadoHamlib &r) { semValor(retorno, r); });
+                  [retorno, posicao](const ResultadoHamlib &r) {
+                      // Hamlib says only "invalid parameter" of an elevation
+                      // past the rotator's limit.
+                      if (r.codigo != 0 && posicao.elevacao > 90)
+                          retorno(r.erro + QStringLiteral("; além de 90° de elevação, só um rotor que vá a 180°"));
+                      else
+                          semValor(retorno, r);
+                  });
 }
 
 void RotorHamlib::lePosicao(AoLido<PosicaoDoRotor> retorno)

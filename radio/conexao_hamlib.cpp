@@ -20,6 +20,7 @@ ConexaoHamlib::ConexaoHamlib(QString servico, TemposDaConexao tempos, QObject *p
     connect(&reconexao_, &QTimer::timeout, this, &ConexaoHamlib::tentaConectar);
     connect(&socket_, &QTcpSocket::connected, this, [this] {
         espera_.stop();
+        motivo_.clear();
         emit conectou();
         envia();
     });
@@ -33,18 +34,26 @@ QString ConexaoHamlib::nome() const
     return QStringLiteral("%1 em %2:%3").arg(servico_, host_).arg(porta_);
 }
 
+QString ConexaoHamlib::semConexao() const
+{
+    const QString mensagem = QStringLiteral("%1: sem conexão").arg(nome());
+    return motivo_.isEmpty() ? mensagem : QStringLiteral("%1: %2").arg(mensagem, motivo_);
+}
+
 void ConexaoHamlib::conecta(const QString &host, quint16 porta)
 {
     desconecta();
     host_ = host;
     porta_ = porta;
     ativa_ = true;
+    motivo_.clear();
     tentaConectar();
 }
 
 void ConexaoHamlib::desconecta()
 {
     ativa_ = false;
+    motivo_ = QStringLiteral("a conexão foi encerrada");
     reconexao_.stop();
     espera_.stop();
     socket_.abort();
@@ -53,7 +62,7 @@ void ConexaoHamlib::desconecta()
     std::deque<Pedido> pendentes;
     pendentes.swap(fila_);
     for (Pedido &p : pendentes)
-        p.retorno({std::nullopt, QStringLiteral("%1: conexão encerrada").arg(nome())});
+        p.retorno({std::nullopt, QStringLiteral("%1: %2").arg(nome(), motivo_)});
 }
 
 bool ConexaoHamlib::conectada() const
@@ -73,7 +82,7 @@ void ConexaoHamlib::tentaConectar()
 void ConexaoHamlib::pede(const QString &comando, Retorno retorno)
 {
     if (!conectada()) {
-        retorno({std::nullopt, QStringLiteral("%1: sem conexão").arg(nome())});
+        retorno({std::nullopt, semConexao()});
         return;
     }
     fila_.push_back({comando, std::move(retorno)});
@@ -102,8 +111,13 @@ void ConexaoHamlib::le()
             return;
         }
         const RespostaHamlib &r = std::get<RespostaHamlib>(*lida);
+        // Named, since a cycle sends several: the user sees which one the
+        // radio cannot do.
         if (r.codigo != 0)
-            responde({std::nullopt, QStringLiteral("%1: %2").arg(nome(), mensagemDoErroHamlib(r.codigo))});
+            responde({std::nullopt,
+                      QStringLiteral("%1 recusou «%2»: %3")
+                          .arg(nome(), fila_.front().comando, mensagemDoErroHamlib(r.codigo)),
+                      r.codigo});
         else
             responde({r, {}});
     }
@@ -135,6 +149,7 @@ void ConexaoHamlib::perde(const QString &motivo)
     if (!ativa_)
         return;
     const QString mensagem = QStringLiteral("%1: %2").arg(nome(), motivo);
+    motivo_ = motivo;
     espera_.stop();
     socket_.abort();
     recebido_.clear();

@@ -29,6 +29,7 @@ struct TemposDaConexao {
 struct ResultadoHamlib {
     std::optional<RespostaHamlib> resposta;
     QString erro;
+    int codigo = 0; // Hamlib's error number when the daemon refused the command
 };
 
 class ConexaoHamlib : public QObject {
@@ -47,6 +48,8 @@ public:
     bool conectada() const;
     // "rigctld em localhost:4532"
     QString nome() const;
+    // What a command gets without a connection: that, and why it was lost.
+    QString semConexao() const;
 
     // Sends `comando` ("f", "F 145800000") and calls `retorno` with what it
     // got; at once when there is no connection.
@@ -76,6 +79,7 @@ private:
     QString host_;
     quint16 porta_ = 0;
     bool ativa_ = false;
+    QString motivo_; // why the connection was last lost or not made
     QTcpSocket socket_;
     QTimer espera_;
     QTimer reconexao_;

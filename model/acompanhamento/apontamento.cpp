@@ -18,7 +18,10 @@ ApontamentoDoRotor::ApontamentoDoRotor(const Passagem &passagem, OpcoesDoRotor o
 PosicaoDoRotor ApontamentoDoRotor::doLadoCerto(double azimute, double elevacao) const
 {
     const double acimaDoHorizonte = std::max(0.0, elevacao);
-    if (!virado_)
+    // Turned over as a whole the pass would swing just as much: only the
+    // half past the zenith, where the satellite's azimuth is more than a
+    // quarter turn from AOS's, is reached from the far side.
+    if (!virado_ || diferencaDeAzimute(azimute, passagem_.aos.azimute) <= 90)
         return {azimute, acimaDoHorizonte};
     return {std::fmod(azimute + 180, 360.0), 180 - acimaDoHorizonte};
 }

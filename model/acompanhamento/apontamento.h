@@ -10,9 +10,9 @@
 // the AOS azimuth on the horizon before AOS, on the satellite during the
 // pass, staying at LOS after it; a new position only once the satellite
 // moved far enough from the last one sent, so the rotator is not worn by
-// small steps. A pass through the zenith can be followed from the far side,
-// elevation past 90 degrees, so the azimuth stays put instead of swinging
-// about 180 degrees at TCA.
+// small steps. A pass through the zenith can be followed over it: once past
+// the zenith from the far side, elevation past 90 degrees, so the azimuth
+// stays about the AOS one instead of swinging about 180 degrees at TCA.
 
 struct PosicaoDoRotor {
     double azimute = 0;  // degrees from north, clockwise, 0 to 360
@@ -25,8 +25,11 @@ struct OpcoesDoRotor {
 };
 
 // A pass this high sweeps the azimuth through nearly 180 degrees about TCA
-// faster than a rotator turns.
-inline constexpr double ElevacaoDaVirada = 75; // degrees
+// faster than a rotator turns: turned over, the rotator keeps within a
+// quarter turn of the AOS azimuth. A lower one is followed as it is: its
+// azimuth turns slowly enough, and turned over it would ask for a half turn
+// at TCA, where it is a quarter turn from AOS's.
+inline constexpr double ElevacaoDaVirada = 85; // degrees
 
 // The limits the options accept.
 inline constexpr double LimiarMinimoDoRotor = 0.5;
@@ -36,7 +39,8 @@ class ApontamentoDoRotor {
 public:
     ApontamentoDoRotor(const Passagem &passagem, OpcoesDoRotor opcoes);
 
-    // Whether this pass is followed from the far side.
+    // Whether this pass is followed over the zenith, its second half from
+    // the far side.
     bool virado() const { return virado_; }
 
     // Where the rotator should point at `instante`, the satellite being seen
