@@ -33,7 +33,7 @@ CicloDoAcompanhamento Acompanhamento::ciclo(Instante instante, std::optional<std
     if (r.erro)
         throw ErroDePropagacao(*r.erro);
     if (lidoNoRadio)
-        sintonia_.leDial(*lidoNoRadio, r.visada.taxaDistancia);
+        sintonia_.leDial(*lidoNoRadio);
     CicloDoAcompanhamento c;
     c.instante = instante;
     c.visada = r.visada;

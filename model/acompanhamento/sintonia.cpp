@@ -52,14 +52,11 @@ SintoniaDoAcompanhamento::SintoniaDoAcompanhamento(FaixaDeSintonia faixa, std::o
 {
 }
 
-void SintoniaDoAcompanhamento::leDial(std::int64_t lidoNoRadio, double taxaDistancia)
+void SintoniaDoAcompanhamento::leDial(std::int64_t lidoNoRadio)
 {
     if (!ultimaDescida_ || std::llabs(lidoNoRadio - *ultimaDescida_) <= ToleranciaDoDial)
         return;
-    descida_ = std::clamp(noSatelite(static_cast<long double>(lidoNoRadio), taxaDistancia), faixa_.baixa, faixa_.alta);
-    // Set as read: the next read-back is compared with the dial, not with a
-    // frequency the radio never had.
-    ultimaDescida_ = lidoNoRadio;
+    descida_ = std::clamp(noSatelite(static_cast<long double>(lidoNoRadio), taxaDaUltima_), faixa_.baixa, faixa_.alta);
 }
 
 std::optional<long double> SintoniaDoAcompanhamento::subidaNoSatelite() const
@@ -79,5 +76,6 @@ FrequenciasDoRadio SintoniaDoAcompanhamento::frequencias(double taxaDistancia)
     if (const std::optional<long double> subida = subidaNoSatelite())
         f.subida = emHertzInteiros(noSatelite(*subida, taxaDistancia));
     ultimaDescida_ = f.descida;
+    taxaDaUltima_ = taxaDistancia;
     return f;
 }

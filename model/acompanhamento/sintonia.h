@@ -58,11 +58,12 @@ class SintoniaDoAcompanhamento {
 public:
     SintoniaDoAcompanhamento(FaixaDeSintonia faixa, std::optional<SubidaDoTransponder> subida);
 
-    // What the radio reads now, `taxaDistancia` km/s being the range rate
-    // of the instant: away from the last frequency set by more than the
-    // tolerance, it is the user's dial, and the satellite frequency it
-    // stands for (kept within the band) is followed from now on.
-    void leDial(std::int64_t lidoNoRadio, double taxaDistancia);
+    // What the radio reads now: away from the last frequency set by more
+    // than the tolerance, it is the user's dial, and the satellite frequency
+    // it stands for (kept within the band) is followed from now on. It is
+    // read at the range rate that frequency was set for, which the radio
+    // has kept since: the Doppler drift of the cycle is not the user's.
+    void leDial(std::int64_t lidoNoRadio);
 
     // The frequencies to set at range rate `taxaDistancia`, kept as the last
     // ones set.
@@ -84,4 +85,5 @@ private:
     std::optional<SubidaDoTransponder> subida_;
     long double descida_;
     std::optional<std::int64_t> ultimaDescida_;
+    double taxaDaUltima_ = 0; // km/s, of ultimaDescida_
 };

@@ -147,21 +147,14 @@ TEST_F(ComDaemons, DialMudadoEhMantido)
     rig.cliente({QStringLiteral("F"), QString::number(dial)});
     ASSERT_EQ(frequenciaDo(rig), dial);
 
-    const Instante visto = tca - seconds(40);
-    ASSERT_TRUE(s.cicloEm(visto));
-    EXPECT_EQ(frequenciaDo(rig), dial);
-    // The satellite frequency the dial stands for at the instant it is
-    // seen, and the offset from the downlink it keeps: the 2.5 kHz turned
-    // and the Doppler drift of the 10 s since the last cycle.
-    const long double escolhida = dial / (1 - static_cast<long double>(p.taxa(visto)) / 299792.458L);
-    const std::int64_t desvio = dial - p.ouvidoEm(437'250'000, visto);
-    EXPECT_GT(desvio, 2'500);
-    EXPECT_LT(desvio, 3'500);
-    for (Instante i = visto + seconds(10); i <= tca + seconds(90); i += seconds(10)) {
+    // The dial is read at the rate its frequency was set for, 10 s before:
+    // the 2.5 kHz turned, and not the Doppler drift of those 10 s.
+    const long double escolhida = dial / (1 - static_cast<long double>(p.taxa(tca - seconds(50))) / 299792.458L);
+    EXPECT_NEAR(static_cast<double>(escolhida - 437'250'000), 2'500, 10);
+    for (Instante i = tca - seconds(40); i <= tca + seconds(90); i += seconds(10)) {
         ASSERT_TRUE(s.cicloEm(i));
         EXPECT_TRUE(s.erros().isEmpty()) << s.textoDosErros();
         EXPECT_TRUE(perto(frequenciaDo(rig), p.ouvidoEm(escolhida, i), 1)) << escreveInstante(i);
-        EXPECT_TRUE(perto(frequenciaDo(rig) - p.ouvidoEm(437'250'000, i), desvio, 1)) << escreveInstante(i);
     }
 }
 
@@ -387,10 +380,11 @@ TEST(RadioSemSplit, DialAindaMantido)
     EXPECT_TRUE(s.erros().join(QLatin1Char(' ')).contains(QStringLiteral("recusou «I ")));
     const std::int64_t dial = frequencia + 7'000;
     frequencia = dial;
+    // Kept, moved only by the Doppler shift of a second or two at TCA.
     ASSERT_TRUE(s.cicloEm(tca + seconds(2)));
-    EXPECT_EQ(frequencia, dial);
+    EXPECT_TRUE(perto(frequencia, dial, 300)) << frequencia - dial;
     ASSERT_TRUE(s.cicloEm(tca + seconds(3)));
-    EXPECT_TRUE(perto(frequencia, dial, 100));
+    EXPECT_TRUE(perto(frequencia, dial, 600)) << frequencia - dial;
 }
 
 // A follower gone while a device has not answered: the late answer finds

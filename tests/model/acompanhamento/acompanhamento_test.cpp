@@ -126,8 +126,11 @@ TEST(Acompanhamento, DialLidoNoCiclo)
     const CicloDoAcompanhamento c = a.ciclo(t - seconds(1), std::nullopt);
     const std::int64_t dial = c.radio.descida + 4'000;
     const CicloDoAcompanhamento movido = a.ciclo(t, dial);
-    EXPECT_EQ(movido.radio.descida, dial);
-    const long double escolhida = dial * 299792.458L / (299792.458L - movido.visada.taxaDistancia);
+    // The dial read at the rate its frequency was set for, then moved by
+    // the Doppler shift of the new instant only.
+    const long double escolhida = dial * 299792.458L / (299792.458L - c.visada.taxaDistancia);
+    EXPECT_EQ(movido.radio.descida,
+              std::llround(escolhida * (1 - static_cast<long double>(movido.visada.taxaDistancia) / 299792.458L)));
     EXPECT_NEAR(static_cast<double>(a.sintonia().descidaNoSatelite()), static_cast<double>(escolhida), 1e-3);
     // Lost on its way to the radio: the next read-back is no dial.
     a.radioNaoRecebeu();

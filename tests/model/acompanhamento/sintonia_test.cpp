@@ -46,7 +46,7 @@ TEST(Sintonia, NoPrimeiroCicloNaoHaDial)
 {
     SintoniaDoAcompanhamento s(Fm, std::nullopt);
     // Whatever the radio was left on before the pass is not the user's dial.
-    s.leDial(144'000'000, -6.5);
+    s.leDial(144'000'000);
     EXPECT_EQ(s.descidaNoSatelite(), 145'800'000);
     const FrequenciasDoRadio f = s.frequencias(-6.5);
     EXPECT_EQ(f.descida, ouvidoEm(145'800'000, -6.5));
@@ -69,12 +69,12 @@ TEST_P(LeituraDoDial, ForaDaToleranciaEhODial)
     SintoniaDoAcompanhamento s(Fm, std::nullopt);
     const std::int64_t definida = s.frequencias(-5.2).descida;
     const std::int64_t lida = definida + caso.desvio;
-    s.leDial(lida, -5.1);
+    s.leDial(lida);
     if (caso.ehDial) {
-        EXPECT_NEAR(static_cast<double>(s.descidaNoSatelite()), static_cast<double>(doRadio(lida, -5.1)), 1e-6);
-        // Set where the user left it: the cycle that sees the dial does not
-        // move the radio.
-        EXPECT_EQ(s.frequencias(-5.1).descida, lida);
+        EXPECT_NEAR(static_cast<double>(s.descidaNoSatelite()), static_cast<double>(doRadio(lida, -5.2)), 1e-6);
+        // Set where the user left it, moved only by the Doppler shift's
+        // change since.
+        EXPECT_EQ(s.frequencias(-5.1).descida, ouvidoEm(doRadio(lida, -5.2), -5.1));
     } else {
         EXPECT_EQ(s.descidaNoSatelite(), 145'800'000);
         EXPECT_EQ(s.frequencias(-5.1).descida, ouvidoEm(145'800'000, -5.1));
@@ -100,16 +100,31 @@ INSTANTIATE_TEST_SUITE_P(Tabela, LeituraDoDial, testing::ValuesIn(CasosDeLeitura
 TEST(Sintonia, DialSeguidoNasTaxasSeguintes)
 {
     SintoniaDoAcompanhamento s(Fm, std::nullopt);
-    s.frequencias(-6.0);
+    s.frequencias(-5.9);
     const std::int64_t lida = ouvidoEm(145'800'000, -5.9) + 3'000;
-    s.leDial(lida, -5.9);
+    s.leDial(lida);
     const long double escolhida = doRadio(lida, -5.9);
     for (const double taxa : {-5.9, -4.0, -1.0, 0.0, 2.5, 6.8}) {
         const FrequenciasDoRadio f = s.frequencias(taxa);
         EXPECT_EQ(f.descida, ouvidoEm(escolhida, taxa)) << taxa;
-        s.leDial(f.descida + ToleranciaDoDial, taxa);
+        s.leDial(f.descida + ToleranciaDoDial);
         EXPECT_NEAR(static_cast<double>(s.descidaNoSatelite()), static_cast<double>(escolhida), 1e-6) << taxa;
     }
+}
+
+// The dial read one cycle later, at another range rate, is still the spot
+// the user chose: 3 kHz above what was set near TCA at 437 MHz, where the
+// rate changes by 1.3 km/s in a 10 s cycle, and not 3 kHz less the Doppler
+// drift of the cycle (about 1.9 kHz there).
+TEST(Sintonia, DialSemODesvioDoCiclo)
+{
+    const FaixaDeSintonia faixa = faixaEm(437'000'000, 15'000);
+    SintoniaDoAcompanhamento s(faixa, std::nullopt);
+    const std::int64_t definida = s.frequencias(-0.65).descida;
+    s.leDial(definida + 3'000);
+    EXPECT_NEAR(static_cast<double>(s.descidaNoSatelite()), static_cast<double>(doRadio(definida + 3'000, -0.65)),
+                1e-6);
+    EXPECT_EQ(s.frequencias(0.65).descida, ouvidoEm(doRadio(definida + 3'000, -0.65), 0.65));
 }
 
 // A dial turned off the band is followed from the band's edge: the radio is
@@ -119,7 +134,7 @@ TEST(Sintonia, DialPresoAFaixa)
     for (const auto &[desvio, borda] : {std::pair{50'000, Fm.alta}, std::pair{-50'000, Fm.baixa}}) {
         SintoniaDoAcompanhamento s(Fm, std::nullopt);
         s.frequencias(3.0);
-        s.leDial(ouvidoEm(145'800'000, 3.0) + desvio, 3.0);
+        s.leDial(ouvidoEm(145'800'000, 3.0) + desvio);
         EXPECT_EQ(s.descidaNoSatelite(), borda) << desvio;
         EXPECT_EQ(s.frequencias(3.1).descida, ouvidoEm(borda, 3.1)) << desvio;
     }
@@ -132,7 +147,7 @@ TEST(Sintonia, EsquecidaNaoLeDial)
     SintoniaDoAcompanhamento s(Fm, std::nullopt);
     s.frequencias(-2.0);
     s.esquece();
-    s.leDial(145'000'000, -2.0);
+    s.leDial(145'000'000);
     EXPECT_EQ(s.descidaNoSatelite(), 145'800'000);
 }
 
@@ -197,7 +212,7 @@ TEST_P(SubidaDoTransponderLinear, CaiNoPontoOuvido)
     SintoniaDoAcompanhamento s(faixaDe(t, 2'400), subidaDe(t));
     s.frequencias(-4.0);
     const long double descida = 435'800'000 + static_cast<long double>(caso.acimaDaBaixa);
-    s.leDial(ouvidoEm(descida, -4.0), -4.0);
+    s.leDial(ouvidoEm(descida, -4.0));
     ASSERT_TRUE(s.subidaNoSatelite());
     EXPECT_NEAR(static_cast<double>(*s.subidaNoSatelite()), static_cast<double>(caso.subida), 1.0);
     for (const double taxa : {-4.0, 0.0, 4.0}) {
