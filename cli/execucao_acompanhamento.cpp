@@ -88,7 +88,11 @@ EscutaDoRadio escutaDo(const RadioDoSatelite &radio, const PedidoDasPassagens &p
 // How the lines are written: text in the user's decimal sign, or JSON.
 class Linhas {
 public:
-    Linhas(std::FILE *saida, bool json, char separador) : saida_(saida), json_(json), separador_(separador) {}
+    // `comRotor`: a rotator was asked for, and its positions are written.
+    Linhas(std::FILE *saida, bool json, char separador, bool comRotor)
+        : saida_(saida), json_(json), separador_(separador), comRotor_(comRotor)
+    {
+    }
 
     void passagem(const std::string &nome, const Acompanhamento &a, const EscutaDoRadio &escuta) const;
     // `visivel`: between AOS and LOS, where a predicted level means something.
@@ -102,6 +106,7 @@ private:
     std::FILE *saida_;
     bool json_;
     char separador_;
+    bool comRotor_;
 };
 
 void Linhas::passagem(const std::string &nome, const Acompanhamento &a, const EscutaDoRadio &escuta) const
@@ -145,7 +150,7 @@ void Linhas::ciclo(const Medicao &m, bool visivel, const QStringList &erros) con
         else
             j.nulo();
         j.chave("rotor");
-        if (c.rotor) {
+        if (c.rotor && comRotor_) {
             j.abreObjeto();
             j.chave("azimute").numero(c.rotor->azimute);
             j.chave("elevacao").numero(c.rotor->elevacao);
@@ -172,7 +177,7 @@ void Linhas::ciclo(const Medicao &m, bool visivel, const QStringList &erros) con
         + numero(c.visada.elevacao) + "°  descida " + std::to_string(c.radio.descida) + " Hz";
     if (c.radio.subida)
         linha += "  subida " + std::to_string(*c.radio.subida) + " Hz";
-    if (c.rotor)
+    if (c.rotor && comRotor_)
         linha += "  rotor " + numero(c.rotor->azimute) + "° " + numero(c.rotor->elevacao) + "°";
     if (visivel)
         linha += "  previsto " + numero(c.previsto) + " dBm";
@@ -267,7 +272,7 @@ int acompanhaAPassagem(const PedidoDeAcompanhamento &pedido, std::FILE *saida, s
     Acompanhamento acompanhamento(*satelite.sgp4, agenda.observador(), passagem->passagem,
                                   escolhido.julgamento.orcamento, sintoniaDo(escolhido.radio, passagens.radio, largura),
                                   pedido.opcoesDoRotor);
-    const Linhas linhas(saida, passagens.radio.json, passagens.radio.separador);
+    const Linhas linhas(saida, passagens.radio.json, passagens.radio.separador, pedido.rotor.has_value());
     linhas.passagem(nomeDoConjunto(conjunto), acompanhamento, escuta);
 
     RadioHamlib radio;
