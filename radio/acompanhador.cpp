@@ -33,8 +33,7 @@ void Acompanhador::executaCiclo()
 {
     if (emCurso_)
         return;
-    emCurso_.emplace();
-    emCurso_->instante = relogio_();
+    emCurso_.emplace(relogio_());
     if (!radio_ || !radio_->conexao().conectada()) {
         if (radio_)
             anota(radio_->conexao().semConexao());

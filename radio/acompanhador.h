@@ -57,6 +57,7 @@ signals:
 
 private:
     struct CicloEmCurso {
+        explicit CicloEmCurso(Instante i) : instante(i) {}
         Instante instante;
         std::optional<CicloDoAcompanhamento> ciclo;
         std::optional<double> nivel;

@@ -246,8 +246,9 @@ TEST(Apontamento, PassagemPeloZeniteSemMeiaVolta)
     const Observador observador(SaoPaulo);
     for (const auto &[nome, aos] :
          {std::pair{"LINEAR-1400-1", "2024-04-10T23:20:00Z"}, std::pair{"ELIPTICO-1", "2024-04-09T18:10:00Z"}}) {
-        const auto conjunto =
-            std::find_if(conjuntos.begin(), conjuntos.end(), [&](const ConjuntoLido &c) { return c.nome == nome; });
+        const std::string procurado = nome;
+        const auto conjunto = std::find_if(conjuntos.begin(), conjuntos.end(),
+                                           [&procurado](const ConjuntoLido &c) { return c.nome == procurado; });
         ASSERT_NE(conjunto, conjuntos.end());
         const Sgp4 &satelite = *conjunto->sgp4;
         const Instante inicio = leInstante(aos);
