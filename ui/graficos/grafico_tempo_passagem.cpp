@@ -29,6 +29,9 @@ constexpr double IntervalosDoDoppler = 4; // about as many marks on the Doppler 
 constexpr double MenorFaixaDoDoppler = 1; // kHz: a geostationary satellite's hardly moves
 constexpr double FolgaDoDoppler = 4;      // a kept axis at most this many times the shifts
 constexpr int OpacidadeDaCopia = 60;      // of 255
+// The measured level apart from the theme's blues, which the copy band and
+// the current time take, on a light or a dark background alike.
+const QColor CorDoMedido(0x1b, 0x9e, 0x77);
 
 double emMs(Instante instante)
 {
@@ -123,7 +126,7 @@ void GraficoTempoDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurs
     }
     // Another pass's readings are not this one's.
     medido_->clear();
-    chart()->legend()->markers(medido_).front()->setVisible(false);
+    mostraNaLegenda(false);
     if (vazio) {
         inicio_.reset();
         fim_.reset();
@@ -155,11 +158,22 @@ void GraficoTempoDaPassagem::mostraMedido(const std::vector<Medicao> &medicoes, 
     if (medido_->name() != nome)
         medido_->setName(nome);
     trocaSeMudou(*medido_, pontos);
-    chart()->legend()->markers(medido_).front()->setVisible(!pontos.isEmpty());
+    mostraNaLegenda(!pontos.isEmpty());
     if (!pontos.isEmpty() && mostraNiveis()) {
         mostraCopia(intervaloDeCopia_);
         posicionaAgora();
     }
+}
+
+// The legend lays itself out again only when told: a marker shown or
+// hidden would otherwise keep the place it had.
+void GraficoTempoDaPassagem::mostraNaLegenda(bool visivel)
+{
+    QLegendMarker &marca = *chart()->legend()->markers(medido_).front();
+    if (marca.isVisible() == visivel)
+        return;
+    marca.setVisible(visivel);
+    chart()->legend()->layout()->invalidate();
 }
 
 void GraficoTempoDaPassagem::defineAgora(Instante agora)
@@ -275,13 +289,15 @@ void GraficoTempoDaPassagem::changeEvent(QEvent *evento)
     QChartView::changeEvent(evento);
 }
 
-// The theme of the palette; the noise floor in the text colour, dashed, and
-// the current time and the copy band in the highlight colour.
+// The theme of the palette; the noise floor in the text colour, dashed, the
+// current time and the copy band in the highlight colour, and the measured
+// level thin, for it jumps from reading to reading.
 void GraficoTempoDaPassagem::seguePaleta()
 {
     temaDaPaleta(*chart(), palette());
     ruido_->setPen(QPen(palette().color(QPalette::WindowText), 1.5, Qt::DashLine));
     agora_->setPen(QPen(palette().color(QPalette::Highlight), 2));
+    medido_->setPen(QPen(CorDoMedido, 1.5));
     QColor faixa = palette().color(QPalette::Highlight);
     faixa.setAlpha(OpacidadeDaCopia);
     copia_->setBrush(faixa);

@@ -51,6 +51,7 @@ private:
     void ajustaHoras(Instante inicio, Instante fim);
     void ajustaNiveis(const std::vector<PontoDoOrcamento> &percurso, double ruido);
     bool mostraNiveis();
+    void mostraNaLegenda(bool visivel);
     void ajustaDoppler(const QList<QPointF> &doppler);
     void mostraCopia(const std::optional<IntervaloDeCopia> &copia);
     void posicionaAgora();
