@@ -56,7 +56,14 @@ AcompanhamentoDasPassagens::AcompanhamentoDasPassagens(QWidget &janela, const Ca
     mostraBotoes();
 }
 
-AcompanhamentoDasPassagens::~AcompanhamentoDasPassagens() = default;
+// The devices' signals reach members that go before the devices do: the
+// follower goes first, then the devices tell nothing more.
+AcompanhamentoDasPassagens::~AcompanhamentoDasPassagens()
+{
+    acompanhador_.reset();
+    radio_.conexao().disconnect(this);
+    rotor_.conexao().disconnect(this);
+}
 
 // A device's loss is said at once and in every cycle until it is back.
 void AcompanhamentoDasPassagens::conectaAparelhos()

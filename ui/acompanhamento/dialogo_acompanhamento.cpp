@@ -29,8 +29,11 @@ DialogoAcompanhamento::DialogoAcompanhamento(QWidget *pai)
 {
     ui->setupUi(this);
     abreNaTela(*this);
-    for (QLabel *rotulo : {ui->rotuloRadio, ui->rotuloRotor, ui->rotuloCiclo, ui->rotuloPassoDoRotor})
-        nomeiaPelaLegenda(*rotulo->buddy(), legendaDe(*rotulo));
+    nomeiaPelaLegenda(*ui->radio, legendaDe(*ui->rotuloRadio));
+    nomeiaPelaLegenda(*ui->rotor, legendaDe(*ui->rotuloRotor));
+    nomeiaPelaLegenda(*ui->ciclo, QStringLiteral("Ciclo"), QStringLiteral("s"));
+    nomeiaPelaLegenda(*ui->passoDoRotor, QStringLiteral("Passo do rotor"), QStringLiteral("°"));
+    descrevePelaLegenda(*ui->alemDoZenite, ui->alemDoZenite->toolTip());
     filtraTeclasNumericas(*ui->ciclo);
     filtraTeclasNumericas(*ui->passoDoRotor);
     ui->botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));

@@ -547,6 +547,11 @@ void TestaAcompanhamento::ajustesLembrados()
         QCOMPARE(texto(dialogo, QStringLiteral("rotor")), QStringLiteral("localhost:4533"));
         QCOMPARE(texto(dialogo, QStringLiteral("ciclo")), QStringLiteral("1"));
         QCOMPARE(texto(dialogo, QStringLiteral("passoDoRotor")), QStringLiteral("5"));
+        // Each field by its caption, the unit said after it.
+        QCOMPARE(controle(dialogo, QStringLiteral("radio"))->accessibleName(), QStringLiteral("Endereço do rigctld"));
+        QCOMPARE(controle(dialogo, QStringLiteral("ciclo"))->accessibleName(), QStringLiteral("Ciclo, s"));
+        QCOMPARE(controle(dialogo, QStringLiteral("passoDoRotor"))->accessibleName(),
+                 QStringLiteral("Passo do rotor, °"));
         QVERIFY(controle<QCheckBox>(dialogo, QStringLiteral("usarRadio"))->isChecked());
         QVERIFY(!controle<QCheckBox>(dialogo, QStringLiteral("usarRotor"))->isChecked());
         QVERIFY(!controle<QLineEdit>(dialogo, QStringLiteral("rotor"))->isEnabled());
