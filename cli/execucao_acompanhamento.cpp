@@ -3,11 +3,13 @@
 #include "cli/entrada_saida.h"
 #include "cli/escritor_json.h"
 #include "cli/sinais_de_parada.h"
+#include "model/acompanhamento/passagem_acompanhada.h"
 #include "model/numeros/texto_numerico.h"
 #include "model/passagens/agenda_passagens.h"
 #include "model/passagens/radio_do_satelite.h"
 #include "model/textos/texto_legivel.h"
 #include "radio/acompanhador.h"
+#include "radio/radio_do_acompanhamento.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -17,10 +19,6 @@
 #include <cctype>
 
 namespace {
-
-// The rotator is sent to the AOS azimuth this long before AOS, time enough
-// to turn half a circle.
-constexpr std::chrono::minutes Antecedencia{2};
 
 constexpr int SaidaSemAparelho = 1;
 constexpr int SaidaSemPassagem = 1;
@@ -46,12 +44,6 @@ const ConjuntoLido &conjuntoPedido(const PedidoDeAcompanhamento &pedido)
                       + textoLegivel(dado) + "'");
 }
 
-// The first word of a mode's name: "SSB (voz)" is SSB.
-std::string primeiraPalavra(const std::string &texto)
-{
-    return texto.substr(0, texto.find(' '));
-}
-
 struct RadioEscolhido {
     RadioDoSatelite radio;
     JulgamentoDoSatelite julgamento;
@@ -68,21 +60,6 @@ RadioEscolhido radioDo(const SateliteDaAgenda &s, const PedidoDasPassagens &pedi
                                  pedido.radios.bandas, pedido.previsao.limiar, pedido.previsao.cn0Dada};
     JulgamentoDoSatelite julgamento = julgamentoDo(radio, estacao);
     return {std::move(radio), std::move(julgamento)};
-}
-
-SintoniaDoAcompanhamento sintoniaDo(const RadioDoSatelite &radio, const Pedido &pedido, long double largura)
-{
-    if (const Transmissor *descida = radio.descida())
-        return {faixaDe(*descida, largura), subidaDe(*descida)};
-    return {faixaEm(hertzDoDigitado(pedido.dados.frequencia), largura), std::nullopt};
-}
-
-EscutaDoRadio escutaDo(const RadioDoSatelite &radio, const PedidoDasPassagens &pedido, long double largura)
-{
-    const Transmissor *descida = radio.descida();
-    const QString modo = descida ? modoDoRadio(descida->modo, descida->tipo == TipoDeTransmissor::Transponder)
-                                 : modoDoRadio(primeiraPalavra(pedido.modo), false);
-    return {modo, static_cast<int>(std::lround(largura)), pedido.radio.escala};
 }
 
 // How the lines are written: text in the user's decimal sign, or JSON.
@@ -257,20 +234,20 @@ int acompanhaAPassagem(const PedidoDeAcompanhamento &pedido, std::FILE *saida, s
         avisos.diz(QString::fromStdString(textoLegivel(satelite.nome) + ": " + *satelite.erro));
         return SaidaSemPassagem;
     }
-    const auto passagem =
-        std::find_if(satelite.passagens.begin(), satelite.passagens.end(),
-                     [&](const GeometriaDaPassagem &g) { return g.passagem.los.instante > previsao.inicio; });
-    if (passagem == satelite.passagens.end()) {
+    const GeometriaDaPassagem *passagem = passagemAAcompanhar(satelite.passagens, previsao.inicio);
+    if (!passagem) {
         avisos.diz(QString::fromStdString("nenhuma passagem de " + textoLegivel(satelite.nome) + " até "
                                           + escreveInstante(previsao.fim)));
         return SaidaSemPassagem;
     }
 
     const RadioEscolhido escolhido = radioDo(satelite, passagens);
-    const long double largura = larguraDeBandaDa(escolhido.radio, passagens.radio.receptor.larguraBanda);
-    const EscutaDoRadio escuta = escutaDo(escolhido.radio, passagens, largura);
+    RadioDoAcompanhamento doAcompanhamento =
+        radioDoAcompanhamento(escolhido.radio, passagens.radio.dados.frequencia, passagens.modo,
+                              passagens.radio.receptor.larguraBanda, passagens.radio.escala);
+    const EscutaDoRadio escuta = doAcompanhamento.escuta;
     Acompanhamento acompanhamento(*satelite.sgp4, agenda.observador(), passagem->passagem,
-                                  escolhido.julgamento.orcamento, sintoniaDo(escolhido.radio, passagens.radio, largura),
+                                  escolhido.julgamento.orcamento, std::move(doAcompanhamento.sintonia),
                                   pedido.opcoesDoRotor);
     const Linhas linhas(saida, passagens.radio.json, passagens.radio.separador, pedido.rotor.has_value());
     linhas.passagem(nomeDoConjunto(conjunto), acompanhamento, escuta);
@@ -309,7 +286,7 @@ int acompanhaAPassagem(const PedidoDeAcompanhamento &pedido, std::FILE *saida, s
         laco.exit(128 + sinal);
     });
 
-    const auto espera = (passagem->passagem.aos.instante - Antecedencia) - relogio();
+    const auto espera = inicioDoAcompanhamento(passagem->passagem) - relogio();
     const auto esperaReal = std::max<std::chrono::milliseconds>(
         std::chrono::milliseconds(0),
         std::chrono::duration_cast<std::chrono::milliseconds>(espera / std::max(1, pedido.velocidade)));

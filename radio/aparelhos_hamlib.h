@@ -23,6 +23,7 @@ public:
     explicit RadioHamlib(TemposDaConexao tempos = {}, QObject *parent = nullptr);
 
     ConexaoHamlib &conexao() { return conexao_; }
+    const ConexaoHamlib &conexao() const { return conexao_; }
 
     void leFrequencia(AoLido<std::int64_t> retorno);
     void defineFrequencia(std::int64_t hertz, AoFeito retorno);
@@ -44,6 +45,7 @@ public:
     explicit RotorHamlib(TemposDaConexao tempos = {}, QObject *parent = nullptr);
 
     ConexaoHamlib &conexao() { return conexao_; }
+    const ConexaoHamlib &conexao() const { return conexao_; }
 
     void definePosicao(const PosicaoDoRotor &posicao, AoFeito retorno);
     void lePosicao(AoLido<PosicaoDoRotor> retorno);

@@ -30,6 +30,20 @@ std::optional<double> numeroGuardado(const QSettings &configuracoes, QLatin1Stri
     return ok ? std::optional(valor) : std::nullopt;
 }
 
+std::optional<bool> booleanoGuardado(const QVariant &guardado)
+{
+    if (guardado.metaType().id() == QMetaType::Bool)
+        return guardado.toBool();
+    if (guardado.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    const QString texto = guardado.toString();
+    if (texto == QLatin1String("true"))
+        return true;
+    if (texto == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
 QString textoParaGuardar(QString texto, char separador)
 {
     return texto.replace(QLatin1Char(separador), QLatin1Char('.'));

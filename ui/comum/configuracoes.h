@@ -30,6 +30,10 @@ std::optional<QString> textoDeNumero(const QVariant &guardado);
 // The number kept under `chave`, or none when it is missing or unreadable.
 std::optional<double> numeroGuardado(const QSettings &configuracoes, QLatin1StringView chave);
 
+// A boolean as QSettings writes one ("true", "false"), or as it reads back
+// within the run that set it; none for anything else.
+std::optional<bool> booleanoGuardado(const QVariant &guardado);
+
 // A field's text as kept: the locale's `separador` becomes ".".
 QString textoParaGuardar(QString texto, char separador);
 
