@@ -23,6 +23,37 @@ std::optional<QString> textoDeNumero(const QVariant &guardado)
     return texto;
 }
 
+namespace {
+
+// A boolean as QSettings writes one ("true", "false"), or as it reads back
+// within the run that set it.
+std::optional<bool> booleano(const QVariant &guardado)
+{
+    if (guardado.metaType().id() == QMetaType::Bool)
+        return guardado.toBool();
+    if (guardado.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    const QString texto = guardado.toString();
+    if (texto == QLatin1String("true"))
+        return true;
+    if (texto == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool booleanoGuardado(const QSettings &configuracoes, QLatin1StringView chave, bool usual,
+                      AvisosDasConfiguracoes &avisos)
+{
+    if (!configuracoes.contains(chave))
+        return usual;
+    const std::optional<bool> valor = booleano(configuracoes.value(chave));
+    if (!valor)
+        avisos.ignora(configuracoes, chave);
+    return valor.value_or(usual);
+}
+
 std::optional<double> numeroGuardado(const QSettings &configuracoes, QLatin1StringView chave)
 {
     bool ok = false;

@@ -4,28 +4,9 @@
 
 #include <QEvent>
 #include <QSettings>
-#include <QVariant>
 #include <QWidget>
 
-#include <optional>
-
 namespace {
-
-// A boolean as QSettings writes one ("true", "false"), or as it reads back
-// within the run that set it.
-std::optional<bool> booleano(const QVariant &guardado)
-{
-    if (guardado.metaType().id() == QMetaType::Bool)
-        return guardado.toBool();
-    if (guardado.metaType().id() != QMetaType::QString)
-        return std::nullopt;
-    const QString texto = guardado.toString();
-    if (texto == QLatin1String("true"))
-        return true;
-    if (texto == QLatin1String("false"))
-        return false;
-    return std::nullopt;
-}
 
 // Lives as the window's child, so it goes with the window. Writes only when
 // the state changes, so a window restored from the task bar writes nothing.
@@ -67,12 +48,7 @@ private:
 bool ficouAberta(QLatin1StringView chave, AvisosDasConfiguracoes &avisos)
 {
     const QSettings configuracoes;
-    if (!avisos.legiveis(configuracoes) || !configuracoes.contains(chave))
-        return false;
-    const std::optional<bool> aberta = booleano(configuracoes.value(chave));
-    if (!aberta)
-        avisos.ignora(configuracoes, chave);
-    return aberta.value_or(false);
+    return avisos.legiveis(configuracoes) && booleanoGuardado(configuracoes, chave, false, avisos);
 }
 
 void lembraAbertura(QWidget &janela, const QWidget &principal, QLatin1StringView chave, AvisosDasConfiguracoes &avisos)
