@@ -895,8 +895,10 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos()
         QVERIFY(QFile::link(caminho, caminho));
         break;
     case ArquivoRuim::SemLeitura:
-        if (::geteuid() == 0)
-            QSKIP("root reads whatever the permissions say");
+        if (::geteuid() == 0) {
+            QTest::qSkip("root reads whatever the permissions say", __FILE__, __LINE__);
+            return;
+        }
         grava(caminho, conteudo(Amadores));
         QVERIFY(QFile::setPermissions(caminho, QFileDevice::WriteOwner));
         break;
