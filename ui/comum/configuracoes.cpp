@@ -25,18 +25,20 @@ std::optional<QString> textoDeNumero(const QVariant &guardado)
 
 namespace {
 
-// A boolean as QSettings writes one ("true", "false"), or as it reads back
-// within the run that set it.
+// A boolean as QSettings writes one ("true", "false"), as a hand may
+// write one ("True", "1", "0"), or as it reads back within the run that set
+// it. Anything else ("talvez") is no boolean, though Qt would read it as
+// true.
 std::optional<bool> booleano(const QVariant &guardado)
 {
     if (guardado.metaType().id() == QMetaType::Bool)
         return guardado.toBool();
     if (guardado.metaType().id() != QMetaType::QString)
         return std::nullopt;
-    const QString texto = guardado.toString();
-    if (texto == QLatin1String("true"))
+    const QString texto = guardado.toString().trimmed().toLower();
+    if (texto == QLatin1String("true") || texto == QLatin1String("1"))
         return true;
-    if (texto == QLatin1String("false"))
+    if (texto == QLatin1String("false") || texto == QLatin1String("0"))
         return false;
     return std::nullopt;
 }
