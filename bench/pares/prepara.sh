@@ -17,13 +17,13 @@ LIBPREDICT_GIT="${LIBPREDICT_GIT:-https://github.com/la1k/libpredict.git}"
 LIBPREDICT_COMMIT=47569d4e14b8fe55fabe39127936ee47c1613f96
 SGP4_GIT="${SGP4_GIT:-https://github.com/brandon-rhodes/python-sgp4.git}"
 SGP4_COMMIT=ea43b15a653877ccba1001e5dfb8f08397093d02 # release 2.25
-mkdir -p "$PARES"
-PARES="$(cd "$PARES" && pwd)"
+PARES="$(realpath -m "$PARES")"
 case "$PARES/" in "$raiz"/*)
     echo "PARES ($PARES) must lie outside the tree ($raiz)" >&2
     exit 2
     ;;
 esac
+mkdir -p "$PARES"
 
 # Clones $1 into $2 (once) and checks out $3.
 copia() {
