@@ -9,11 +9,11 @@ system) the kernel accounts it when it ends. The tables give medians over the
 rounds; a ratio is the median of each round's own ratio, so that a slow spell
 of the machine, which moves the programs of a round alike, cancels.
 
-    bench/pares/prepara.sh        # once: the peers, built outside the tree
     bench/pares/compara.py        # the tables, Markdown, on standard output
 
-The peers come from PARES (default ~/.cache/downlink-pares), as prepara.sh
-built them; the command measured is the build in build/ (--calc).
+The peers Debian lacks come from PARES (default ~/.cache/downlink-pares),
+built there by hand (bench/pares/README.md); the command measured is the
+build in build/ (--calc).
 """
 import argparse
 import datetime
@@ -55,7 +55,7 @@ def pedido():
     argumentos = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     argumentos.add_argument("--rodadas", type=int, default=5, help="rounds (default 5)")
     argumentos.add_argument("--pares", default=os.environ.get("PARES", os.path.expanduser("~/.cache/downlink-pares")),
-                            help="where prepara.sh built the peers (default $PARES or ~/.cache/downlink-pares)")
+                            help="where the peers were built by hand (default $PARES or ~/.cache/downlink-pares)")
     argumentos.add_argument("--calc", default=os.path.join(RAIZ, "build", "cli", "downlink-calc"))
     argumentos.add_argument("--casos", help="only the cases whose title has this text (a regular expression)")
     return argumentos.parse_args()
@@ -83,7 +83,7 @@ def passagens(programa, saida):
         return len(json.loads(saida)["passagens"])
     sgp4 = re.search(r"SGP4 in (\S+),", saida)
     if sgp4 and sgp4.group(1) != ("C++" if programa == SKYFIELD_CPP else "Python"):
-        sys.exit(f"{programa} ran with SGP4 in {sgp4.group(1)} (prepara.sh builds the C++ one in --pares)")
+        sys.exit(f"{programa} ran with SGP4 in {sgp4.group(1)} (the C++ one is built in --pares)")
     return int(re.search(r"(\d+) (passes|culminations)", saida).group(1))
 
 
