@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -238,10 +241,10 @@ bool antes(const PassagemGuardada &a, const PassagemGuardada &b)
 PassagensJulgadas julgaPassagens(PedidoDasPassagens pedido, const FormaDoRelatorio &forma, GuardaDasPassagens &guarda)
 {
     std::vector<ConjuntoLido> conjuntos = std::move(pedido.conjuntos);
-    PassagensJulgadas julgadas{cabecalho(pedido), {}, {}};
     // The entries are written by the header as the request gives it; the
     // run's own, growing as the sets are handed over, is not read by them.
     const RelatorioDasPassagens doPedido = cabecalho(pedido);
+    PassagensJulgadas julgadas{doPedido, {}, {}};
     const PedidoDePassagens &previsao = pedido.previsao;
     const Julgamento julgamento{pedido,
                                 Observador(pedido.estacao),
@@ -252,8 +255,8 @@ PassagensJulgadas julgaPassagens(PedidoDasPassagens pedido, const FormaDoRelator
         conjuntos.size(), Paralelismo{pedido.linhas, nullptr},
         [&](std::size_t i) {
             ConjuntoJulgado julgado = julgaConjunto(conjuntos[i], julgamento);
-            // Each set is let go once judged: the run holds only the sets
-            // under way and the small records of the passes found.
+            // Each set is let go once judged: the run ends holding only the
+            // small records of the passes found.
             conjuntos[i] = ConjuntoLido();
             return julgado;
         },

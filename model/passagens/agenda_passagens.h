@@ -52,14 +52,17 @@ SateliteDaAgenda sateliteDaAgenda(const ConjuntoLido &conjunto, const Observador
 // entrega returned false, and then no set after is handed over.
 //
 // This is how a window finds passes without waiting for them: call it on a
-// worker thread, with a flag the window sets when the sets, the station or
-// the interval change (the sets under way then end, at most a set per
-// thread, and the call returns false). Each hand-over is set i of
-// conjuntos.size() done, for a progress bar, and its satellite can be shown
-// at once; on true, AgendaDePassagens(estacao, inicio, fim, elevacaoMinima,
-// satellites) makes the agenda of them all, which the window judges again
-// on its own thread for each radio. On false, drop what was handed over.
-// `conjuntos` must outlive the call and stay unchanged; the satellites share
+// worker thread of its own (entrega then runs there, and posts what the
+// window shows to the window's thread), with a flag the window sets when
+// the sets, the station or the interval change (the sets under way then
+// end, at most a set per thread, and the call returns false). Each
+// hand-over is set i + 1 of conjuntos.size() done, for a progress bar, and
+// its satellite's passes can be listed at once; on true,
+// AgendaDePassagens(estacao, inicio, fim, elevacaoMinima, satellites) makes
+// the agenda of them all, which the window judges again on its own thread
+// for each radio, with no propagation. On false, drop what was handed
+// over: a cancelled search leaves no half list. `conjuntos` must outlive
+// the call and stay unchanged (a copy of the window's); the satellites share
 // nothing with them, or with each other, and can move to another thread.
 // An exception thrown for one set (std::bad_alloc) is thrown from here at
 // its turn. Meanwhile memory holds at most tarefasAdiantadas(linhas)
