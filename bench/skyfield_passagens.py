@@ -1,19 +1,21 @@
 #!/usr/bin/python3
-"""Times python3-skyfield's find_events on the sets bench_passagens reads.
+"""Times skyfield's find_events on a file of element sets.
 
-The same sets, station (Sao Paulo, -23.55, -46.63, 760 m), start
-(2024-04-09T12:00:00Z), seven days and minimum elevation (0 degrees) as
-bench_passagens. Loading the sets is timed too, as the C++ side reads its
-file in every run. Prints the best CPU and wall times of the runs (CPU is
-what compares on a busy machine) and the passes found.
+By default the sets, station (Sao Paulo, -23.55, -46.63, 760 m), start
+(2024-04-09T12:00:00Z), seven days and minimum elevation (0 degrees) of
+bench_passagens; --estacao, --inicio and --horas change them (bench/pares/
+runs it from Helsinki). Loading the sets is timed too, as the C++ side reads
+its file in every run. Prints the best CPU and wall times of the runs (CPU is
+what compares on a busy machine), the passes found and which SGP4 propagated
+them: Debian's python3-sgp4 is pure Python; python-sgp4 built with its C++
+module ahead on PYTHONPATH is Vallado's C++ code.
 """
-import sys
+import argparse
+import datetime
 import time
 
+from sgp4.api import accelerated
 from skyfield.api import EarthSatellite, load, wgs84
-
-ARQUIVO = sys.argv[1] if len(sys.argv) > 1 else "amadores_100.tle"
-RODADAS = int(sys.argv[2]) if len(sys.argv) > 2 else 3
 
 
 def conjuntos(texto):
@@ -30,21 +32,35 @@ def rodada(texto, ts, estacao, inicio, fim):
     return passagens
 
 
+def pedido():
+    argumentos = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    argumentos.add_argument("arquivo", nargs="?", default="amadores_100.tle")
+    argumentos.add_argument("rodadas", nargs="?", type=int, default=3)
+    argumentos.add_argument("--estacao", default="-23.55,-46.63,760", help="LAT,LON,M")
+    argumentos.add_argument("--inicio", default="2024-04-09T12:00:00Z")
+    argumentos.add_argument("--horas", type=float, default=168)
+    return argumentos.parse_args()
+
+
 def main():
+    p = pedido()
     ts = load.timescale(builtin=True)
-    estacao = wgs84.latlon(-23.55, -46.63, elevation_m=760)
-    inicio = ts.utc(2024, 4, 9, 12)
-    fim = ts.utc(2024, 4, 16, 12)
-    with open(ARQUIVO) as arquivo:
+    latitude, longitude, altura = (float(x) for x in p.estacao.split(","))
+    estacao = wgs84.latlon(latitude, longitude, elevation_m=altura)
+    comecoUtc = datetime.datetime.fromisoformat(p.inicio.replace("Z", "+00:00"))
+    inicio = ts.from_datetime(comecoUtc)
+    fim = ts.from_datetime(comecoUtc + datetime.timedelta(hours=p.horas))
+    with open(p.arquivo) as arquivo:
         texto = arquivo.read()
     cpu, parede = [], []
-    for _ in range(RODADAS):
+    for _ in range(p.rodadas):
         comeco, comecoCpu = time.perf_counter(), time.process_time()
         passagens = rodada(texto, ts, estacao, inicio, fim)
         cpu.append(time.process_time() - comecoCpu)
         parede.append(time.perf_counter() - comeco)
-    print(f"skyfield find_events, {len(conjuntos(texto))} sets, 7 days, best of {RODADAS} runs: "
-          f"CPU {min(cpu):.3f} s, wall {min(parede):.3f} s; {passagens} culminations")
+    sgp4 = "C++" if accelerated else "Python"
+    print(f"skyfield find_events, {len(conjuntos(texto))} sets, {p.horas:g} h, SGP4 in {sgp4}, "
+          f"best of {p.rodadas} runs: CPU {min(cpu):.3f} s, wall {min(parede):.3f} s; {passagens} culminations")
 
 
 main()

@@ -62,14 +62,7 @@ int executaUmPedido(const Pedido &pedido)
 
 int executaAsPassagens(const OpcoesDadas &opcoes, char separadorDoLocale)
 {
-    const SaidaDasPassagens saida = passagensPedidas(opcoes, separadorDoLocale, false);
-    for (const std::string &aviso : saida.avisos)
-        std::fprintf(stderr, "downlink-calc: %s\n", aviso.c_str());
-    std::fputs(saida.relatorio.c_str(), stdout);
-    confereEscrita(stdout);
-    if (saida.erro)
-        std::fprintf(stderr, "downlink-calc: %s\n", saida.erro->c_str());
-    return saida.falhou ? SaidaErroAritmetico : 0;
+    return escrevePassagensPedidas(opcoes, separadorDoLocale, stdout, stderr) ? SaidaErroAritmetico : 0;
 }
 
 int executaLinhaDeComando(const LinhaDeComando &linha, char separadorDoLocale)

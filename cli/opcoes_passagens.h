@@ -3,6 +3,7 @@
 #include "cli/pedido.h"
 #include "model/orbita/tempo.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ inline constexpr const char *OpcaoEirpPresumida = "assumed-eirp";
 inline constexpr const char *OpcaoLinear = "linear";
 inline constexpr const char *OpcaoRadios = "radios";
 inline constexpr const char *OpcaoBandas = "bands";
+inline constexpr const char *OpcaoLinhas = "threads";
 
 // The options that name a file, "-" for the standard input.
 inline constexpr const char *OpcoesDeArquivo[] = {OpcaoTle, OpcaoTransmissores, OpcaoRadios, OpcaoBandas};
@@ -44,3 +46,11 @@ struct SaidaDasPassagens {
 // writes its report: as --json asks, or compact JSON for a batch line.
 // Throws as montaPedidoDasPassagens.
 SaidaDasPassagens passagensPedidas(const OpcoesDadas &opcoes, char separadorDoLocale, bool doLote);
+
+// The same for the command's own run: each entry waits in a temporary file
+// from when it is judged, not in memory; then the warnings go to `erros`,
+// the report to `saida` and an arithmetic error to `erros` after it.
+// Returns whether it failed (SaidaDasPassagens::falhou). Throws as
+// passagensPedidas, and ErroDeEntradaOuSaida when the temporary file or
+// `saida` cannot be written.
+bool escrevePassagensPedidas(const OpcoesDadas &opcoes, char separadorDoLocale, std::FILE *saida, std::FILE *erros);

@@ -112,6 +112,8 @@ const OutraOpcao OutrasOpcoes[] = {
      "Modo cuja C/N0 mínima decide a cópia: cw, ssb, fm, afsk1200, bpsk1200, fsk9600 ou ft8 (padrão ssb)."},
     {OpcaoCn0, "DBHZ", "C/N0 mínima para copiar, em dB-Hz, no lugar de --mode."},
     {OpcaoPercurso, nullptr, "Mostra os passos de cada passagem."},
+    {OpcaoLinhas, "N",
+     "Threads que calculam as passagens, de 1 a 64 (padrão: uma por processador da máquina, até 64)."},
     {OpcaoTransmissores, "ARQUIVO",
      "Transmissores do SatNOGS DB (JSON), cada satélite julgado pela sua descida; '-' lê da entrada padrão; um "
      "endereço http://, https:// ou file:// é baixado e guardado no cache, como o de --tle."},
@@ -516,7 +518,7 @@ bool pedeLote(const OpcoesDadas &opcoes)
 // The options that mean something only for --passes.
 const char *const OpcoesSoDasPassagens[] = {
     OpcaoEstacao,  OpcaoLocator,       OpcaoInicio,        OpcaoHoras,  OpcaoPassoDoPercurso, OpcaoModo,   OpcaoCn0,
-    OpcaoPercurso, OpcaoTransmissores, OpcaoEirpPresumida, OpcaoLinear, OpcaoRadios,          OpcaoBandas,
+    OpcaoPercurso, OpcaoTransmissores, OpcaoEirpPresumida, OpcaoLinear, OpcaoRadios,          OpcaoBandas, OpcaoLinhas,
 };
 
 bool pedePassagens(const OpcoesDadas &opcoes)

@@ -121,6 +121,17 @@ std::chrono::milliseconds passoPedido(const OpcoesDadas &opcoes)
     return std::chrono::milliseconds(std::llround(*segundos * 1000));
 }
 
+unsigned linhasPedidas(const OpcoesDadas &opcoes)
+{
+    const std::string *texto = valorDe(opcoes, OpcaoLinhas);
+    if (!texto)
+        return linhasDaMaquina();
+    const std::optional<unsigned> linhas = numeroInteiro<unsigned>(*texto);
+    if (!linhas || *linhas < 1 || *linhas > LinhasMaximas)
+        recusa(OpcaoLinhas, "o número de threads deve ser um inteiro de 1 a " + std::to_string(LinhasMaximas));
+    return *linhas;
+}
+
 // The mode's threshold, or the one typed.
 void limiarPedido(const OpcoesDadas &opcoes, PedidoDasPassagens &pedido)
 {
@@ -181,5 +192,6 @@ PedidoDasPassagens montaPedidoDasPassagens(const OpcoesDadas &opcoes, char separ
     limiarPedido(opcoes, pedido);
     pedido.radios = radiosPedidos(opcoes, pedido.radio);
     pedido.conjuntos = conjuntosPedidos(opcoes);
+    pedido.linhas = linhasPedidas(opcoes);
     return pedido;
 }

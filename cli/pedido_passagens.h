@@ -7,6 +7,7 @@
 #include "model/orbita/estacao.h"
 #include "model/orbita/tempo.h"
 #include "model/passagens/geometria_passagem.h"
+#include "model/passagens/tarefas_em_ordem.h"
 
 #include <chrono>
 #include <optional>
@@ -35,7 +36,8 @@ struct PedidoDasPassagens {
     std::string locator; // as given, or the 6-character one of the position
     std::vector<ConjuntoLido> conjuntos;
     PedidoDePassagens previsao;
-    std::string modo; // as the report names the threshold: "SSB (voz)"
+    std::string modo;                    // as the report names the threshold: "SSB (voz)"
+    unsigned linhas = linhasDaMaquina(); // the threads the sets are worked out on
 };
 
 // The request from the options, the radio side as montaPedido and

@@ -9,9 +9,8 @@
 #include "model/passagens/orcamento_passagem.h"
 #include "model/passagens/radio_do_satelite.h"
 
-#include <QString>
-
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +37,7 @@ struct PassagemDoSatelite {
     std::optional<std::string> erro;            // the set was refused or did not propagate: no pass
 };
 
+// What a --passes run found besides its entries, as its reports show it.
 struct RelatorioDasPassagens {
     Estacao estacao;
     std::string locator;
@@ -50,10 +50,26 @@ struct RelatorioDasPassagens {
     char separador = '.';
     EscalaS escala = EscalaS::HF;
     bool comPercurso = false;
-    std::vector<PassagemDoSatelite> passagens; // the satellites that failed first, then by AOS
-    std::vector<std::string> avisos;           // a line each, for the standard error
-    std::optional<std::string> erro;           // an arithmetic error of the budget: no passes
-    bool sateliteFalhou = false;               // some entry has its error
+    std::vector<std::string> avisos; // a line each, for the standard error
+    std::optional<std::string> erro; // an arithmetic error of the budget: no entries
+    bool sateliteFalhou = false;     // some entry has its error
+};
+
+// A report in pieces, so that each entry is written as soon as it is judged
+// and the entries are put in order afterwards: antes, then every entry with
+// entreEntradas between two, then depois. Its entries are the satellites
+// that failed first, then every pass by AOS.
+class FormaDoRelatorio {
+public:
+    virtual ~FormaDoRelatorio() = default;
+
+    // One entry on its own: a pass with its lines, or a satellite with its
+    // error. Safe to call from several threads at once.
+    virtual std::string entrada(const RelatorioDasPassagens &relatorio, const PassagemDoSatelite &entrada) const = 0;
+
+    virtual std::string antes(const RelatorioDasPassagens &relatorio, bool semEntradas) const = 0;
+    virtual std::string entreEntradas() const = 0;
+    virtual std::string depois(const RelatorioDasPassagens &relatorio, bool semEntradas) const = 0;
 };
 
 // One line per pass (satellite, AOS date and local time with its offset,
@@ -66,9 +82,9 @@ struct RelatorioDasPassagens {
 // too. A set's name and message are
 // shown as nomeLegivel shows them: U+FFFD for a byte that is no UTF-8 and
 // for a control character.
-QString relatorioDasPassagensTexto(const RelatorioDasPassagens &relatorio);
+std::unique_ptr<FormaDoRelatorio> formaDeTexto();
 
 // One JSON object: "estacao", the mode and its threshold, the interval and
 // "passagens", each with its "transmissor", "copia" and "iluminacao".
 // Indented, or on one line when `compacto`.
-std::string relatorioDasPassagensJson(const RelatorioDasPassagens &relatorio, bool compacto = false);
+std::unique_ptr<FormaDoRelatorio> formaDeJson(bool compacto);

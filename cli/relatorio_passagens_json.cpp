@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -159,11 +160,9 @@ void escrevePassagem(EscritorJson &json, const PassagemDoSatelite &entrada, cons
     json.fechaObjeto();
 }
 
-} // namespace
-
-std::string relatorioDasPassagensJson(const RelatorioDasPassagens &r, bool compacto)
+// The document up to its list of entries, opened.
+void escreveAteAsEntradas(EscritorJson &json, const RelatorioDasPassagens &r)
 {
-    EscritorJson json(compacto);
     json.abreObjeto();
     escreveEstacao(json.chave("estacao"), r);
     json.chave("modo").texto(r.modo);
@@ -172,10 +171,86 @@ std::string relatorioDasPassagensJson(const RelatorioDasPassagens &r, bool compa
     json.chave("fim").texto(escreveInstante(r.fim));
     json.chave("elevacaoMinima").numero(r.elevacaoMinima);
     json.chave("passagens").abreLista();
-    for (const PassagemDoSatelite &entrada : r.passagens)
-        escrevePassagem(json, entrada, r);
+}
+
+void escreveDepoisDasEntradas(EscritorJson &json, const RelatorioDasPassagens &r)
+{
     json.fechaLista();
     json.chave("erro").textoOuNulo(r.erro);
     json.fechaObjeto();
-    return json.termina();
+}
+
+// The pieces are cut from whole documents, so that each is written as the
+// writer writes it: an entry is the part of a document opened down to its
+// list (any such document: the entry's place is the same) after the opening.
+class JsonDoRelatorio : public FormaDoRelatorio {
+public:
+    explicit JsonDoRelatorio(bool compacto) : compacto_(compacto)
+    {
+        naLista_ = escrito(naLista()).size();
+        EscritorJson comNulo = naLista();
+        comNulo.nulo();
+        nulo_ = escrito(std::move(comNulo)).size() - naLista_;
+    }
+
+    std::string entrada(const RelatorioDasPassagens &r, const PassagemDoSatelite &e) const override
+    {
+        EscritorJson json = naLista();
+        escrevePassagem(json, e, r);
+        return escrito(std::move(json)).substr(naLista_);
+    }
+
+    std::string antes(const RelatorioDasPassagens &r, bool) const override
+    {
+        EscritorJson json(compacto_);
+        escreveAteAsEntradas(json, r);
+        return escrito(std::move(json));
+    }
+
+    // The first entry has a line of its own, as every other; the writer puts
+    // only the comma between them.
+    std::string entreEntradas() const override { return ","; }
+
+    // After a list with entries, its closing bracket has a line of its own:
+    // the document with one entry (null) tells what follows it.
+    std::string depois(const RelatorioDasPassagens &r, bool semEntradas) const override
+    {
+        EscritorJson json(compacto_);
+        escreveAteAsEntradas(json, r);
+        if (!semEntradas)
+            json.nulo();
+        escreveDepoisDasEntradas(json, r);
+        const std::size_t entradas = antes(r, semEntradas).size() + (semEntradas ? 0 : nulo_);
+        return json.termina().substr(entradas);
+    }
+
+private:
+    EscritorJson naLista() const
+    {
+        EscritorJson json(compacto_);
+        json.abreObjeto();
+        json.chave("passagens").abreLista();
+        return json;
+    }
+
+    // What `json` wrote, without the line end termina() ends an indented
+    // document with.
+    std::string escrito(EscritorJson &&json) const
+    {
+        std::string texto = json.termina();
+        if (!compacto_)
+            texto.pop_back();
+        return texto;
+    }
+
+    bool compacto_;
+    std::size_t naLista_ = 0; // the opening of a document down to its list
+    std::size_t nulo_ = 0;    // a null entry in its place
+};
+
+} // namespace
+
+std::unique_ptr<FormaDoRelatorio> formaDeJson(bool compacto)
+{
+    return std::make_unique<JsonDoRelatorio>(compacto);
 }

@@ -84,24 +84,39 @@ std::string cabecalho(const RelatorioDasPassagens &r)
         + ".\n\n";
 }
 
+// The lines of a pass, or of a satellite with its error.
+std::string linhasDaEntrada(const RelatorioDasPassagens &r, const PassagemDoSatelite &entrada)
+{
+    if (!entrada.prevista)
+        return legivel(entrada.satelite) + "  erro: " + legivel(*entrada.erro) + "\n";
+    // Every time of the pass on one clock: with offsets if they change within it.
+    const RelogioDaPassagem relogio = relogioDaPassagem(entrada.prevista->passagem);
+    std::string texto = linhaDaPassagem(r, entrada, relogio);
+    texto += linhaDoRadio(*entrada.prevista, r.separador);
+    for (const PontoDoOrcamento &ponto : entrada.prevista->percurso)
+        texto += linhaDoPasso(ponto, r.separador, relogio);
+    return texto;
+}
+
+class TextoDoRelatorio : public FormaDoRelatorio {
+public:
+    std::string entrada(const RelatorioDasPassagens &r, const PassagemDoSatelite &e) const override
+    {
+        return linhasDaEntrada(r, e);
+    }
+
+    std::string antes(const RelatorioDasPassagens &r, bool semEntradas) const override
+    {
+        return cabecalho(r) + (semEntradas ? "Nenhuma passagem no intervalo.\n" : "");
+    }
+
+    std::string entreEntradas() const override { return {}; }
+    std::string depois(const RelatorioDasPassagens &, bool) const override { return {}; }
+};
+
 } // namespace
 
-QString relatorioDasPassagensTexto(const RelatorioDasPassagens &r)
+std::unique_ptr<FormaDoRelatorio> formaDeTexto()
 {
-    std::string texto = cabecalho(r);
-    if (r.passagens.empty())
-        texto += "Nenhuma passagem no intervalo.\n";
-    for (const PassagemDoSatelite &entrada : r.passagens) {
-        if (!entrada.prevista) {
-            texto += legivel(entrada.satelite) + "  erro: " + legivel(*entrada.erro) + "\n";
-            continue;
-        }
-        // Every time of the pass on one clock: with offsets if they change within it.
-        const RelogioDaPassagem relogio = relogioDaPassagem(entrada.prevista->passagem);
-        texto += linhaDaPassagem(r, entrada, relogio);
-        texto += linhaDoRadio(*entrada.prevista, r.separador);
-        for (const PontoDoOrcamento &ponto : entrada.prevista->percurso)
-            texto += linhaDoPasso(ponto, r.separador, relogio);
-    }
-    return QString::fromStdString(texto);
+    return std::make_unique<TextoDoRelatorio>();
 }

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-
-SateliteDaAgenda sateliteDoConjunto(const ConjuntoLido &conjunto, const Observador &observador, Instante inicio,
-                                    Instante fim, double elevacaoMinima)
+SateliteDaAgenda sateliteDaAgenda(const ConjuntoLido &conjunto, const Observador &observador, Instante inicio,
+                                  Instante fim, double elevacaoMinima)
 {
     SateliteDaAgenda satelite;
     satelite.nome = nomeDoConjunto(conjunto);
@@ -15,7 +13,7 @@ SateliteDaAgenda sateliteDoConjunto(const ConjuntoLido &conjunto, const Observad
         satelite.erro = conjunto.erro.value_or(std::string());
         return satelite;
     }
-    const Sgp4 &sgp4 = *conjunto.sgp4;
+    const Sgp4 &sgp4 = *satelite.sgp4;
     satelite.diasDaEpoca = diasDaEpoca(sgp4, inicio);
     satelite.catalogo = conjunto.orbita ? conjunto.orbita->catalogo : 0;
     satelite.erro = recusaPelaIdade(sgp4, inicio, fim);
@@ -34,6 +32,19 @@ SateliteDaAgenda sateliteDoConjunto(const ConjuntoLido &conjunto, const Observad
     satelite.passagens = std::move(geometria.passagens);
     return satelite;
 }
+
+bool satelitesDaAgenda(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao, Instante inicio,
+                       Instante fim, double elevacaoMinima, const Paralelismo &paralelismo,
+                       const std::function<bool(std::size_t, SateliteDaAgenda &&)> &entrega)
+{
+    const Observador observador(estacao);
+    return resultadosEmOrdem<SateliteDaAgenda>(
+        conjuntos.size(), paralelismo,
+        [&](std::size_t i) { return sateliteDaAgenda(conjuntos[i], observador, inicio, fim, elevacaoMinima); },
+        entrega);
+}
+
+namespace {
 
 InstanteDeCopia instanteDeCopia(const GeometriaDaPassagem &g, Instante instante)
 {
@@ -69,8 +80,18 @@ AgendaDePassagens::AgendaDePassagens(const std::vector<ConjuntoLido> &conjuntos,
     : observador_(estacao), inicio_(inicio), fim_(fim), elevacaoMinima_(elevacaoMinima)
 {
     satelites_.reserve(conjuntos.size());
-    for (const ConjuntoLido &conjunto : conjuntos)
-        satelites_.push_back(sateliteDoConjunto(conjunto, observador_, inicio, fim, elevacaoMinima));
+    satelitesDaAgenda(conjuntos, estacao, inicio, fim, elevacaoMinima, {},
+                      [this](std::size_t, SateliteDaAgenda &&satelite) {
+                          satelites_.push_back(std::move(satelite));
+                          return true;
+                      });
+}
+
+AgendaDePassagens::AgendaDePassagens(const Estacao &estacao, Instante inicio, Instante fim, double elevacaoMinima,
+                                     std::vector<SateliteDaAgenda> satelites)
+    : observador_(estacao), inicio_(inicio), fim_(fim), elevacaoMinima_(elevacaoMinima),
+      satelites_(std::move(satelites))
+{
 }
 
 std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const std::vector<JulgamentoDoSatelite> &julgamentos) const

@@ -9,9 +9,11 @@
 #include "model/passagens/geometria_passagem.h"
 #include "model/passagens/iluminacao.h"
 #include "model/passagens/orcamento_passagem.h"
+#include "model/passagens/tarefas_em_ordem.h"
 #include "model/passagens/validade_do_conjunto.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,42 @@ struct SateliteDaAgenda {
     // Whether the set is too far from the start to be trusted.
     bool antigo() const { return foraDaValidade(diasDaEpoca); }
 };
+
+// The satellite of `conjunto` with every pass over `observador` between
+// `inicio` and `fim` above `elevacaoMinima` degrees and their sunlight, as
+// AgendaDePassagens keeps it. It propagates its own copy of the set's
+// propagator (kept in `sgp4`), never the set's: sets may be worked out on
+// several threads at once, each on one.
+SateliteDaAgenda sateliteDaAgenda(const ConjuntoLido &conjunto, const Observador &observador, Instante inicio,
+                                  Instante fim, double elevacaoMinima);
+
+// The satellites of all `conjuntos` over `estacao`, as sateliteDaAgenda
+// works each out, one set per task on paralelismo.linhas threads, each
+// handed to entrega(i, satellite) in set order on the calling thread as
+// soon as it and the sets before it are done; whatever the number of
+// threads, the same satellites in the same order. Returns true when every
+// set was handed over; false when paralelismo.cancelado turned true or
+// entrega returned false, and then no set after is handed over.
+//
+// This is how a window finds passes without waiting for them: call it on a
+// worker thread of its own (entrega then runs there, and posts what the
+// window shows to the window's thread), with a flag the window sets when
+// the sets, the station or the interval change (the sets under way then
+// end, at most a set per thread, and the call returns false). Each
+// hand-over is set i + 1 of conjuntos.size() done, for a progress bar, and
+// its satellite's passes can be listed at once; on true,
+// AgendaDePassagens(estacao, inicio, fim, elevacaoMinima, satellites) makes
+// the agenda of them all, which the window judges again on its own thread
+// for each radio, with no propagation. On false, drop what was handed
+// over: a cancelled search leaves no half list. `conjuntos` must outlive
+// the call and stay unchanged (a copy of the window's); the satellites share
+// nothing with them, or with each other, and can move to another thread.
+// An exception thrown for one set (std::bad_alloc) is thrown from here at
+// its turn. Meanwhile memory holds at most tarefasAdiantadas(linhas)
+// satellites beyond those handed over.
+bool satelitesDaAgenda(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao, Instante inicio,
+                       Instante fim, double elevacaoMinima, const Paralelismo &paralelismo,
+                       const std::function<bool(std::size_t, SateliteDaAgenda &&)> &entrega);
 
 // What one satellite is judged by: its budget, the threshold of its
 // downlink (none: no criterion, no verdict), and whether it transmits only
@@ -55,9 +93,15 @@ public:
     // and `fim` above `elevacaoMinima` degrees, a pass under way at `inicio`
     // whole, from its AOS before it. A set refused, too far from its epoch
     // (recusaPelaIdade), or that does not propagate, keeps its message and
-    // the others go on.
+    // the others go on. The sets are worked out on the machine's threads
+    // (satelitesDaAgenda), and the call returns once all are.
     AgendaDePassagens(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao, Instante inicio, Instante fim,
                       double elevacaoMinima);
+
+    // The agenda of `satelites` worked out already by sateliteDaAgenda over
+    // the same station, interval and minimum elevation, in set order.
+    AgendaDePassagens(const Estacao &estacao, Instante inicio, Instante fim, double elevacaoMinima,
+                      std::vector<SateliteDaAgenda> satelites);
 
     const std::vector<SateliteDaAgenda> &satelites() const { return satelites_; }
     const Observador &observador() const { return observador_; }

@@ -7,6 +7,7 @@
 #include "tests/cli/apoio.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -523,6 +525,117 @@ TEST(DownlinkCalcPassagens, LinhaDoLoteComFimDepoisDoAno9999)
     EXPECT_EQ(QJsonDocument::fromJson(linhas[1]).object()["inicio"].toString(), QString::fromUtf8(Inicio));
 }
 
+// The amateur sets with the four kinds of deep space, a set the reader
+// refuses (line 1's checksum) and one that falls within the day: the
+// threads meet sets of every cost and outcome.
+QByteArray conjuntosDeTodoTipo()
+{
+    QFile arquivo(Conjuntos);
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    return arquivo.readAll()
+        + "MOLNIYA-1\n"
+          "1 90021U 24001V   24100.50000000  .00000100  00000-0  10000-4 0  9997\n"
+          "2 90021  62.0000  80.0000 7200000 270.0000  10.0000  2.00600000    18\n"
+          "RECUSADO\n"
+          "1 90099U 24001A   24100.50000000  .00000100  00000-0  18000-3 0  9991\n"
+          "2 90099  50.2400 200.0000 0005000  90.0000 270.0000 15.50000000    19\n"
+          "GEO-1\n"
+          "1 90022U 24001W   24100.50000000  .00000100  00000-0  00000-0 0  9993\n"
+          "2 90022   0.1000  90.0000 0002000   0.0000 300.0000  1.00270000    11\n"
+          "DECAI\n"
+          "1 99005U 24001B   24100.50000000  .00010000  00000-0  50000-1 0  9999\n"
+          "2 99005  51.6400 200.0000 0005000  90.0000 270.0000 16.00000000 10004\n"
+          "NAVEGACAO-1\n"
+          "1 90023U 24001X   24100.50000000  .00000100  00000-0  00000-0 0  9994\n"
+          "2 90023  53.6000  10.0000 0100000  40.0000 100.0000  2.00560000    11\n"
+          "TRANSFERENCIA-1\n"
+          "1 90024U 24001Y   24100.50000000  .00000100  00000-0  10000-3 0  9999\n"
+          "2 90024  25.6000 150.0000 7300000 180.0000  30.0000  2.25000000    18\n";
+}
+
+struct CasoDasLinhas {
+    const char *nome;
+    std::vector<const char *> argumentos; // after the station, the file and --threads
+    const char *mostra;                   // in the report or the warnings
+};
+
+class DownlinkCalcPassagensLinhas : public testing::TestWithParam<CasoDasLinhas> {};
+
+// The sets are worked out on a pool of threads, each set ending when it
+// ends; the report, the warnings and the status are those of one thread,
+// byte for byte.
+TEST_P(DownlinkCalcPassagensLinhas, MuitasDaoOsBytesDeUma)
+{
+    const QByteArray texto = conjuntosDeTodoTipo();
+    const auto roda = [&](const char *linhas) {
+        QStringList argumentos{"--passes", "--locator", "GG66rm", "--tle", "-", "--threads", linhas};
+        for (const char *argumento : GetParam().argumentos)
+            argumentos << QString::fromUtf8(argumento);
+        return executa(argumentos, QStringLiteral("C"), texto);
+    };
+    const Saida uma = roda("1");
+    ASSERT_EQ(uma.status, 1) << uma.erro.toStdString(); // the refused and the decaying sets, or the error
+    ASSERT_TRUE((uma.saida + uma.erro).contains(QString::fromUtf8(GetParam().mostra)));
+    for (const char *muitas : {"2", "7"}) {
+        const Saida outra = roda(muitas);
+        EXPECT_EQ(outra.status, uma.status) << muitas;
+        EXPECT_EQ(outra.bytes, uma.bytes) << muitas;
+        EXPECT_EQ(outra.erro, uma.erro) << muitas;
+    }
+}
+
+const CasoDasLinhas CasosDasLinhas[] = {
+    {"texto", {"--start", Inicio}, "MOLNIYA-1"},
+    {"json_de_dois_dias", {"--start", Inicio, "--hours", "48", "--json"}, "TRANSFERENCIA-1"},
+    {"json_com_percurso", {"--start", Inicio, "--track", "--step", "60", "--json"}, "\"pontos\""},
+    {"texto_com_percurso", {"--start", Inicio, "--hours", "6", "--track"}, "RECUSADO  erro"},
+    {"conjuntos_antigos_avisados", {"--start", "2024-06-01T00:00:00Z", "--hours", "6"}, "53 dias"},
+    {"erro_aritmetico", {"--start", Inicio, "--frequency", "0", "--json"}, "Floating point division by zero"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPassagensLinhas, testing::ValuesIn(CasosDasLinhas),
+                         [](const testing::TestParamInfo<CasoDasLinhas> &caso) {
+                             return std::string(caso.param.nome);
+                         });
+
+// Each entry waits in a temporary file of TMPDIR, which the run leaves
+// empty; with no such folder the command says so. A batch line, held in
+// memory whole, needs none, and takes its threads as a key.
+TEST(DownlinkCalcPassagens, PastaTemporariaDeixadaVaziaOuDitaAusente)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QProcessEnvironment temporaria;
+    temporaria.insert(QStringLiteral("TMPDIR"), pasta.path());
+    EXPECT_EQ(executa(pedido({}), QStringLiteral("C"), {}, {}, temporaria).status, 0);
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+
+    QProcessEnvironment ausente;
+    const QString semPasta = pasta.path() + QStringLiteral("/ausente");
+    ausente.insert(QStringLiteral("TMPDIR"), semPasta);
+    const Saida saida = executa(pedido({}), QStringLiteral("C"), {}, {}, ausente);
+    EXPECT_EQ(saida.status, 2);
+    EXPECT_TRUE(saida.saida.isEmpty());
+    EXPECT_EQ(saida.erro,
+              QStringLiteral("downlink-calc: não foi possível guardar as passagens num arquivo temporário em '")
+                  + semPasta + QStringLiteral("': o arquivo não existe.\n"));
+
+    const QJsonObject linha{
+        {"passes", true}, {"locator", "GG66rm"}, {"tle", Conjuntos}, {"start", Inicio}, {"threads", 3}};
+    const Saida lote =
+        executa({"--batch"}, QStringLiteral("C"), QJsonDocument(linha).toJson(QJsonDocument::Compact), {}, ausente);
+    EXPECT_EQ(lote.status, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(lote.bytes).object()["passagens"],
+              objeto(executa(pedido({"--threads", "1"})))["passagens"]);
+}
+
+TEST(DownlinkCalcPassagens, ThreadsSoComPasses)
+{
+    const Saida saida = executa({"--threads", "2"});
+    EXPECT_EQ(saida.status, 2);
+    EXPECT_EQ(saida.erro.toStdString(),
+              "downlink-calc: --threads só vale com --passes.\nTente 'downlink-calc --help' para mais informações.\n");
+}
+
 struct CasoRuim {
     const char *nome;
     std::vector<const char *> argumentos; // after --passes --tle FILE
@@ -559,6 +672,10 @@ const CasoRuim CasosRuins[] = {
     {"cn0_negativa", {"--locator", "GG66", "--cn0=-1"}, "--cn0"},
     {"cn0_demais", {"--locator", "GG66", "--cn0", "100.5"}, "--cn0"},
     {"sem_estacao", {}, "--passes"},
+    {"nenhuma_thread", {"--locator", "GG66", "--threads", "0"}, "--threads"},
+    {"threads_demais", {"--locator", "GG66", "--threads", "65"}, "--threads"},
+    {"threads_ilegiveis", {"--locator", "GG66", "--threads", "duas"}, "--threads"},
+    {"threads_negativas", {"--locator", "GG66", "--threads=-2"}, "--threads"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, DownlinkCalcPassagensRecusa, testing::ValuesIn(CasosRuins),
                          [](const testing::TestParamInfo<CasoRuim> &caso) { return std::string(caso.param.nome); });

@@ -34,12 +34,7 @@ public:
 
     void booleano(QLatin1StringView chave, bool &valor) const
     {
-        if (!configuracoes_.contains(chave))
-            return;
-        if (const std::optional<bool> lido = booleanoGuardado(configuracoes_.value(chave)))
-            valor = *lido;
-        else
-            ignora(chave);
+        valor = booleanoGuardado(configuracoes_, chave, valor, avisos_);
     }
 
     void ciclo(std::chrono::milliseconds &ciclo) const

@@ -23,25 +23,44 @@ std::optional<QString> textoDeNumero(const QVariant &guardado)
     return texto;
 }
 
-std::optional<double> numeroGuardado(const QSettings &configuracoes, QLatin1StringView chave)
-{
-    bool ok = false;
-    const double valor = textoDeNumero(configuracoes.value(chave)).value_or(QString()).toDouble(&ok);
-    return ok ? std::optional(valor) : std::nullopt;
-}
+namespace {
 
-std::optional<bool> booleanoGuardado(const QVariant &guardado)
+// A boolean as QSettings writes one ("true", "false"), as a hand may
+// write one ("True", "1", "0"), or as it reads back within the run that set
+// it. Anything else ("talvez") is no boolean, though Qt would read it as
+// true.
+std::optional<bool> booleano(const QVariant &guardado)
 {
     if (guardado.metaType().id() == QMetaType::Bool)
         return guardado.toBool();
     if (guardado.metaType().id() != QMetaType::QString)
         return std::nullopt;
-    const QString texto = guardado.toString();
-    if (texto == QLatin1String("true"))
+    const QString texto = guardado.toString().trimmed().toLower();
+    if (texto == QLatin1String("true") || texto == QLatin1String("1"))
         return true;
-    if (texto == QLatin1String("false"))
+    if (texto == QLatin1String("false") || texto == QLatin1String("0"))
         return false;
     return std::nullopt;
+}
+
+} // namespace
+
+bool booleanoGuardado(const QSettings &configuracoes, QLatin1StringView chave, bool usual,
+                      AvisosDasConfiguracoes &avisos)
+{
+    if (!configuracoes.contains(chave))
+        return usual;
+    const std::optional<bool> valor = booleano(configuracoes.value(chave));
+    if (!valor)
+        avisos.ignora(configuracoes, chave);
+    return valor.value_or(usual);
+}
+
+std::optional<double> numeroGuardado(const QSettings &configuracoes, QLatin1StringView chave)
+{
+    bool ok = false;
+    const double valor = textoDeNumero(configuracoes.value(chave)).value_or(QString()).toDouble(&ok);
+    return ok ? std::optional(valor) : std::nullopt;
 }
 
 QString textoParaGuardar(QString texto, char separador)

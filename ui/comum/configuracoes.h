@@ -30,9 +30,12 @@ std::optional<QString> textoDeNumero(const QVariant &guardado);
 // The number kept under `chave`, or none when it is missing or unreadable.
 std::optional<double> numeroGuardado(const QSettings &configuracoes, QLatin1StringView chave);
 
-// A boolean as QSettings writes one ("true", "false"), or as it reads back
-// within the run that set it; none for anything else.
-std::optional<bool> booleanoGuardado(const QVariant &guardado);
+class AvisosDasConfiguracoes;
+
+// The boolean kept under `chave`; `usual` when it is missing, and when it is
+// no boolean, which `avisos` then reports.
+bool booleanoGuardado(const QSettings &configuracoes, QLatin1StringView chave, bool usual,
+                      AvisosDasConfiguracoes &avisos);
 
 // A field's text as kept: the locale's `separador` becomes ".".
 QString textoParaGuardar(QString texto, char separador);

@@ -50,7 +50,8 @@ FontesDeElementos::FontesDeElementos(ContextoDoEnlace &contexto)
     QSettings configuracoes;
     if (!contexto_.avisosDasConfiguracoes.legiveis(configuracoes))
         return;
-    atualizaAoAbrir_ = configuracoes.value(Chaves::AtualizarAoAbrir, true).toBool();
+    atualizaAoAbrir_ =
+        booleanoGuardado(configuracoes, Chaves::AtualizarAoAbrir, true, contexto_.avisosDasConfiguracoes);
     if (!configuracoes.contains(Chaves::FontesDeElementos))
         return;
     // No source at all is kept as an empty value, which reads as invalid.

@@ -79,7 +79,7 @@ EstacaoLembrada::EstacaoLembrada(ContextoDoEnlace &contexto, std::function<QStri
 {
     const QSettings configuracoes;
     lembra_ = contexto_.avisosDasConfiguracoes.legiveis(configuracoes)
-        && configuracoes.value(Chaves::LembrarEstacao).toBool();
+        && booleanoGuardado(configuracoes, Chaves::LembrarEstacao, false, contexto_.avisosDasConfiguracoes);
 }
 
 void EstacaoLembrada::defineLembrar(bool lembrar)

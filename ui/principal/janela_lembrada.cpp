@@ -4,10 +4,7 @@
 
 #include <QEvent>
 #include <QSettings>
-#include <QVariant>
 #include <QWidget>
-
-#include <optional>
 
 namespace {
 
@@ -51,12 +48,7 @@ private:
 bool ficouAberta(QLatin1StringView chave, AvisosDasConfiguracoes &avisos)
 {
     const QSettings configuracoes;
-    if (!avisos.legiveis(configuracoes) || !configuracoes.contains(chave))
-        return false;
-    const std::optional<bool> aberta = booleanoGuardado(configuracoes.value(chave));
-    if (!aberta)
-        avisos.ignora(configuracoes, chave);
-    return aberta.value_or(false);
+    return avisos.legiveis(configuracoes) && booleanoGuardado(configuracoes, chave, false, avisos);
 }
 
 void lembraAbertura(QWidget &janela, const QWidget &principal, QLatin1StringView chave, AvisosDasConfiguracoes &avisos)

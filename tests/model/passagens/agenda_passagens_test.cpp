@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The passes of many sets over one station, as the passes window and the
@@ -152,6 +154,126 @@ const CasoDaAgenda CasosDaAgenda[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, Agenda, testing::ValuesIn(CasosDaAgenda),
                          [](const testing::TestParamInfo<CasoDaAgenda> &caso) { return caso.param.nome; });
+
+// Every kind of set and outcome, near and deep space, for the threads.
+const std::vector<SateliteEsperado> DeTodoTipo = {
+    {"SAT-400", Estacao400, Desfecho::Passagens},
+    {"MOLNIYA", Molniya, Desfecho::Passagens},
+    {"RECUSADO", SomaErrada, Desfecho::Recusado},
+    {"GEO", Geoestacionario, Desfecho::Passagens},
+    {"DECAI", Decai, Desfecho::Decaiu},
+    {"SSO-800", Sincrono800, Desfecho::Passagens},
+    {"SAT-400 DE NOVO", Estacao400DeNovo, Desfecho::Passagens},
+};
+
+void esperaAMesmaGeometria(const GeometriaDaPassagem &a, const GeometriaDaPassagem &b, const std::string &caso)
+{
+    EXPECT_EQ(a.passagem.aos.instante, b.passagem.aos.instante) << caso;
+    EXPECT_EQ(a.passagem.tca.instante, b.passagem.tca.instante) << caso;
+    EXPECT_EQ(a.passagem.tca.elevacao, b.passagem.tca.elevacao) << caso;
+    EXPECT_EQ(a.passagem.los.instante, b.passagem.los.instante) << caso;
+    ASSERT_EQ(a.amostras.size(), b.amostras.size()) << caso;
+    for (std::size_t i = 0; i < a.amostras.size(); ++i) {
+        EXPECT_EQ(a.amostras[i].instante, b.amostras[i].instante) << caso;
+        EXPECT_EQ(a.amostras[i].visada.azimute, b.amostras[i].visada.azimute) << caso;
+        EXPECT_EQ(a.amostras[i].visada.elevacao, b.amostras[i].visada.elevacao) << caso;
+        EXPECT_EQ(a.amostras[i].visada.distancia, b.amostras[i].visada.distancia) << caso;
+        EXPECT_EQ(a.amostras[i].visada.taxaDistancia, b.amostras[i].visada.taxaDistancia) << caso;
+    }
+}
+
+// The same satellite, to the last bit.
+void esperaOMesmo(const SateliteDaAgenda &a, const SateliteDaAgenda &b, const std::string &caso)
+{
+    EXPECT_EQ(a.nome, b.nome) << caso;
+    EXPECT_EQ(a.catalogo, b.catalogo) << caso;
+    EXPECT_EQ(a.erro, b.erro) << caso;
+    EXPECT_EQ(a.diasDaEpoca, b.diasDaEpoca) << caso;
+    ASSERT_EQ(a.passagens.size(), b.passagens.size()) << caso;
+    ASSERT_EQ(a.iluminacao.size(), b.iluminacao.size()) << caso;
+    for (std::size_t n = 0; n < a.passagens.size(); ++n) {
+        esperaAMesmaGeometria(a.passagens[n], b.passagens[n], caso + ", passagem " + std::to_string(n));
+        EXPECT_EQ(a.iluminacao[n].trechos.size(), b.iluminacao[n].trechos.size()) << caso;
+        EXPECT_EQ(a.iluminacao[n].tca, b.iluminacao[n].tca) << caso;
+    }
+}
+
+// On one thread or many, the satellites handed over are those worked out one
+// set at a time, each at its index, on the calling thread.
+TEST(SatelitesDaAgenda, OsDeUmConjuntoPorVezComUmaOuMuitasLinhas)
+{
+    const std::vector<ConjuntoLido> lidos = leConjuntos(arquivo(DeTodoTipo));
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    const Instante fim = inicio + std::chrono::hours(48);
+    std::vector<SateliteDaAgenda> umPorVez;
+    for (const ConjuntoLido &lido : lidos)
+        umPorVez.push_back(sateliteDaAgenda(lido, Observador(SaoPaulo), inicio, fim, 0));
+    const std::thread::id chamou = std::this_thread::get_id();
+    for (const unsigned linhas : {1u, 3u, 8u}) {
+        std::vector<SateliteDaAgenda> entregues;
+        const bool todos = satelitesDaAgenda(lidos, SaoPaulo, inicio, fim, 0, Paralelismo{linhas, nullptr},
+                                             [&](std::size_t i, SateliteDaAgenda &&satelite) {
+                                                 EXPECT_EQ(i, entregues.size());
+                                                 EXPECT_EQ(std::this_thread::get_id(), chamou);
+                                                 entregues.push_back(std::move(satelite));
+                                                 return true;
+                                             });
+        EXPECT_TRUE(todos);
+        ASSERT_EQ(entregues.size(), lidos.size());
+        for (std::size_t i = 0; i < lidos.size(); ++i)
+            esperaOMesmo(entregues[i], umPorVez[i], std::to_string(linhas) + " linhas, " + DeTodoTipo[i].nome);
+    }
+}
+
+// A window's flag stops the work: the call says so, and nothing after the
+// set handed over when it was raised comes.
+TEST(SatelitesDaAgenda, CanceladaNenhumSateliteDepois)
+{
+    const std::vector<ConjuntoLido> lidos = leConjuntos(arquivo(DeTodoTipo));
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    for (const unsigned linhas : {1u, 4u}) {
+        std::atomic<bool> cancelado{false};
+        std::vector<std::size_t> entregues;
+        EXPECT_FALSE(satelitesDaAgenda(lidos, SaoPaulo, inicio, inicio + std::chrono::hours(24), 0,
+                                       Paralelismo{linhas, &cancelado}, [&](std::size_t i, SateliteDaAgenda &&) {
+                                           entregues.push_back(i);
+                                           cancelado = i == 2;
+                                           return true;
+                                       }));
+        EXPECT_EQ(entregues, (std::vector<std::size_t>{0, 1, 2})) << linhas;
+    }
+}
+
+// The agenda of satellites handed over is judged as the one made from the
+// sets.
+TEST(SatelitesDaAgenda, AgendaDosSatelitesJulgadaComoADosConjuntos)
+{
+    const std::vector<ConjuntoLido> lidos = leConjuntos(arquivo(DeTodoTipo));
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    const Instante fim = inicio + std::chrono::hours(24);
+    std::vector<SateliteDaAgenda> satelites;
+    satelitesDaAgenda(lidos, SaoPaulo, inicio, fim, 0, Paralelismo{4, nullptr},
+                      [&](std::size_t, SateliteDaAgenda &&satelite) {
+                          satelites.push_back(std::move(satelite));
+                          return true;
+                      });
+    const AgendaDePassagens dosSatelites(SaoPaulo, inicio, fim, 0, std::move(satelites));
+    const AgendaDePassagens dosConjuntos(lidos, SaoPaulo, inicio, fim, 0);
+    const OrcamentoDaPassagem orcamento(apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF);
+    const std::vector<PassagemDaAgenda> a = dosSatelites.avalia(orcamento, 39);
+    const std::vector<PassagemDaAgenda> b = dosConjuntos.avalia(orcamento, 39);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_FALSE(a.empty());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].satelite, b[i].satelite) << i;
+        EXPECT_EQ(a[i].passagem, b[i].passagem) << i;
+        EXPECT_EQ(a[i].copia.margemMaxima, b[i].copia.margemMaxima) << i;
+        EXPECT_EQ(a[i].copia.intervalo.has_value(), b[i].copia.intervalo.has_value()) << i;
+    }
+    EXPECT_EQ(dosSatelites.inicio(), inicio);
+    EXPECT_EQ(dosSatelites.fim(), fim);
+    EXPECT_EQ(dosSatelites.satelites().size(), lidos.size());
+}
 
 // A day of the 400 km orbit over São Paulo, and the same satellite to
 // propagate at any instant.

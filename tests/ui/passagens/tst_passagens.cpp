@@ -8,6 +8,7 @@
 #include "tests/model/apoio.h"
 #include "tests/rede/fifo_de_teste.h"
 #include "tests/ui/apoio.h"
+#include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/comum/tabela_de_textos.h"
 #include "ui/passagens/elementos_das_passagens.h"
 #include "ui/passagens/exportacao_das_passagens.h"
@@ -442,6 +443,7 @@ private slots:
     void teclaNaPrincipalReavaliaAsPassagens();
     void cadaSateliteJulgadoPeloSeuRadio();
     void radioDoSateliteEBandasLembrados();
+    void booleanoGuardadoInvalidoDitoEUsual();
     void valorGuardadoInutilizavelDitoEDeVoltaAoUsual_data();
     void valorGuardadoInutilizavelDitoEDeVoltaAoUsual();
     void tabelaDePassosDaPassagemEscolhida();
@@ -893,8 +895,10 @@ void TestaPassagens::arquivoRuimMantemOsConjuntos()
         QVERIFY(QFile::link(caminho, caminho));
         break;
     case ArquivoRuim::SemLeitura:
-        if (::geteuid() == 0)
-            QSKIP("root reads whatever the permissions say");
+        if (::geteuid() == 0) {
+            QTest::qSkip("root reads whatever the permissions say", __FILE__, __LINE__);
+            return;
+        }
         grava(caminho, conteudo(Amadores));
         QVERIFY(QFile::setPermissions(caminho, QFileDevice::WriteOwner));
         break;
@@ -1366,6 +1370,19 @@ void TestaPassagens::radioDoSateliteEBandasLembrados()
     ProgramaDeTeste s;
     JanelaDasPassagens *janela = abreProximas(s);
     QCOMPARE(descidaDaIss(janela), comAEirpEABanda);
+}
+
+// "talvez" kept under a boolean read as false without a word: each is said
+// among the settings ignored, and its usual value holds.
+void TestaPassagens::booleanoGuardadoInvalidoDitoEUsual()
+{
+    QSettings().setValue(Chaves::LembrarEstacao, QStringLiteral("talvez"));
+    QSettings().setValue(Chaves::AtualizarAoAbrir, QStringLiteral("talvez"));
+    ProgramaDeTeste s;
+    abreProximas(s);
+    const QString resumo = s.contexto().avisosDasConfiguracoes.resumo();
+    for (const QLatin1StringView chave : {Chaves::LembrarEstacao, Chaves::AtualizarAoAbrir})
+        QVERIFY2(resumo.contains(chave), qPrintable(resumo));
 }
 
 void TestaPassagens::valorGuardadoInutilizavelDitoEDeVoltaAoUsual_data()

@@ -1026,8 +1026,9 @@ void TestaPerfil::configuracoesHostis_data()
                                          << QStringList{"não puderam ser lidas"};
     QTest::newRow("flag 1") << "[estacao]\nlembrar=1\n" + quatro << lembrados << QStringList();
     QTest::newRow("flag True") << "[estacao]\nlembrar=True\n" + quatro << lembrados << QStringList();
-    QTest::newRow("flag talvez, true as Qt reads it")
-        << "[estacao]\nlembrar=talvez\n" + quatro << lembrados << QStringList();
+    // Qt reads it as true; it is no boolean, said and taken as not kept.
+    QTest::newRow("flag talvez, no boolean")
+        << "[estacao]\nlembrar=talvez\n" + quatro << padrao << QStringList{"estacao/lembrar"};
     QTest::newRow("flag 0, the values stay unused") << "[estacao]\nlembrar=0\n" + quatro << padrao << QStringList();
     QTest::newRow("cable loss abc") << QByteArray(
         "[estacao]\nlembrar=true\nganhoAntena=12.5\nperdaCabo=abc\nperdaConectores=0.5\nperdaAdicional=1\n")
