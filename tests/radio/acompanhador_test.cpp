@@ -168,18 +168,21 @@ TEST_F(ComDaemons, SubidaDoTransponderNoVfoB)
     // rigctl 4.5.4 answers "i" through the network with VFO A's frequency:
     // VFO B is asked of the daemon itself.
     const auto vfoB = [&] { return rig.direto("i").toLongLong(); };
+    Instante ultimo = p.passagem.aos.instante;
     for (Instante i = p.passagem.aos.instante; i <= p.passagem.tca.instante; i += seconds(60)) {
         ASSERT_TRUE(s.cicloEm(i));
         EXPECT_TRUE(s.erros().isEmpty()) << s.textoDosErros();
         EXPECT_TRUE(perto(frequenciaDo(rig), p.ouvidoEm(435'850'000, i), 1)) << escreveInstante(i);
         EXPECT_TRUE(perto(vfoB(), p.enviadoEm(145'950'000, i), 1)) << escreveInstante(i);
+        ultimo = i;
     }
     EXPECT_EQ(rig.cliente({QStringLiteral("s")}), (QStringList{QStringLiteral("1"), QStringLiteral("VFOB")}));
     EXPECT_EQ(rig.cliente({QStringLiteral("m")}), (QStringList{QStringLiteral("USB"), QStringLiteral("2400")}));
 
     rig.cliente({QStringLiteral("F"), QString::number(frequenciaDo(rig) + 10'000)});
     const Instante visto = p.passagem.tca.instante + seconds(30);
-    const long double escolhida = frequenciaDo(rig) / (1 - static_cast<long double>(p.taxa(visto)) / 299792.458L);
+    // The dial is read at the rate its frequency was set for.
+    const long double escolhida = frequenciaDo(rig) / (1 - static_cast<long double>(p.taxa(ultimo)) / 299792.458L);
     ASSERT_TRUE(s.cicloEm(visto));
     EXPECT_TRUE(perto(vfoB(), p.enviadoEm(145'950'000 - (escolhida - 435'850'000), visto), 1));
     EXPECT_LT(vfoB(), p.enviadoEm(145'950'000, visto) - 9'000);
