@@ -4,6 +4,7 @@
 #include "cli/escritor_json.h"
 #include "cli/execucao.h"
 #include "cli/opcoes_passagens.h"
+#include "cli/pedido_acompanhamento.h"
 #include "cli/pedido.h"
 #include "model/numeros/erros.h"
 #include "model/textos/texto_legivel.h"
@@ -98,6 +99,8 @@ SaidaDaLinha executaLinhaDoLote(const QByteArray &linha, long long numero, char 
     Pedido pedido;
     try {
         const OpcoesDadas opcoes = opcoesDaLinha(linha);
+        if (pedeAcompanhamento(opcoes))
+            throw ErroDeUso("--follow não vale numa linha do lote: acompanha uma passagem, com os aparelhos");
         if (pedePassagens(opcoes)) {
             const SaidaDasPassagens saida = passagensPedidas(opcoes, separadorDoLocale, true);
             return {saida.relatorio, saida.falhou ? LoteComErroAritmetico : LoteCompleto};

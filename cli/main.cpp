@@ -1,5 +1,6 @@
 // downlink-calc: the downlink budget of the main window, for scripts.
 #include "cli/entrada_saida.h"
+#include "cli/execucao_acompanhamento.h"
 #include "cli/execucao.h"
 #include "cli/lote.h"
 #include "cli/opcoes_passagens.h"
@@ -73,6 +74,9 @@ int executaLinhaDeComando(const LinhaDeComando &linha, char separadorDoLocale)
     }
     if (pedeLote(linha.opcoes))
         return executaLote(stdin, stdout, separadorDoLocale);
+    if (pedeAcompanhamento(linha.opcoes))
+        return acompanhaAPassagem(montaPedidoDeAcompanhamento(linha.opcoes, separadorDoLocale, agora()), stdout,
+                                  stderr);
     if (pedePassagens(linha.opcoes))
         return executaAsPassagens(linha.opcoes, separadorDoLocale);
     return executaUmPedido(montaPedido(linha.opcoes, separadorDoLocale));

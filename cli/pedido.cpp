@@ -1,6 +1,7 @@
 #include "cli/pedido.h"
 
 #include "cli/entrada_saida.h"
+#include "cli/opcoes_acompanhamento.h"
 #include "cli/opcoes_passagens.h"
 #include "model/elementos/conjuntos_tle.h"
 #include "model/enlace/regras_entrada.h"
@@ -125,6 +126,19 @@ const OutraOpcao OutrasOpcoes[] = {
     {OpcaoBandas, "ARQUIVO",
      "Estação por banda, um objeto JSON por banda (2m, 70cm, 23cm, 13cm, 3cm, outras) com antenna-gain, "
      "cable-loss, connector-loss e noise-figure."},
+    {OpcaoAcompanhar, nullptr,
+     "Acompanha a próxima passagem (ou a em curso) de --satellite: sintoniza o rádio no Doppler de cada instante e "
+     "aponta o rotor, pelos daemons do Hamlib; uma linha por ciclo (pede --tle, a estação e --rig ou --rotator)."},
+    {OpcaoRig, "HOST[:PORTA]", "O rigctld do rádio (porta padrão 4532)."},
+    {OpcaoRotor, "HOST[:PORTA]", "O rotctld do rotor (porta padrão 4533)."},
+    {OpcaoSatelite, "NOME|CATALOGO", "O satélite a acompanhar, pelo nome do conjunto ou pelo número de catálogo."},
+    {OpcaoCiclo, "S", "Segundos entre um ciclo e o seguinte, de 0,2 a 10 (padrão 1)."},
+    {OpcaoPassoDoRotor, "GRAUS",
+     "Quanto o satélite anda antes de o rotor receber nova posição, de 0,5 a 45 (padrão 5)."},
+    {OpcaoAlemDoZenite, nullptr,
+     "O rotor aceita elevação até 180°: uma passagem pelo zênite é seguida pelo outro lado, sem girar 180°."},
+    {OpcaoVelocidade, "N",
+     "Ensaio com --start: o relógio parte de --start e corre N vezes mais depressa, de 1 a 1000."},
     {OpcaoSeparador, "C", "Separador decimal dos textos escritos (padrão: o da configuração regional)."},
     {OpcaoJson, nullptr, "Escreve um objeto JSON."},
     {OpcaoLote, nullptr, "Um objeto JSON por linha na entrada padrão, uma linha JSON de resultado por linha."},
@@ -509,7 +523,8 @@ const char *const OpcoesSoDasPassagens[] = {
 
 bool pedePassagens(const OpcoesDadas &opcoes)
 {
-    if (opcoes.count(OpcaoPassagens))
+    // --follow takes the passes' options for the pass it follows.
+    if (opcoes.count(OpcaoPassagens) || opcoes.count(OpcaoAcompanhar))
         return true;
     for (const char *opcao : OpcoesSoDasPassagens)
         if (opcoes.count(opcao))

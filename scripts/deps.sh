@@ -25,6 +25,9 @@ test_packages=(
     xvfb
     # The named time zones of the tests of a night the clock changes.
     tzdata
+    # Hamlib's daemons with their dummy radio and rotator, and its clients,
+    # for the radio layer's suites.
+    libhamlib-utils
 )
 
 case "${1:-}" in

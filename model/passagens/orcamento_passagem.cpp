@@ -22,6 +22,11 @@ long double hertzDoDigitado(float megahertz)
     return std::round(lido * HertzPorMegahertz);
 }
 
+long double dopplerDaTaxa(long double hertz, double taxaDistancia)
+{
+    return -hertz * static_cast<long double>(taxaDistancia) / VelocidadeDaLuz;
+}
+
 OrcamentoDaPassagem::OrcamentoDaPassagem(const TDadosEnlace &dados, const Receptor &receptor, EscalaS escala,
                                          std::optional<long double> hertz)
     : dados_(dados), escala_(escala),
@@ -56,7 +61,7 @@ PontoDoOrcamento OrcamentoDaPassagem::ponto(Instante instante, const Visada &vis
     p.sMeter = leituraS(p.sinal, escala_);
     p.relacaoSinalRuido = p.sinal - ruido_.ruido;
     p.cn0 = p.sinal - densidadeDeRuido_;
-    p.doppler = -hertz_ * static_cast<long double>(visada.taxaDistancia) / VelocidadeDaLuz;
+    p.doppler = dopplerDaTaxa(hertz_, visada.taxaDistancia);
     p.frequencia = (hertz_ + p.doppler) / HertzPorMegahertz;
     return p;
 }

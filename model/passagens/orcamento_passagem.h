@@ -34,6 +34,10 @@ struct PontoDoOrcamento {
 // 10 489 550 000 Hz, not from the single's 10 489 549 804.6875.
 long double hertzDoDigitado(float megahertz);
 
+// The Doppler shift in Hz of `hertz` sent from a satellite whose range
+// grows at `taxaDistancia` km/s: positive while it approaches.
+long double dopplerDaTaxa(long double hertz, double taxaDistancia);
+
 // The radio side of the pass: downlink frequency, EIRP, station gain and
 // losses, receiver and S-meter scale.
 class OrcamentoDaPassagem {

@@ -57,4 +57,15 @@ constexpr QLatin1StringView ModoDeOperacao("passagens/modo"); // the copy mode's
 constexpr QLatin1StringView Cn0DoModoOutro("passagens/cn0");  // dB-Hz, the C/N0 typed for "Outro"
 constexpr QLatin1StringView HorasDaLista("passagens/horas");  // the hours ahead the list covers
 
+// How the passes window follows a pass: where rigctld and rotctld listen
+// and whether each is used, the cycle, the rotator's step and whether it
+// takes elevations past 90 degrees.
+constexpr QLatin1StringView EnderecoDoRigctld("passagens/rigctld");           // "host:porta"
+constexpr QLatin1StringView UsarRigctld("passagens/usarRigctld");             // whether the radio is tuned
+constexpr QLatin1StringView EnderecoDoRotctld("passagens/rotctld");           // "host:porta"
+constexpr QLatin1StringView UsarRotctld("passagens/usarRotctld");             // whether the rotator is aimed
+constexpr QLatin1StringView CicloDoAcompanhamento("passagens/ciclo");         // seconds
+constexpr QLatin1StringView PassoDoRotor("passagens/passoDoRotor");           // degrees
+constexpr QLatin1StringView RotorAlemDoZenite("passagens/rotorAlemDoZenite"); // elevations up to 180 degrees
+
 } // namespace Chaves

@@ -29,6 +29,9 @@ constexpr double IntervalosDoDoppler = 4; // about as many marks on the Doppler 
 constexpr double MenorFaixaDoDoppler = 1; // kHz: a geostationary satellite's hardly moves
 constexpr double FolgaDoDoppler = 4;      // a kept axis at most this many times the shifts
 constexpr int OpacidadeDaCopia = 60;      // of 255
+// The measured level apart from the theme's blues, which the copy band and
+// the current time take, on a light or a dark background alike.
+const QColor CorDoMedido(0x1b, 0x9e, 0x77);
 
 double emMs(Instante instante)
 {
@@ -90,6 +93,7 @@ GraficoTempoDaPassagem::GraficoTempoDaPassagem(QWidget *pai) : QChartView(new QC
     sinal_ = novaSerie(grafico, QStringLiteral("Sinal recebido"), {horas_, potencia_});
     desvio_ = novaSerie(grafico, QStringLiteral("Doppler"), {horas_, doppler_});
     agora_ = novaSerie(grafico, QStringLiteral("Agora"), {horas_, potencia_});
+    medido_ = novaSerie(grafico, QStringLiteral("Medido"), {horas_, potencia_});
     grafico.legend()->setAlignment(Qt::AlignBottom);
     // The window gives the plot little height: all of it goes to the curves.
     grafico.setMargins(QMargins(2, 2, 2, 2));
@@ -97,6 +101,7 @@ GraficoTempoDaPassagem::GraficoTempoDaPassagem(QWidget *pai) : QChartView(new QC
     grafico.layout()->setContentsMargins(0, 0, 0, 0);
     // A vertical line at the current time explains itself.
     grafico.legend()->markers(agora_).front()->setVisible(false);
+    grafico.legend()->markers(medido_).front()->setVisible(false);
     seguePaleta();
     mostra({}, std::nullopt, 0);
 }
@@ -119,6 +124,9 @@ void GraficoTempoDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurs
         sinal.append({emMs(ponto.instante), ponto.sinal});
         desvio.append({emMs(ponto.instante), static_cast<double>(ponto.doppler / 1000)});
     }
+    // Another pass's readings are not this one's.
+    medido_->clear();
+    mostraNaLegenda(false);
     if (vazio) {
         inicio_.reset();
         fim_.reset();
@@ -133,8 +141,39 @@ void GraficoTempoDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurs
     sinal_->replace(sinal);
     desvio_->replace(desvio);
     trocaSeMudou(*ruido_, nivelDoRuido);
-    mostraCopia(vazio ? std::optional<IntervaloDeCopia>() : copia);
+    intervaloDeCopia_ = vazio ? std::nullopt : copia;
+    mostraCopia(intervaloDeCopia_);
     posicionaAgora();
+}
+
+void GraficoTempoDaPassagem::mostraMedido(const std::vector<Medicao> &medicoes, EscalaS escala)
+{
+    QList<QPointF> pontos;
+    for (const Medicao &m : medicoes) {
+        const Instante t = m.ciclo.instante;
+        if (m.medido && inicio_ && t >= *inicio_ && t <= *fim_)
+            pontos.append({emMs(t), static_cast<double>(*m.medido)});
+    }
+    const QString nome = QStringLiteral("Medido (%1)").arg(QString::fromStdString(textoDoNivelS9(escala)));
+    if (medido_->name() != nome)
+        medido_->setName(nome);
+    trocaSeMudou(*medido_, pontos);
+    mostraNaLegenda(!pontos.isEmpty());
+    if (!pontos.isEmpty() && mostraNiveis()) {
+        mostraCopia(intervaloDeCopia_);
+        posicionaAgora();
+    }
+}
+
+// The legend lays itself out again only when told: a marker shown or
+// hidden would otherwise keep the place it had.
+void GraficoTempoDaPassagem::mostraNaLegenda(bool visivel)
+{
+    QLegendMarker &marca = *chart()->legend()->markers(medido_).front();
+    if (marca.isVisible() == visivel)
+        return;
+    marca.setVisible(visivel);
+    chart()->legend()->layout()->invalidate();
 }
 
 void GraficoTempoDaPassagem::defineAgora(Instante agora)
@@ -172,13 +211,27 @@ void GraficoTempoDaPassagem::ajustaNiveis(const std::vector<PontoDoOrcamento> &p
 {
     const auto [fraco, forte] = std::minmax_element(percurso.begin(), percurso.end(),
                                                     [](const auto &a, const auto &b) { return a.sinal < b.sinal; });
-    const double baixo = std::min<double>(fraco->sinal, ruido);
-    const double alto = std::max<double>(forte->sinal, ruido);
-    if (!faixaAindaServe(*potencia_, baixo, alto))
+    previstoMinimo_ = std::min<double>(fraco->sinal, ruido);
+    previstoMaximo_ = std::max<double>(forte->sinal, ruido);
+    acimaDoRuido_ = static_cast<double>(percurso.front().sinal - percurso.front().relacaoSinalRuido);
+    mostraNiveis();
+}
+
+// The power axis over the levels predicted and measured, the S/N axis
+// moved with it; true when the range changed.
+bool GraficoTempoDaPassagem::mostraNiveis()
+{
+    double baixo = previstoMinimo_, alto = previstoMaximo_;
+    for (const QPointF &ponto : medido_->points()) {
+        baixo = std::min(baixo, ponto.y());
+        alto = std::max(alto, ponto.y());
+    }
+    const bool muda = !faixaAindaServe(*potencia_, baixo, alto);
+    if (muda)
         mostraFaixa(*potencia_, faixaDeNivel(baixo, alto));
-    const double acimaDoRuido = static_cast<double>(percurso.front().sinal - percurso.front().relacaoSinalRuido);
-    relacao_->setRange(potencia_->min() - acimaDoRuido, potencia_->max() - acimaDoRuido);
+    relacao_->setRange(potencia_->min() - acimaDoRuido_, potencia_->max() - acimaDoRuido_);
     relacao_->setTickInterval(potencia_->tickInterval());
+    return muda;
 }
 
 // Round marks around the shifts, zero among them.
@@ -236,13 +289,15 @@ void GraficoTempoDaPassagem::changeEvent(QEvent *evento)
     QChartView::changeEvent(evento);
 }
 
-// The theme of the palette; the noise floor in the text colour, dashed, and
-// the current time and the copy band in the highlight colour.
+// The theme of the palette; the noise floor in the text colour, dashed, the
+// current time and the copy band in the highlight colour, and the measured
+// level thin, for it jumps from reading to reading.
 void GraficoTempoDaPassagem::seguePaleta()
 {
     temaDaPaleta(*chart(), palette());
     ruido_->setPen(QPen(palette().color(QPalette::WindowText), 1.5, Qt::DashLine));
     agora_->setPen(QPen(palette().color(QPalette::Highlight), 2));
+    medido_->setPen(QPen(CorDoMedido, 1.5));
     QColor faixa = palette().color(QPalette::Highlight);
     faixa.setAlpha(OpacidadeDaCopia);
     copia_->setBrush(faixa);

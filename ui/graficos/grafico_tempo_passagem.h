@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/acompanhamento/acompanhamento.h"
 #include "model/orbita/tempo.h"
 #include "model/passagens/copia.h"
 #include "model/passagens/orcamento_passagem.h"
@@ -18,7 +19,8 @@ class QValueAxis;
 // in dBm on the left, with a second scale beside it reading the same curve
 // as S/N in dB (0 dB on the noise floor); the Doppler shift in kHz on the
 // right; the copy interval shaded, and a vertical line at the current time
-// while the pass is on. Light or dark to match the palette.
+// while the pass is on; while the pass is followed, the level the radio
+// measures beside the predicted one. Light or dark to match the palette.
 class GraficoTempoDaPassagem : public QChartView {
 public:
     explicit GraficoTempoDaPassagem(QWidget *pai = nullptr);
@@ -28,6 +30,11 @@ public:
     // empty `percurso` leaves the plot empty.
     void mostra(const std::vector<PontoDoOrcamento> &percurso, const std::optional<IntervaloDeCopia> &copia,
                 long double ruido);
+
+    // The levels measured in `medicoes` within the pass shown, read on the
+    // S-meter scale `escala`, which the legend names; no readings, no line
+    // and no legend entry.
+    void mostraMedido(const std::vector<Medicao> &medicoes, EscalaS escala);
 
     // Moves the current-time line to `agora`, or hides it when `agora` lies
     // outside the pass; the curves are left alone, so it can run every second.
@@ -43,6 +50,8 @@ private:
     void seguePaleta();
     void ajustaHoras(Instante inicio, Instante fim);
     void ajustaNiveis(const std::vector<PontoDoOrcamento> &percurso, double ruido);
+    bool mostraNiveis();
+    void mostraNaLegenda(bool visivel);
     void ajustaDoppler(const QList<QPointF> &doppler);
     void mostraCopia(const std::optional<IntervaloDeCopia> &copia);
     void posicionaAgora();
@@ -56,6 +65,10 @@ private:
     QLineSeries *ruido_;
     QLineSeries *desvio_;
     QLineSeries *agora_;
-    std::optional<Instante> inicio_, fim_; // of the pass shown
+    QLineSeries *medido_;
+    std::optional<Instante> inicio_, fim_;             // of the pass shown
+    std::optional<IntervaloDeCopia> intervaloDeCopia_; // of the pass shown
+    double previstoMinimo_ = 0, previstoMaximo_ = 0;   // dBm: the predicted signal and the noise floor
+    double acimaDoRuido_ = 0;                          // dB from the S/N scale to the power scale
     std::optional<Instante> instanteAgora_;
 };

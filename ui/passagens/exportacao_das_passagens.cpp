@@ -41,7 +41,7 @@ ExportacaoDasPassagens::ExportacaoDasPassagens(QWidget &janela, const Botoes &bo
 QString ExportacaoDasPassagens::textoParaCopiar() const
 {
     if (origens_.escolhida.passosEmFoco())
-        return textoTabulado(listaDeTextos(cabecalhoDosPassos()), origens_.escolhida.linhasDosPassos());
+        return textoTabulado(origens_.escolhida.cabecalhoDosPassos(), origens_.escolhida.linhasDosPassos());
     return textoDaLista();
 }
 

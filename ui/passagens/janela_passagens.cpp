@@ -1,7 +1,10 @@
 #include "ui/passagens/janela_passagens.h"
 
+#include "model/acompanhamento/passagem_acompanhada.h"
 #include "model/numeros/erros.h"
 #include "model/passagens/textos_das_passagens.h"
+#include "radio/radio_do_acompanhamento.h"
+#include "ui/acompanhamento/dialogo_acompanhamento.h"
 #include "ui/comum/acessibilidade.h"
 #include "ui/comum/contexto.h"
 #include "ui/comum/estilo.h"
@@ -115,6 +118,8 @@ void JanelaDasPassagens::montaPartes()
     exportacao_ = std::make_unique<ExportacaoDasPassagens>(
         *this, ExportacaoDasPassagens::Botoes{*ui->copiar, *ui->exportar, *ui->salvar},
         ExportacaoDasPassagens::Origens{*ordenada_, *lista_, *escolhida_, *modo_, receptor_}, contexto_);
+    acompanhamento_ = std::make_unique<AcompanhamentoDasPassagens>(
+        *this, AcompanhamentoDasPassagens::Campos{*ui->acompanhar, *ui->salvarMedicao, *ui->situacao}, contexto_);
 }
 
 // The progress of an update and its "Cancelar" live in the status line.
@@ -211,6 +216,11 @@ void JanelaDasPassagens::conecta()
                 executaRelatando([&] { elementosAtualizados(resultados); });
             });
     connect(ui->atualizar, &QPushButton::clicked, this, relatando(this, &JanelaDasPassagens::recalculaGeometria));
+    connect(ui->radioERotor, &QPushButton::clicked, this,
+            relatando(this, &JanelaDasPassagens::abreDialogoAcompanhamento));
+    connect(ui->acompanhar, &QPushButton::clicked, this, relatando(this, &JanelaDasPassagens::acompanhaOuPara));
+    connect(acompanhamento_.get(), &AcompanhamentoDasPassagens::medicaoMudou, this,
+            relatando(this, &JanelaDasPassagens::mostraMedicao));
 }
 
 // Shortcuts of their own: a button's shortcut would take its mnemonic's place.
@@ -379,6 +389,18 @@ void JanelaDasPassagens::mostraSelecionada()
     const std::optional<IntervaloDeCopia> copia = linha >= 0 ? lista_->passagem(linha).copia.intervalo : std::nullopt;
     escolhida_->mostra(linha, std::move(percurso), copia, julgamento ? julgamento->orcamento.ruido().ruido : 0,
                        inicio_->instante());
+    mostraMedicao();
+}
+
+// What the radio measured, beside the pass shown when it is the one
+// followed.
+void JanelaDasPassagens::mostraMedicao()
+{
+    const int linha = escolhida_->linha();
+    const std::vector<Medicao> *medicoes = linha >= 0 && linha < lista_->rowCount()
+        ? acompanhamento_->medicoesDa(lista_->satelite(linha).catalogo, lista_->geometria(linha).passagem)
+        : nullptr;
+    escolhida_->mostraMedicao(medicoes, acompanhamento_->escala());
 }
 
 void JanelaDasPassagens::mostraContagem()
@@ -522,12 +544,10 @@ void JanelaDasPassagens::elementosAtualizados(const QList<ResultadoDaFonte> &res
 // to choose from and its EIRP to type. A set that does not read has none.
 void JanelaDasPassagens::abreDialogoRadio()
 {
-    const int linha = ui->satelites->currentRow();
-    if (linha < 0 || static_cast<std::size_t>(linha) >= elementos_->conjuntos().size())
+    const ConjuntoLido *selecionado = conjuntoSelecionado();
+    if (!selecionado)
         return;
-    const ConjuntoLido &conjunto = elementos_->conjuntos()[static_cast<std::size_t>(linha)];
-    if (!conjunto.orbita)
-        return;
+    const ConjuntoLido &conjunto = *selecionado;
     if (!dialogoRadio_) {
         dialogoRadio_ = new DialogoRadio(this);
         connect(dialogoRadio_, &DialogoRadio::accepted, this, relatando(this, &JanelaDasPassagens::radioEscolhido));
@@ -546,6 +566,83 @@ void JanelaDasPassagens::abreDialogoBandas()
         connect(dialogoBandas_, &DialogoBandas::accepted, this, relatando(this, &JanelaDasPassagens::bandasEscolhidas));
     }
     dialogoBandas_->abre(radios_->bandas(), contexto_.separador);
+}
+
+void JanelaDasPassagens::abreDialogoAcompanhamento()
+{
+    if (!dialogoAcompanhamento_) {
+        dialogoAcompanhamento_ = new DialogoAcompanhamento(this);
+        connect(dialogoAcompanhamento_, &DialogoAcompanhamento::accepted, this, [this] {
+            executaRelatando([this] { acompanhamento_->defineAjustes(dialogoAcompanhamento_->ajustes()); });
+        });
+    }
+    dialogoAcompanhamento_->abre(acompanhamento_->ajustes(), contexto_.separador);
+}
+
+void JanelaDasPassagens::acompanhaOuPara()
+{
+    if (acompanhamento_->emAndamento()) {
+        acompanhamento_->para();
+        return;
+    }
+    if (const std::optional<AcompanhamentoDasPassagens::Pedido> pedido = pedidoDeAcompanhamento())
+        acompanhamento_->acompanha(*pedido);
+    else
+        ui->situacao->showMessage(
+            QStringLiteral("Nenhuma passagem a acompanhar: escolha uma na lista ou um satélite com passagens."));
+}
+
+// The pass selected, or with none the next one of the satellite selected,
+// with the radio the list judges it by; none when there is neither.
+std::optional<AcompanhamentoDasPassagens::Pedido> JanelaDasPassagens::pedidoDeAcompanhamento() const
+{
+    if (!agenda_ || julgamentos_.empty())
+        return std::nullopt;
+    const int linha = linhaSelecionada();
+    const int indice = linha >= 0 ? static_cast<int>(lista_->passagem(linha).satelite) : sateliteAAcompanhar();
+    if (indice < 0)
+        return std::nullopt;
+    const auto s = static_cast<std::size_t>(indice);
+    const SateliteDaAgenda &satelite = agenda_->satelites()[s];
+    const GeometriaDaPassagem *geometria =
+        linha >= 0 ? &lista_->geometria(linha) : passagemAAcompanhar(satelite.passagens, contexto_.agora());
+    if (!geometria || !satelite.sgp4)
+        return std::nullopt;
+    const AjustesDoReceptor &ajustes = receptor_.ajustes();
+    return AcompanhamentoDasPassagens::Pedido{
+        QString::fromStdString(satelite.nome),
+        satelite.catalogo,
+        *satelite.sgp4,
+        agenda_->observador(),
+        geometria->passagem,
+        julgamentos_[s].orcamento,
+        radioDoAcompanhamento(radiosDaAgenda_[s], contexto_.dados.frequencia, modo_->texto().toStdString(),
+                              receptorDosAjustes(ajustes).receptor.larguraBanda, static_cast<EscalaS>(ajustes.escala))};
+}
+
+// The set selected in the satellites' list; nullptr for none, or for a set
+// that does not read.
+const ConjuntoLido *JanelaDasPassagens::conjuntoSelecionado() const
+{
+    const int linha = ui->satelites->currentRow();
+    if (linha < 0 || static_cast<std::size_t>(linha) >= elementos_->conjuntos().size())
+        return nullptr;
+    const ConjuntoLido &conjunto = elementos_->conjuntos()[static_cast<std::size_t>(linha)];
+    return conjunto.orbita ? &conjunto : nullptr;
+}
+
+// The agenda's satellite of the set selected in the satellites' list; -1
+// for none.
+int JanelaDasPassagens::sateliteAAcompanhar() const
+{
+    const ConjuntoLido *conjunto = conjuntoSelecionado();
+    if (!conjunto)
+        return -1;
+    const std::vector<SateliteDaAgenda> &satelites = agenda_->satelites();
+    const auto achado = std::find_if(satelites.begin(), satelites.end(), [&](const SateliteDaAgenda &s) {
+        return s.catalogo == conjunto->orbita->catalogo;
+    });
+    return achado == satelites.end() ? -1 : static_cast<int>(achado - satelites.begin());
 }
 
 void JanelaDasPassagens::radioEscolhido()

@@ -2,6 +2,7 @@
 
 #include "model/passagens/agenda_passagens.h"
 #include "model/passagens/radio_do_satelite.h"
+#include "ui/acompanhamento/acompanhamento_das_passagens.h"
 
 #include <QList>
 #include <QWidget>
@@ -13,6 +14,7 @@
 
 struct ContextoDoEnlace;
 class AtualizacaoDosElementos;
+class DialogoAcompanhamento;
 class DialogoBandas;
 class DialogoFontes;
 class DialogoRadio;
@@ -45,7 +47,8 @@ class JanelaDasPassagens;
 // the main window's link and the shared receiver; the selected pass as a time plot, a sky plot and a step
 // table. Where the satellites are is worked out again only when the sets,
 // the station, the start or the span change; a change of the link or the
-// receiver only judges the passes again.
+// receiver only judges the passes again. "Acompanhar" follows the selected
+// pass with the radio and the rotator.
 class JanelaDasPassagens : public QWidget {
     Q_OBJECT
 
@@ -67,6 +70,9 @@ public:
 
     // The clipboard, iCalendar and image of what the window shows.
     const ExportacaoDasPassagens &exportacao() const { return *exportacao_; }
+
+    // The following of a pass with the radio and the rotator.
+    AcompanhamentoDasPassagens &acompanhamento() { return *acompanhamento_; }
 
 protected:
     void showEvent(QShowEvent *evento) override;
@@ -103,6 +109,12 @@ private:
     void radioEscolhido();
     void abreDialogoBandas();
     void bandasEscolhidas();
+    void abreDialogoAcompanhamento();
+    void acompanhaOuPara();
+    std::optional<AcompanhamentoDasPassagens::Pedido> pedidoDeAcompanhamento() const;
+    const ConjuntoLido *conjuntoSelecionado() const;
+    int sateliteAAcompanhar() const;
+    void mostraMedicao();
     void fontesEscolhidas();
     void elementosAtualizados(const QList<ResultadoDaFonte> &resultados);
 
@@ -117,6 +129,7 @@ private:
     DialogoRadio *dialogoRadio_ = nullptr;
     long sateliteDoDialogo_ = 0; // the catalogue number the radio dialog was opened for
     DialogoBandas *dialogoBandas_ = nullptr;
+    DialogoAcompanhamento *dialogoAcompanhamento_ = nullptr;
     bool jaMostrada_ = false;
 
     // The parts that hear the window's fields. They go with the window's
@@ -133,6 +146,7 @@ private:
     std::unique_ptr<ReceptorDasPassagens> receptorNaJanela_;
     std::unique_ptr<PassagemEscolhida> escolhida_;
     std::unique_ptr<ExportacaoDasPassagens> exportacao_;
+    std::unique_ptr<AcompanhamentoDasPassagens> acompanhamento_;
 
     std::unique_ptr<AgendaDePassagens> agenda_;
     std::vector<RadioDoSatelite> radiosDaAgenda_;   // of each satellite of the agenda

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/acompanhamento/acompanhamento.h"
 #include "model/orbita/tempo.h"
 #include "model/passagens/copia.h"
 #include "model/passagens/orcamento_passagem.h"
@@ -20,7 +21,8 @@ class QTabWidget;
 
 // The pass selected in the passes window's list: a time plot, a sky plot,
 // and the step table, which is filled only in view (when its tab is chosen
-// and, while it is, at each change).
+// and, while it is, at each change); for the pass followed, the levels
+// measured beside the predicted ones in the plot and the table.
 class PassagemEscolhida : public QObject {
     Q_OBJECT
 
@@ -40,13 +42,21 @@ public:
     void mostra(int linha, std::vector<PontoDoOrcamento> percurso, const std::optional<IntervaloDeCopia> &copia,
                 long double ruido, Instante agora);
 
+    // The levels measured along the pass shown, when it is the one followed
+    // (none: it is not), read on the S-meter scale `escala`: the time
+    // plot's measured line and the step table's "Medido" column, each step
+    // with its nearest reading.
+    void mostraMedicao(const std::vector<Medicao> *medicoes, EscalaS escala);
+
     // Moves the plots' marks of the present to `agora`.
     void defineAgora(Instante agora);
 
     // The list's row of the pass shown; -1 for none.
     int linha() const { return linha_; }
 
-    // Each step's cells, as the table shows them.
+    // The step table's titles and each step's cells, as the table shows
+    // them.
+    QStringList cabecalhoDosPassos() const;
     QList<QStringList> linhasDosPassos() const;
 
     bool passosEmFoco() const;
@@ -61,4 +71,5 @@ private:
     ContextoDoEnlace &contexto_;
     int linha_ = -1;
     std::vector<PontoDoOrcamento> percurso_;
+    std::optional<std::vector<std::optional<long double>>> medidoNosPassos_; // dBm; none for a pass not followed
 };
