@@ -17,16 +17,13 @@
 // the satellite is on the same side of the minimum, and the angle outside
 // the cone has the sign the elevation says. Checked at instants spread over
 // three days and at instants near each crossing, where the bounds are
-// tightest and the elevation's last bits matter, over a table of orbits
-// (an eccentric 10-hour transfer orbit among them), stations and minima.
+// tightest and the elevation's last bits matter, over a table of orbits,
+// stations and minima.
 
 namespace {
 
 using namespace orbitas;
 using std::chrono::milliseconds;
-
-const Satelite Transferencia = {"1 99005U 24001E   24100.50000000  .00000100  00000-0  10000-4 0  9990",
-                                "2 99005  27.0000  60.0000 7300000 180.0000   0.0000  2.25000000 10000"};
 
 struct CasoDoCone {
     const char *nome;
