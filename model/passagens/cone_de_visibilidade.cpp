@@ -82,7 +82,8 @@ constexpr double Folga = 1.05;            // on rates, speeds and perturbations
 constexpr double ErroDaVelocidade = 1e-2; // km/s, added to every speed
 constexpr double Tremor = 1e-8;           // of the radius, the most a position strays
 constexpr double MaisLongo = 1e7;         // s: no bound is taken further
-constexpr double Graus = 3.14159265358979323846 / 180;
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Graus = Pi / 180;
 constexpr double Infinito = std::numeric_limits<double>::infinity();
 
 Vetor3 vetorial(const Vetor3 &a, const Vetor3 &b)
@@ -121,6 +122,15 @@ struct Osculadora {
         return Folga * std::sqrt(std::max(0.0, Mu * (2 / r - inversoDoSemiEixo))) + ErroDaVelocidade;
     }
 
+    // A quarter of the orbit's period, s (the longest bound, when it does not
+    // close): beyond it a state says little of where the satellite will be.
+    double quartoDeVolta() const
+    {
+        return inversoDoSemiEixo > 0
+            ? Pi / 2 * std::sqrt(1 / (inversoDoSemiEixo * inversoDoSemiEixo * inversoDoSemiEixo) / Mu)
+            : MaisLongo;
+    }
+
     // The least and the most radius over a time `t` (s).
     double baixo(double t) const { return std::max(perigeu, raio - radial * t); }
     double alto(double t) const { return raio + radial * t; }
@@ -153,14 +163,15 @@ double ritmoMaximo(const Osculadora &o, double t, double k)
     return Folga * ((atraves + o.radial * desvio) / r + abre * (o.radial + atraves * desvio));
 }
 
-// The longest time `t` with t <= limite(t), for a `limite` that falls as t
-// grows: between limite(0) and limite(limite(0)), to a twentieth.
+// The longest time `t` up to `teto` with t <= limite(t), for a `limite` that
+// falls as t grows, to a tenth: by bisection between limite(limite(0)),
+// which holds, and limite(0), which cannot be passed.
 template <typename Limite>
-double maisLongo(Limite limite)
+double maisLongo(Limite limite, double teto)
 {
-    double passa = std::min(MaisLongo, limite(0.0));
+    double passa = std::min(teto, limite(0.0));
     double cabe = std::min(passa, limite(passa));
-    while (passa - cabe > std::max(1e-3, cabe / 20)) {
+    while (passa - cabe > std::max(1e-3, cabe / 10)) {
         const double meio = (cabe + passa) / 2;
         (meio <= limite(meio) ? cabe : passa) = meio;
     }
@@ -205,8 +216,9 @@ Curvatura curvatura(const Osculadora &o, const Superficie &s, double t, double k
     // Gravity along the normal, -mu m / r^3, for m and r within their ranges.
     const double mBaixo = s.distancia - v * t + k - DoCentro;
     const double mAlto = s.distancia + v * t + k + DoCentro;
-    const double gravidadeMaxima = -Mu * mBaixo / std::pow(mBaixo >= 0 ? alto : baixo, 3);
-    const double gravidadeMinima = -Mu * mAlto / std::pow(mAlto >= 0 ? baixo : alto, 3);
+    const auto cubo = [](double x) { return x * x * x; };
+    const double gravidadeMaxima = -Mu * mBaixo / cubo(mBaixo >= 0 ? alto : baixo);
+    const double gravidadeMinima = -Mu * mAlto / cubo(mAlto >= 0 ? baixo : alto);
     const auto pior = [](double g, double sentido) { return g * sentido >= 0 ? g * Folga : g / Folga; };
     double centripeta = 0;
     if (senoDaMinima > 0) {
@@ -219,18 +231,21 @@ Curvatura curvatura(const Osculadora &o, const Superficie &s, double t, double k
 } // namespace
 
 ConeDeVisibilidade::ConeDeVisibilidade(const Observador &observador, double elevacaoMinima)
-    : distanciaAoEixo_(observador.distanciaAoEixo()), minima_(elevacaoMinima * Graus)
+    : distanciaAoEixo_(observador.distanciaAoEixo()), minima_(elevacaoMinima * Graus), senoDaMinima_(std::sin(minima_)),
+      cossenoDaMinima_(std::cos(minima_))
 {
 }
 
 LadoDoCone ConeDeVisibilidade::lado(const EstadoTeme &estado, const VisadaComTaxa &visada) const
 {
     const double e = visada.visada.elevacao * Graus;
+    const double senoE = std::sin(e);
+    const double cossenoE = std::cos(e);
     const double rho = visada.visada.distancia;
-    const double k = distanciaAoEixo_ * std::cos(minima_);
-    const double aoLongo = distanciaAoEixo_ + rho * std::sin(e);
-    const double atraves = rho * std::cos(e);
-    const double abertura = std::acos(std::min(1.0, k / std::hypot(aoLongo, atraves))) - minima_;
+    const double k = distanciaAoEixo_ * cossenoDaMinima_;
+    const double aoLongo = distanciaAoEixo_ + rho * senoE;
+    const double atraves = rho * cossenoE;
+    const double abertura = std::acos(std::min(1.0, k / std::sqrt(aoLongo * aoLongo + atraves * atraves))) - minima_;
     LadoDoCone lado{std::atan2(atraves, aoLongo) - abertura, milliseconds(0), milliseconds(0)};
     const Osculadora o = osculadora(estado);
     if (!(o.momentoAngular > 0))
@@ -243,25 +258,34 @@ LadoDoCone ConeDeVisibilidade::lado(const EstadoTeme &estado, const VisadaComTax
         ? tremor * (1 / raioDoEixo + k / (raioDoEixo * std::sqrt(raioDoEixo * raioDoEixo - k * k)))
         : Infinito;
     const double margem = std::fabs(lado.fora) - tremorDoAngulo;
-    const double primeira = margem > 0 ? maisLongo([&](double t) { return margem / ritmoMaximo(o, t, k); }) : 0;
 
-    const Superficie s{rho * std::sin(e - minima_),
-                       visada.visada.taxaDistancia * std::sin(e - minima_)
-                           + rho * std::cos(e - minima_) * visada.taxaElevacao * Graus,
+    // sin and cos of e - e0.
+    const double seno = senoE * cossenoDaMinima_ - cossenoE * senoDaMinima_;
+    const double cosseno = cossenoE * cossenoDaMinima_ + senoE * senoDaMinima_;
+    const Superficie s{rho * seno, visada.visada.taxaDistancia * seno + rho * cosseno * visada.taxaElevacao * Graus,
                        atraves};
     const double acima = s.distancia > 0 ? 1 : -1;
     const double distancia = std::fabs(s.distancia) - tremor;
+    // The second-order time before (-1) or after (1).
     const auto segunda = [&](double sentido) {
         if (distancia <= 0)
             return 0.0;
         const double afastando = acima * s.taxa * sentido - ErroDaVelocidade;
-        return maisLongo([&](double t) {
-            const Curvatura c = curvatura(o, s, t, k, std::sin(minima_));
-            return primeiraRaiz(distancia, afastando, acima > 0 ? c.minima : -c.maxima);
-        });
+        return maisLongo(
+            [&](double t) {
+                const Curvatura c = curvatura(o, s, t, k, senoDaMinima_);
+                return primeiraRaiz(distancia, afastando, acima > 0 ? c.minima : -c.maxima);
+            },
+            o.quartoDeVolta());
     };
+    const double antes = segunda(-1);
+    const double depois = segunda(1);
+    // The first-order rate changes little with the time: the time at the
+    // rate over the longest it could be holds, and is close enough.
+    const double primeira =
+        margem > 0 ? margem / ritmoMaximo(o, std::min(MaisLongo, margem / ritmoMaximo(o, 0, k)), k) : 0;
     const auto emMilissegundos = [](double segundos) { return milliseconds(static_cast<long long>(segundos * 1000)); };
-    lado.antes = emMilissegundos(std::max(primeira, segunda(-1)));
-    lado.depois = emMilissegundos(std::max(primeira, segunda(1)));
+    lado.antes = emMilissegundos(std::max(primeira, antes));
+    lado.depois = emMilissegundos(std::max(primeira, depois));
     return lado;
 }

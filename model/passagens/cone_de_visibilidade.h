@@ -28,4 +28,6 @@ public:
 private:
     double distanciaAoEixo_; // km, from the station down its vertical
     double minima_;          // rad
+    double senoDaMinima_;
+    double cossenoDaMinima_;
 };

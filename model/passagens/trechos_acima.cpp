@@ -40,8 +40,8 @@ public:
     // The sample that splits the pair, or none when it is settled.
     const AmostraDaBusca *divide(const AmostraDaBusca &a, const AmostraDaBusca &b)
     {
-        Instante certoAteA = std::min(a.instante + a.lado.depois, b.instante);
-        Instante certoDesdeB = std::max(b.instante - b.lado.antes, a.instante);
+        Instante certoAteA = std::min(a.instante + amostras_.lado(a).depois, b.instante);
+        Instante certoDesdeB = std::max(b.instante - amostras_.lado(b).antes, a.instante);
         if (amostras_.acima(a) == amostras_.acima(b)) {
             if (amostras_.acima(a) && b.instante - a.instante > passoAcima_)
                 return &amostras_.em(a.instante + (b.instante - a.instante) / 2);
@@ -81,14 +81,14 @@ private:
             if (amostras_.acima(s) == amostras_.acima(a)) {
                 deA = &s;
                 alturaA = altura(s);
-                c.antes = std::min(s.instante + s.lado.depois, c.depois);
+                c.antes = std::min(s.instante + amostras_.lado(s).depois, c.depois);
                 if (ultimoLado < 0)
                     alturaB /= 2;
                 ultimoLado = -1;
             } else {
                 deB = &s;
                 alturaB = altura(s);
-                c.depois = std::max(s.instante - s.lado.antes, c.antes);
+                c.depois = std::max(s.instante - amostras_.lado(s).antes, c.antes);
                 if (ultimoLado > 0)
                     alturaA /= 2;
                 ultimoLado = 1;
@@ -111,15 +111,24 @@ AmostrasDaBusca::AmostrasDaBusca(const Sgp4 &satelite, const Observador &observa
 
 const AmostraDaBusca &AmostrasDaBusca::em(Instante instante)
 {
-    const auto ja = amostras_.find(instante);
-    if (ja != amostras_.end())
-        return ja->second;
+    const auto depois = amostras_.lower_bound(instante);
+    if (depois != amostras_.end() && depois->first == instante)
+        return depois->second;
     const ResultadoSgp4 r = satelite_.propaga(satelite_.minutosDesdeAEpoca(instante));
     if (r.erro)
         throw FalhaDePropagacao{*r.erro};
     const VisadaComTaxa v = observador_.visada(r.estado, instante);
-    const AmostraDaBusca amostra{instante, v.visada.azimute, v.visada.elevacao, cone_.lado(r.estado, v)};
-    return amostras_.emplace(instante, amostra).first->second;
+    return amostras_
+        .emplace_hint(depois, instante,
+                      AmostraDaBusca{instante, v.visada.azimute, v.visada.elevacao, r.estado, v, std::nullopt})
+        ->second;
+}
+
+const LadoDoCone &AmostrasDaBusca::lado(const AmostraDaBusca &amostra) const
+{
+    if (!amostra.lado)
+        amostra.lado = cone_.lado(amostra.estado, amostra.visada);
+    return *amostra.lado;
 }
 
 std::optional<bool> TrechosAcima::acimaEm(Instante instante) const

@@ -25,7 +25,11 @@ struct AmostraDaBusca {
     Instante instante;
     double azimute;  // degrees from north, clockwise
     double elevacao; // degrees
-    LadoDoCone lado;
+    // What the cone's bounds about it come from, and those bounds once asked
+    // for (AmostrasDaBusca::lado).
+    EstadoTeme estado;
+    VisadaComTaxa visada;
+    mutable std::optional<LadoDoCone> lado;
 };
 
 // The look angles of one satellite from one station, each instant propagated
@@ -36,6 +40,10 @@ public:
 
     // Throws FalhaDePropagacao.
     const AmostraDaBusca &em(Instante instante);
+
+    // How long the satellite surely stays on its side about a sample taken,
+    // worked out the first time it is asked.
+    const LadoDoCone &lado(const AmostraDaBusca &amostra) const;
 
     bool acima(const AmostraDaBusca &amostra) const { return amostra.elevacao > elevacaoMinima_; }
     double elevacaoMinima() const { return elevacaoMinima_; }
