@@ -124,7 +124,7 @@ std::vector<Instante> instantesDoPercurso(const Passagem &passagem, std::chrono:
 namespace {
 
 // A propagation error met while sampling: it ends the geometry.
-struct FalhaDaAmostra {
+struct FalhaDePropagacao {
     ErroSgp4 erro;
 };
 
@@ -132,7 +132,7 @@ AmostraDaVisada amostra(const Sgp4 &satelite, const Observador &observador, Inst
 {
     const ResultadoVisada r = observador.visada(satelite, instante);
     if (r.erro)
-        throw FalhaDaAmostra{*r.erro};
+        throw FalhaDePropagacao{*r.erro};
     return {instante, r.visada};
 }
 
@@ -202,7 +202,7 @@ GeometriaDoSatelite geometriaDoSatelite(const Sgp4 &satelite, const Observador &
     try {
         for (const Passagem &p : encontradas.passagens)
             geometria.passagens.push_back(geometriaDaPassagem(satelite, observador, p));
-    } catch (const FalhaDaAmostra &falha) {
+    } catch (const FalhaDePropagacao &falha) {
         geometria.passagens.clear();
         geometria.erro = falha.erro;
     }

@@ -7,14 +7,15 @@
 
 // Each pair of neighbouring samples is settled or split. Each sample holds
 // its side for as long as the cone's bounds give it on either hand; what
-// lies between the two is unknown. When that is less than a second, two samples on the same side
-// have no stretch of a second or more of the other side between them, and
-// two on opposite sides have one crossing there, narrowed to a millisecond
-// by regula falsi (the Illinois variant, each sample's bound narrowing it
-// further). Otherwise the pair is split: in the middle of the unknown part,
-// or where the straight line between the two meets the minimum when they lie
-// on opposite sides. The pairs are taken from the earliest, so the crossings
-// come out in time order.
+// lies between the two is unknown. When that is less than a second, two
+// samples on the same side have no stretch of a second or more of the other
+// side between them, and two on opposite sides have one crossing there,
+// narrowed to a millisecond by regula falsi (the Illinois variant, each
+// sample's bound narrowing it further). Otherwise the pair is split: in the
+// middle of the unknown part, or where the straight line between the two
+// meets the minimum when they lie on opposite sides; two samples above
+// further apart than passoAcima, in the middle. The pairs are taken from the
+// earliest, so the crossings come out in time order.
 
 namespace {
 
