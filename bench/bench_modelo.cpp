@@ -6,6 +6,8 @@
 #include "model/enlace/recalculo_eirp.h"
 #include "model/numeros/texto_numerico.h"
 #include "model/passagens/busca_de_passagens.h"
+#include "model/passagens/geometria_passagem.h"
+#include "model/passagens/iluminacao.h"
 
 #include <benchmark/benchmark.h>
 
@@ -132,12 +134,17 @@ void BM_converteTexto(benchmark::State &state)
 }
 BENCHMARK(BM_converteTexto)->Apply(repetido);
 
-// A station-like orbit at 400 km, a 12-hour Molniya orbit and a
-// geostationary one above São Paulo. The last two are resonant: SDP4
-// integrates their resonance in 720-minute steps, from the epoch or from the
-// nearest step the propagator kept.
+// A station-like orbit at 400 km, a sun-synchronous one at 800 km, one from
+// 800 to 1320 km (e = 0.035), a 12-hour Molniya orbit and a geostationary one
+// above São Paulo. The last two are resonant: SDP4 integrates their
+// resonance in 720-minute steps, from the epoch or from the nearest step the
+// propagator kept.
 const char *const Leo[] = {"1 99002U 24001B   24100.50000000  .00010000  00000-0  18000-3 0  9992",
                            "2 99002  51.6400 200.0000 0005000  90.0000 270.0000 15.50000000 10005"};
+const char *const Sincrona[] = {"1 99003U 24001C   24100.50000000  .00000100  00000-0  50000-4 0  9990",
+                                "2 99003  98.6000 120.0000 0010000  80.0000 280.0000 14.28000000 10004"};
+const char *const Eliptica[] = {"1 99004U 24001D   24100.50000000  .00000100  00000-0  30000-4 0  9999",
+                                "2 99004  97.1500 250.0000 0350000 150.0000 210.0000 13.53000000 10003"};
 const char *const Molniya[] = {"1 40296U 14086A   24100.50000000  .00000100  00000-0  10000-3 0  9997",
                                "2 40296  62.8000 100.0000 7000000 270.0000  10.0000  2.00600000 70002"};
 const char *const Geoestacionario[] = {"1 99003U 24001C   24100.50000000 -.00000100  00000-0  00000-0 0  9992",
@@ -189,23 +196,77 @@ BENCHMARK_CAPTURE(BM_sdp4SeteDias, molniya_aleatorio, Molniya, Ordem::Aleatoria)
 BENCHMARK_CAPTURE(BM_sdp4SeteDias, geo_em_sequencia, Geoestacionario, Ordem::Sequencia)->Apply(repetido);
 BENCHMARK_CAPTURE(BM_sdp4SeteDias, geo_aleatorio, Geoestacionario, Ordem::Aleatoria)->Apply(repetido);
 
+const Estacao SaoPaulo{-23.55, -46.63, 760};
+const Estacao Helsinque{60.17, 24.94, 20};
+
 // Every pass of one orbit over the seven days from its epoch, from a station
-// at São Paulo.
-void BM_passagens7Dias(benchmark::State &state, const char *const linhas[2])
+// at São Paulo or Helsinki, with the propagations the search took per day.
+void BM_passagens7Dias(benchmark::State &state, const char *const linhas[2], Estacao estacao)
 {
     const Sgp4 sgp4(leElementosSgp4(linhas[0], linhas[1]));
-    const Observador observador(Estacao{-23.55, -46.63, 760});
+    const Observador observador(estacao);
     const Instante inicio = leInstante("2024-04-09T12:00:00Z");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(passagens(sgp4, observador, inicio, inicio + std::chrono::hours(24 * 7)));
+    std::size_t propagacoes = 0;
+    for (auto _ : state) {
+        const ResultadoPassagens r = passagens(sgp4, observador, inicio, inicio + std::chrono::hours(24 * 7));
+        propagacoes = r.propagacoes;
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["propagacoes_dia"] = static_cast<double>(propagacoes) / 7;
 }
 void seteDias(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2)->Apply(comMinimo);
 }
-BENCHMARK_CAPTURE(BM_passagens7Dias, leo, Leo)->Apply(seteDias);
-BENCHMARK_CAPTURE(BM_passagens7Dias, molniya, Molniya)->Apply(seteDias);
-BENCHMARK_CAPTURE(BM_passagens7Dias, geo, Geoestacionario)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, leo, Leo, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, molniya, Molniya, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, geo, Geoestacionario, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, sincrona, Sincrona, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, eliptica, Eliptica, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, leo_helsinque, Leo, Helsinque)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, sincrona_helsinque, Sincrona, Helsinque)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, eliptica_helsinque, Eliptica, Helsinque)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, molniya_helsinque, Molniya, Helsinque)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_passagens7Dias, geo_helsinque, Geoestacionario, Helsinque)->Apply(seteDias);
+
+// The same passes with the geometry kept for each (the search and the
+// samples), with the samples kept per day.
+void BM_geometria7Dias(benchmark::State &state, const char *const linhas[2], Estacao estacao)
+{
+    const Sgp4 sgp4(leElementosSgp4(linhas[0], linhas[1]));
+    const Observador observador(estacao);
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    std::size_t amostras = 0;
+    for (auto _ : state) {
+        const GeometriaDoSatelite g =
+            geometriaDoSatelite(sgp4, observador, inicio, inicio + std::chrono::hours(24 * 7), 0);
+        amostras = 0;
+        for (const GeometriaDaPassagem &p : g.passagens)
+            amostras += p.amostras.size();
+        benchmark::DoNotOptimize(g);
+    }
+    state.counters["amostras_dia"] = static_cast<double>(amostras) / 7;
+}
+BENCHMARK_CAPTURE(BM_geometria7Dias, leo, Leo, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_geometria7Dias, molniya, Molniya, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_geometria7Dias, geo, Geoestacionario, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_geometria7Dias, molniya_helsinque, Molniya, Helsinque)->Apply(seteDias);
+
+// Sunlight along every pass of those seven days (the passes found once,
+// before the timing).
+void BM_luz7Dias(benchmark::State &state, const char *const linhas[2], Estacao estacao)
+{
+    const Sgp4 sgp4(leElementosSgp4(linhas[0], linhas[1]));
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    const ResultadoPassagens r = passagens(sgp4, Observador(estacao), inicio, inicio + std::chrono::hours(24 * 7));
+    for (auto _ : state)
+        for (const Passagem &p : r.passagens)
+            benchmark::DoNotOptimize(iluminacaoDaPassagem(sgp4, p));
+}
+BENCHMARK_CAPTURE(BM_luz7Dias, leo, Leo, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_luz7Dias, molniya, Molniya, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_luz7Dias, geo, Geoestacionario, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_luz7Dias, molniya_helsinque, Molniya, Helsinque)->Apply(seteDias);
 
 } // namespace
 

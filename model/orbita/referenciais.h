@@ -27,6 +27,13 @@ struct Visada {
     double taxaDistancia; // km/s, positive while the satellite moves away
 };
 
+// The look angles with the rate of the elevation: what bounds a pass
+// search's steps.
+struct VisadaComTaxa {
+    Visada visada;
+    double taxaElevacao; // degrees/s
+};
+
 struct ResultadoVisada {
     std::optional<ErroSgp4> erro; // set when the propagation failed
     Visada visada;
@@ -41,11 +48,20 @@ public:
     // The satellite as the station sees it at `instante`.
     ResultadoVisada visada(const Sgp4 &satelite, Instante instante) const;
 
+    // The satellite at `estado` (TEME, at `instante`) as the station sees it.
+    VisadaComTaxa visada(const EstadoTeme &estado, Instante instante) const;
+
     const Estacao &estacao() const { return estacao_; }
+
+    // How far the station lies from the Earth's axis along its vertical (the
+    // ellipsoid's normal, which meets the axis), km: the prime vertical's
+    // radius of curvature plus the height.
+    double distanciaAoEixo() const { return distanciaAoEixo_; }
 
 private:
     Estacao estacao_;
     Vetor3 posicao_;
+    double distanciaAoEixo_;
     // The directions south, east and up, in the Earth-fixed frame.
     Vetor3 sul_, leste_, acima_;
 };

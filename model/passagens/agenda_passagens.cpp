@@ -133,15 +133,15 @@ double AgendaDePassagens::diasDaEpoca(const PassagemDaAgenda &p) const
     return ::diasDaEpoca(*satelites_[p.satelite].sgp4, geometria(p).passagem.aos.instante);
 }
 
-// The samples are the look angles at the same instants as a propagation at
-// PassoDaGeometria would give them.
+// The samples at a step are the look angles at the same instants as a
+// propagation at that step would give them.
 std::vector<PontoDoOrcamento> AgendaDePassagens::percurso(const PassagemDaAgenda &p,
                                                           const OrcamentoDaPassagem &orcamento,
                                                           std::chrono::milliseconds passo) const
 {
     const GeometriaDaPassagem &g = geometria(p);
     std::vector<PontoDoOrcamento> pontos;
-    if (passo == PassoDaGeometria) {
+    if (g.passo == passo) {
         for (const AmostraDaVisada &a : g.amostras)
             pontos.push_back(orcamento.ponto(a.instante, a.visada));
         return pontos;

@@ -137,8 +137,9 @@ public:
     }
 
     // The budget along the pass `p` at instantesDoPercurso(passagem, passo):
-    // at its samples, with no propagation, for PassoDaGeometria; propagated
-    // again for another step. Throws as EnlaceAoLongo::ponto, and
+    // at its samples, with no propagation, when they are at that step (a
+    // near-Earth orbit's, at PassoDaGeometria); propagated for that pass
+    // alone otherwise. Throws as EnlaceAoLongo::ponto, and
     // std::invalid_argument for a step not positive.
     std::vector<PontoDoOrcamento> percurso(const PassagemDaAgenda &p, const OrcamentoDaPassagem &orcamento,
                                            std::chrono::milliseconds passo = PassoDaGeometria) const;

@@ -7,8 +7,24 @@
 namespace {
 
 using Segundos = std::chrono::duration<double>;
+using std::chrono::milliseconds;
 
-constexpr double Graus = 3.14159265358979323846 / 180;
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Graus = Pi / 180;
+
+// Deep-space orbits, with a period of 225 minutes or more, keep samples
+// spaced so that, over a sample's step, the direction to the satellite
+// turns by at most a degree and its range rate changes by at most 20 m/s,
+// and never more than a 24th of the period apart. Over every pass of the
+// Molniya, geostationary and transfer orbits of the tests, from stations
+// north, south and on the equator, the range between such samples strays
+// from the propagated one by no more than 4 m (2.2 m between samples 10 s
+// apart in a low orbit). The step grows by at most twice from one sample
+// to the next.
+constexpr double GiroPorPasso = 1 * Graus;      // rad
+constexpr double TaxaPorPasso = 0.02;           // km/s
+constexpr double PeriodoDoEspacoProfundo = 225; // min
+constexpr int PassosPorPeriodo = 24;
 
 // The cubic of Hermite from (0, y0) to (h, y1) with slopes m0 and m1, at the
 // fraction `s` of the way.
@@ -105,24 +121,90 @@ std::vector<Instante> instantesDoPercurso(const Passagem &passagem, std::chrono:
     return instantes;
 }
 
+namespace {
+
+// A propagation error met while sampling: it ends the geometry.
+struct FalhaDePropagacao {
+    ErroSgp4 erro;
+};
+
+AmostraDaVisada amostra(const Sgp4 &satelite, const Observador &observador, Instante instante)
+{
+    const ResultadoVisada r = observador.visada(satelite, instante);
+    if (r.erro)
+        throw FalhaDePropagacao{*r.erro};
+    return {instante, r.visada};
+}
+
+// The angle between the directions of two look angles, rad.
+double angulo(const Visada &a, const Visada &b)
+{
+    const auto direcao = [](const Visada &v) {
+        const double e = v.elevacao * Graus;
+        const double z = v.azimute * Graus;
+        return Vetor3{std::cos(e) * std::cos(z), std::cos(e) * std::sin(z), std::sin(e)};
+    };
+    const Vetor3 u = direcao(a);
+    const Vetor3 w = direcao(b);
+    const Vetor3 cruzado{u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x};
+    return std::atan2(norma(cruzado), produtoEscalar(u, w));
+}
+
+// The step after the stretch from `a` to `b`, that took `passo` seconds.
+double proximoPasso(const AmostraDaVisada &a, const AmostraDaVisada &b, double passo, double maiorPasso)
+{
+    const double segundos = segundosEntre(a.instante, b.instante);
+    const double giro = angulo(a.visada, b.visada) / segundos;
+    const double aceleracao = std::fabs(b.visada.taxaDistancia - a.visada.taxaDistancia) / segundos;
+    double proximo = std::min(2 * passo, maiorPasso);
+    if (giro > 0)
+        proximo = std::min(proximo, GiroPorPasso / giro);
+    if (aceleracao > 0)
+        proximo = std::min(proximo, TaxaPorPasso / aceleracao);
+    return std::max(proximo, Segundos(PassoDaGeometria).count());
+}
+
+std::vector<AmostraDaVisada> amostrasEspacadas(const Sgp4 &satelite, const Observador &observador,
+                                               const Passagem &passagem, double maiorPasso)
+{
+    std::vector<AmostraDaVisada> amostras{amostra(satelite, observador, passagem.aos.instante)};
+    double passo = Segundos(PassoDaGeometria).count();
+    while (amostras.back().instante < passagem.los.instante) {
+        const Instante antes = amostras.back().instante;
+        Instante t = std::min(antes + milliseconds(std::llround(passo * 1000)), passagem.los.instante);
+        if (antes < passagem.tca.instante && passagem.tca.instante < t)
+            t = passagem.tca.instante;
+        amostras.push_back(amostra(satelite, observador, t));
+        passo = proximoPasso(amostras[amostras.size() - 2], amostras.back(), passo, maiorPasso);
+    }
+    return amostras;
+}
+
+GeometriaDaPassagem geometriaDaPassagem(const Sgp4 &satelite, const Observador &observador, const Passagem &p)
+{
+    const double periodo = 2 * Pi / satelite.elementos().movimentoMedio; // min
+    if (periodo >= PeriodoDoEspacoProfundo)
+        return {p, amostrasEspacadas(satelite, observador, p, periodo * 60 / PassosPorPeriodo), std::nullopt};
+    GeometriaDaPassagem g{p, {}, PassoDaGeometria};
+    for (const Instante t : instantesDoPercurso(p, PassoDaGeometria))
+        g.amostras.push_back(amostra(satelite, observador, t));
+    return g;
+}
+
+} // namespace
+
 GeometriaDoSatelite geometriaDoSatelite(const Sgp4 &satelite, const Observador &observador, Instante inicio,
                                         Instante fim, double elevacaoMinima)
 {
     ResultadoPassagens encontradas = passagens(satelite, observador, inicio, fim, elevacaoMinima);
     GeometriaDoSatelite geometria;
     geometria.erro = encontradas.erro;
-    for (const Passagem &p : encontradas.passagens) {
-        GeometriaDaPassagem g{p, {}};
-        for (const Instante t : instantesDoPercurso(p, PassoDaGeometria)) {
-            const ResultadoVisada r = observador.visada(satelite, t);
-            if (r.erro) {
-                geometria.passagens.clear();
-                geometria.erro = r.erro;
-                return geometria;
-            }
-            g.amostras.push_back({t, r.visada});
-        }
-        geometria.passagens.push_back(std::move(g));
+    try {
+        for (const Passagem &p : encontradas.passagens)
+            geometria.passagens.push_back(geometriaDaPassagem(satelite, observador, p));
+    } catch (const FalhaDePropagacao &falha) {
+        geometria.passagens.clear();
+        geometria.erro = falha.erro;
     }
     return geometria;
 }

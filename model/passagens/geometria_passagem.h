@@ -18,14 +18,23 @@ struct AmostraDaVisada {
     Visada visada;
 };
 
-// The step between samples: short enough that the range between them, taken
-// from its values and rates at both ends, is good to a few metres in low
-// orbits (the propagator's velocity is not quite the rate of its position).
+// The step between the samples of a near-Earth orbit, and of the tracks the
+// window and the command show: short enough that the range between them,
+// taken from its values and rates at both ends, is good to a few metres in
+// low orbits (the propagator's velocity is not quite the rate of its
+// position).
 inline constexpr std::chrono::milliseconds PassoDaGeometria{10000};
 
 struct GeometriaDaPassagem {
     Passagem passagem;
-    std::vector<AmostraDaVisada> amostras; // at instantesDoPercurso(passagem, PassoDaGeometria)
+    // At AOS, TCA, LOS and between: every PassoDaGeometria for a near-Earth
+    // orbit; for a deep-space one (a period of 225 minutes or more), as far
+    // apart as keeps the range between them within about the same few
+    // metres, by how fast the direction and the range rate change.
+    std::vector<AmostraDaVisada> amostras;
+    // The samples are instantesDoPercurso(passagem, *passo); none when they
+    // are spaced by the look angles.
+    std::optional<std::chrono::milliseconds> passo;
 
     // The range in km at `instante`, between AOS and LOS: a cubic through the
     // two samples about it, with their range rates as slopes.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 // The shadow is a cone rather than a cylinder: the umbra narrows by the
@@ -34,12 +35,79 @@ constexpr double RaioDoSol = 695700;     // km, IAU 2015 Resolution B3 nominal s
 constexpr std::chrono::milliseconds Passo{30000};
 constexpr std::chrono::milliseconds Precisao{10};
 
-bool iluminadoEm(const Sgp4 &satelite, Instante instante)
+// A sample of the step is propagated only where the light may have changed
+// since the last one propagated, and at the end: its distance from the edge
+// of the shadow, taken at the fastest the satellite can close on it, says
+// how long its light surely lasts, so every sample's light, and so every
+// stretch, is as if each were propagated. The distance is a lower bound (to the shadow's
+// plane through the Earth's centre, or to its cone, whichever is further
+// off; from within, to the nearer); the satellite moves no faster than at
+// its osculating orbit's perigee, taken 5 % and 10 m/s faster for the
+// perturbations and the propagator's velocity, and the shadow turns with the
+// Sun, by at most 2.1e-7 rad/s (the Earth's orbit at perihelion), at most
+// as far out as the orbit's apogee.
+constexpr double Mu = 398600.4418;         // km^3/s^2, WGS-84 (NIMA TR8350.2)
+constexpr double GiroDoSol = 2.1e-7;       // rad/s
+constexpr double MargemDaDistancia = 0.01; // km, for the rounding of both positions
+constexpr double FolgaDaVelocidade = 1.05;
+constexpr double ErroDaVelocidade = 0.01; // km/s
+
+struct Luz {
+    bool iluminado;
+    std::chrono::milliseconds certa; // how long it surely lasts after
+};
+
+// The signed distance from the shadow's surface, km, positive when lit, at
+// most that far: computed as iluminado() tells the side.
+double foraDaSombra(const Vetor3 &satelite, const Vetor3 &sol)
+{
+    const double distanciaDoSol = norma(sol);
+    const double atras = -produtoEscalar(satelite, sol) / distanciaDoSol;
+    const double doEixo = std::sqrt(std::max(0.0, produtoEscalar(satelite, satelite) - atras * atras));
+    const double abertura = std::asin((RaioDoSol - RaioDaTerra) / distanciaDoSol);
+    const double doCone =
+        (doEixo - (RaioDaTerra / std::cos(abertura) - atras * std::tan(abertura))) * std::cos(abertura);
+    if (atras <= 0)
+        return std::max(-atras, doCone);
+    return doCone >= 0 ? doCone : -std::min(atras, -doCone);
+}
+
+// The fastest the satellite of `estado` closes on the shadow's surface,
+// km/s.
+double aproximacaoMaxima(const EstadoTeme &estado)
+{
+    const double r = norma(estado.posicao);
+    const double v2 = produtoEscalar(estado.velocidade, estado.velocidade);
+    const Vetor3 &p = estado.posicao;
+    const Vetor3 &v = estado.velocidade;
+    const double h = norma(Vetor3{p.y * v.z - p.z * v.y, p.z * v.x - p.x * v.z, p.x * v.y - p.y * v.x});
+    const double inverso = 2 / r - v2 / Mu; // 1/a
+    const double e = std::sqrt(std::max(0.0, 1 - h * h / Mu * inverso));
+    const double perigeu = std::min(r, h * h / Mu / (1 + e));
+    const double apogeu = e < 1 ? std::max(r, h * h / Mu / (1 - e)) : std::numeric_limits<double>::infinity();
+    return FolgaDaVelocidade * h / perigeu + ErroDaVelocidade + GiroDoSol * apogeu;
+}
+
+EstadoTeme estadoEm(const Sgp4 &satelite, Instante instante)
 {
     const ResultadoSgp4 r = satelite.propaga(satelite.minutosDesdeAEpoca(instante));
     if (r.erro)
         throw ErroDePropagacao(*r.erro);
-    return iluminado(r.estado.posicao, posicaoDoSol(instante));
+    return r.estado;
+}
+
+bool iluminadoEm(const Sgp4 &satelite, Instante instante)
+{
+    return iluminado(estadoEm(satelite, instante).posicao, posicaoDoSol(instante));
+}
+
+Luz luzEm(const Sgp4 &satelite, Instante instante)
+{
+    const EstadoTeme estado = estadoEm(satelite, instante);
+    const Vetor3 sol = posicaoDoSol(instante);
+    const double margem = std::fabs(foraDaSombra(estado.posicao, sol)) - MargemDaDistancia;
+    const double segundos = margem > 0 ? margem / aproximacaoMaxima(estado) : 0;
+    return {iluminado(estado.posicao, sol), std::chrono::milliseconds(static_cast<long long>(segundos * 1000))};
 }
 
 // Two instants no more than Precisao apart about a change of light: `antes`
@@ -86,12 +154,20 @@ std::vector<TrechoIluminado> trechosIluminados(const Sgp4 &satelite, Instante de
         throw std::invalid_argument("fim da iluminação antes do início");
     std::vector<TrechoIluminado> trechos;
     Instante antes = de;
-    bool luzAntes = iluminadoEm(satelite, de);
+    Luz certa = luzEm(satelite, de);
+    Instante certaAte = de + certa.certa;
+    bool luzAntes = certa.iluminado;
     if (luzAntes)
         trechos.push_back({de, de});
     while (antes < ate) {
         const Instante depois = std::min(antes + Passo, ate);
-        const bool luzDepois = iluminadoEm(satelite, depois);
+        // The last is always propagated: a set that stops propagating
+        // within the interval still fails here.
+        if (depois > certaAte || depois == ate) {
+            certa = luzEm(satelite, depois);
+            certaAte = depois + certa.certa;
+        }
+        const bool luzDepois = certa.iluminado;
         if (luzDepois && !luzAntes)
             trechos.push_back({fronteira(satelite, antes, depois, luzAntes).depois, depois});
         else if (luzDepois)

@@ -285,6 +285,27 @@ struct DiaDoSatelite400 {
     OrcamentoDaPassagem orcamento{apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF};
 };
 
+// Each step of the track of `p` at `passo` is the budget of the satellite
+// propagated to that instant, to the last bit.
+void confereCadaPasso(const AgendaDePassagens &agenda, const EnlaceAoLongo &enlace, const PassagemDaAgenda &p,
+                      const OrcamentoDaPassagem &orcamento, milliseconds passo)
+{
+    const std::vector<Instante> instantes = instantesDoPercurso(agenda.geometria(p).passagem, passo);
+    const std::vector<PontoDoOrcamento> percurso = agenda.percurso(p, orcamento, passo);
+    ASSERT_EQ(percurso.size(), instantes.size());
+    for (std::size_t i = 0; i < percurso.size(); ++i) {
+        const PontoDoOrcamento propagado = enlace.ponto(instantes[i]);
+        const std::string quando = escreveInstante(instantes[i]) + ", passo " + std::to_string(passo.count());
+        EXPECT_EQ(percurso[i].instante, instantes[i]) << quando;
+        EXPECT_EQ(percurso[i].visada.azimute, propagado.visada.azimute) << quando;
+        EXPECT_EQ(percurso[i].visada.elevacao, propagado.visada.elevacao) << quando;
+        EXPECT_EQ(percurso[i].visada.distancia, propagado.visada.distancia) << quando;
+        EXPECT_EQ(percurso[i].visada.taxaDistancia, propagado.visada.taxaDistancia) << quando;
+        EXPECT_EQ(percurso[i].cn0, propagado.cn0) << quando;
+        EXPECT_EQ(percurso[i].frequencia, propagado.frequencia) << quando;
+    }
+}
+
 // At the samples' step the track is read from the samples, at another it is
 // propagated again: either way, each step is the budget of the satellite
 // propagated to that instant, to the last bit, so the command's track is the
@@ -295,23 +316,28 @@ TEST(AgendaPercurso, CadaPassoEAPropagacaoNaqueleInstante)
     const EnlaceAoLongo enlace(dia.satelite, dia.observador, dia.orcamento);
     const std::vector<PassagemDaAgenda> passagens = dia.agenda.avalia(dia.orcamento, 39);
     ASSERT_FALSE(passagens.empty());
-    for (const milliseconds passo : {PassoDaGeometria, milliseconds(7000), milliseconds(45000)}) {
-        for (const PassagemDaAgenda &p : passagens) {
-            const std::vector<Instante> instantes = instantesDoPercurso(dia.agenda.geometria(p).passagem, passo);
-            const std::vector<PontoDoOrcamento> percurso = dia.agenda.percurso(p, dia.orcamento, passo);
-            ASSERT_EQ(percurso.size(), instantes.size());
-            for (std::size_t i = 0; i < percurso.size(); ++i) {
-                const PontoDoOrcamento propagado = enlace.ponto(instantes[i]);
-                const std::string quando = escreveInstante(instantes[i]) + ", passo " + std::to_string(passo.count());
-                EXPECT_EQ(percurso[i].instante, instantes[i]) << quando;
-                EXPECT_EQ(percurso[i].visada.azimute, propagado.visada.azimute) << quando;
-                EXPECT_EQ(percurso[i].visada.elevacao, propagado.visada.elevacao) << quando;
-                EXPECT_EQ(percurso[i].visada.distancia, propagado.visada.distancia) << quando;
-                EXPECT_EQ(percurso[i].visada.taxaDistancia, propagado.visada.taxaDistancia) << quando;
-                EXPECT_EQ(percurso[i].cn0, propagado.cn0) << quando;
-                EXPECT_EQ(percurso[i].frequencia, propagado.frequencia) << quando;
-            }
-        }
+    for (const milliseconds passo : {PassoDaGeometria, milliseconds(7000), milliseconds(45000)})
+        for (const PassagemDaAgenda &p : passagens)
+            confereCadaPasso(dia.agenda, enlace, p, dia.orcamento, passo);
+}
+
+// A deep-space satellite keeps fewer samples than its track has steps: its
+// track at the samples' step of a near-Earth one is propagated for the pass
+// asked for, to the same last bit.
+TEST(AgendaPercurso, EspacoProfundoPropagadoSoParaAPassagem)
+{
+    const AgendaDePassagens agenda(leConjuntos(conjunto(Molniya, "MOLNIYA")), Helsinque,
+                                   leInstante("2024-04-09T12:00:00Z"), leInstante("2024-04-10T12:00:00Z"), 0);
+    const Sgp4 satelite(leElementosSgp4(Molniya.linha1, Molniya.linha2));
+    const Observador observador(Helsinque);
+    const OrcamentoDaPassagem orcamento(apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF);
+    const EnlaceAoLongo enlace(satelite, observador, orcamento);
+    const std::vector<PassagemDaAgenda> passagens = agenda.avalia(orcamento, 39);
+    ASSERT_FALSE(passagens.empty());
+    for (const PassagemDaAgenda &p : passagens) {
+        const GeometriaDaPassagem &g = agenda.geometria(p);
+        EXPECT_LT(g.amostras.size() * 10, instantesDoPercurso(g.passagem, PassoDaGeometria).size());
+        confereCadaPasso(agenda, enlace, p, orcamento, PassoDaGeometria);
     }
 }
 

@@ -3,11 +3,15 @@
 #include "model/elementos/tle.h"
 #include "tests/model/apoio.h"
 #include "tests/model/orbitas.h"
+#include "tests/model/passagens/busca_por_amostras.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -326,6 +330,190 @@ TEST(Passagens, SempreVisivelCortadaNoInicio)
     EXPECT_TRUE(r.passagens[0].sempreVisivel);
     EXPECT_TRUE(emCurso(r.passagens[0], inicio));
 }
+
+// The search with long steps against the one that sampled the whole
+// interval every thirtieth of a turn (busca_por_amostras.h) and against a
+// scan every second, over a table of orbits and stations: a pass under way
+// at the start, a geostationary satellite always up and one whose top
+// crosses the minimum every day, the Molniya set from Helsinki in December
+// 2026, where it sets for 1 h 43 min and 1 h 52 min between passes, and a
+// Molniya pass dipping under the minimum for 57 s, between two of the
+// samples the instants are narrowed from.
+
+using std::chrono::milliseconds;
+
+struct CasoDaBusca {
+    const char *nome;
+    Satelite satelite;
+    Estacao estacao;
+    const char *inicio;
+    int horas;
+    double elevacaoMinima;
+    // The dip falls between two samples of the lattice: the crossings about
+    // it are narrowed from the stretch's ends, not from the samples, and
+    // agree with the sampled search to 10 ms only.
+    bool mergulhoEntreAmostras = false;
+};
+
+const Estacao Polo = {89.5, 30, 0};
+const Estacao Golfo = {20, -90, 0};
+
+const CasoDaBusca CasosDaBusca[] = {
+    {"baixa_sao_paulo", Estacao400, SaoPaulo, "2024-04-09T12:00:00Z", 24, 0},
+    {"baixa_helsinque_10", Estacao400, Helsinque, "2024-04-09T12:00:00Z", 24, 10},
+    {"baixa_em_curso", Estacao400, SaoPaulo, "2024-04-09T15:58:00Z", 24, 0},
+    {"sincrona_helsinque", Sincrono800, Helsinque, "2024-04-09T12:00:00Z", 24, 0},
+    {"sincrona_polo_30", Sincrono800, Polo, "2024-04-10T03:17:41.123Z", 24, 30},
+    {"eliptica_sao_paulo", Eliptica1300, SaoPaulo, "2024-04-09T12:00:00Z", 24, 0},
+    {"eliptica_helsinque_5", Eliptica1300, Helsinque, "2024-04-09T12:00:00Z", 24, 5},
+    {"molniya_sao_paulo", Molniya, SaoPaulo, "2024-04-09T12:00:00Z", 48, 0},
+    {"molniya_helsinque", Molniya, Helsinque, "2024-04-09T12:00:00Z", 48, 0},
+    {"molniya_helsinque_dezembro_2026", Molniya, Helsinque, "2026-12-16T12:00:00Z", 48, 0},
+    {"molniya_mergulho_curto", Molniya, Golfo, "2024-04-10T00:00:00Z", 12, 41.03967, true},
+    {"geoestacionario_sao_paulo", Geoestacionario, SaoPaulo, "2024-04-09T12:00:00Z", 24, 0},
+    {"geoestacionario_no_topo", Geoestacionario, SaoPaulo, "2024-04-09T12:00:00Z", 48, 62.2},
+    {"geoestacionario_helsinque", Geoestacionario, Helsinque, "2024-04-09T12:00:00Z", 24, 0},
+    {"decaindo_sao_paulo", Decaindo, SaoPaulo, "2024-04-09T12:00:00Z", 48, 0},
+};
+
+class BuscaDePassagens : public testing::TestWithParam<CasoDaBusca> {
+protected:
+    void SetUp() override
+    {
+        const CasoDaBusca &c = GetParam();
+        sgp4.emplace(leElementosSgp4(c.satelite.linha1, c.satelite.linha2));
+        observador.emplace(c.estacao);
+        inicio = leInstante(c.inicio);
+        fim = inicio + std::chrono::hours(c.horas);
+    }
+
+    double elevacao(Instante t) const { return observador->visada(*sgp4, t).visada.elevacao; }
+    bool acima(Instante t) const { return elevacao(t) > GetParam().elevacaoMinima; }
+
+    // The first millisecond above the minimum (or below it, `sobe` false)
+    // between `antes` and `depois`, a second apart on either side.
+    Instante cruzamento(Instante antes, Instante depois, bool sobe) const
+    {
+        while (depois - antes > milliseconds(1)) {
+            const Instante meio = antes + (depois - antes) / 2;
+            (acima(meio) == sobe ? depois : antes) = meio;
+        }
+        return depois;
+    }
+
+    // The highest point within a second of `t`, by golden-section search to
+    // a few milliseconds.
+    Instante topo(Instante t) const
+    {
+        Instante a = t - std::chrono::seconds(1);
+        Instante b = t + std::chrono::seconds(1);
+        while (b - a > milliseconds(3)) {
+            const Instante c = a + (b - a) * 382 / 1000;
+            const Instante d = a + (b - a) * 618 / 1000;
+            if (elevacao(c) > elevacao(d))
+                b = d;
+            else
+                a = c;
+        }
+        return a + (b - a) / 2;
+    }
+
+    std::optional<Sgp4> sgp4;
+    std::optional<Observador> observador;
+    Instante inicio;
+    Instante fim;
+};
+
+void confereInstante(Instante obtido, Instante esperado, milliseconds folga, const char *qual, std::size_t n)
+{
+    EXPECT_LE(std::chrono::abs(obtido - esperado), folga)
+        << qual << " da passagem " << n << ": " << escreveInstante(obtido) << " em vez de "
+        << escreveInstante(esperado);
+}
+
+// Every pass as the sampled search found it, to the millisecond, with the
+// propagations per day of each reported.
+TEST_P(BuscaDePassagens, ComoABuscaPorAmostras)
+{
+    const CasoDaBusca &c = GetParam();
+    const ResultadoPassagens r = passagens(*sgp4, *observador, inicio, fim, c.elevacaoMinima);
+    const ResultadoPassagens antes = passagensPorAmostras(*sgp4, *observador, inicio, fim, c.elevacaoMinima);
+    ASSERT_FALSE(r.erro);
+    ASSERT_FALSE(antes.erro);
+    ASSERT_EQ(r.passagens.size(), antes.passagens.size());
+    const milliseconds folga(c.mergulhoEntreAmostras ? 10 : 0);
+    for (std::size_t n = 0; n < r.passagens.size(); ++n) {
+        const Passagem &p = r.passagens[n];
+        const Passagem &e = antes.passagens[n];
+        confereInstante(p.aos.instante, e.aos.instante, folga, "AOS", n);
+        confereInstante(p.tca.instante, e.tca.instante, milliseconds(0), "TCA", n);
+        confereInstante(p.los.instante, e.los.instante, folga, "LOS", n);
+        EXPECT_EQ(p.tca.elevacao, e.tca.elevacao) << "passagem " << n;
+        EXPECT_EQ(p.sempreVisivel, e.sempreVisivel) << "passagem " << n;
+    }
+    const double dias = c.horas / 24.0;
+    const double porDia = static_cast<double>(r.propagacoes) / dias;
+    const double porDiaAntes = static_cast<double>(antes.propagacoes) / dias;
+    RecordProperty("propagacoes_por_dia", std::to_string(std::lround(porDia)));
+    RecordProperty("propagacoes_por_dia_por_amostras", std::to_string(std::lround(porDiaAntes)));
+    std::cout << "[ propagações ] " << c.nome << ": " << std::lround(porDia) << " por dia (por amostras "
+              << std::lround(porDiaAntes) << ")\n";
+}
+
+// A scan every second sees each stretch above the minimum as one pass, none
+// missed and none joined to the next: its crossings within 10 ms of the
+// scan's, narrowed to the millisecond, and its highest point as high as the
+// scan's: the elevation's last bits (the Earth's rotation angle comes from a
+// Julian date in a double) leave a low pass's top flat over some 50 ms, so
+// its instant is compared with the sampled search's above. A pass under way
+// at the start or at the end runs past it, as high as the scan saw it.
+TEST_P(BuscaDePassagens, CadaTrechoDaVarreduraUmaPassagem)
+{
+    const CasoDaBusca &c = GetParam();
+    const ResultadoPassagens r = passagens(*sgp4, *observador, inicio, fim, c.elevacaoMinima);
+    ASSERT_FALSE(r.erro);
+    const std::chrono::seconds passo(1);
+    std::size_t n = 0;
+    bool estava = false;
+    Instante subiu = inicio;
+    Instante maisAlto = inicio;
+    double topoDaVarredura = -90;
+    for (Instante t = inicio; t <= fim; t += passo) {
+        const double e = elevacao(t);
+        const bool esta = e > c.elevacaoMinima;
+        if (esta && !estava) {
+            subiu = t;
+            topoDaVarredura = -90;
+        }
+        if (esta && e > topoDaVarredura) {
+            topoDaVarredura = e;
+            maisAlto = t;
+        }
+        if (estava && (!esta || t == fim)) {
+            ASSERT_LT(n, r.passagens.size()) << "trecho de " << escreveInstante(subiu) << " sem passagem";
+            const Passagem &p = r.passagens[n];
+            if (subiu == inicio)
+                EXPECT_LE(p.aos.instante, inicio);
+            else
+                confereInstante(p.aos.instante, cruzamento(subiu - passo, subiu, true), milliseconds(10), "AOS", n);
+            if (esta)
+                EXPECT_EQ(p.los.instante, fim);
+            else
+                confereInstante(p.los.instante, cruzamento(t - passo, t, false), milliseconds(10), "LOS", n);
+            if (subiu == inicio || esta)
+                EXPECT_GT(p.tca.elevacao, topoDaVarredura - 0.01) << "TCA da passagem " << n;
+            else
+                EXPECT_NEAR(p.tca.elevacao, std::max(topoDaVarredura, elevacao(topo(maisAlto))), 1e-5)
+                    << "TCA da passagem " << n;
+            ++n;
+        }
+        estava = esta;
+    }
+    EXPECT_EQ(n, r.passagens.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, BuscaDePassagens, testing::ValuesIn(CasosDaBusca),
+                         [](const testing::TestParamInfo<CasoDaBusca> &caso) { return std::string(caso.param.nome); });
 
 // A satellite that decays within the interval (the verification set's
 // 28872, below the surface 55 minutes after its epoch) gives its error and

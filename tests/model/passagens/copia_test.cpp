@@ -31,12 +31,17 @@ struct Satelite400 {
     Observador observador{SaoPaulo};
 };
 
-// The threshold `abaixoDoMelhor` dB below the pass's best C/N0: where the
+// The threshold `abaixoDoMelhor` dB below each pass's best C/N0: where the
 // interval starts and ends, the elevation 0.1 degree further out is below
-// the threshold.
+// the threshold. For the 400 km orbit, on samples every 10 s; for the
+// Molniya one, on samples spaced by the look angles.
 struct CasoDeCruzamento {
     const char *nome;
+    Satelite satelite;
+    Estacao estacao;
+    int horas;
     long double abaixoDoMelhor;
+    milliseconds passo; // of the walk out to 0.1 degree lower: a few hundredths of a degree of elevation
 };
 
 class CopiaCruzaOLimiar : public testing::TestWithParam<CasoDeCruzamento> {};
@@ -53,36 +58,47 @@ PontoDoOrcamento maisBaixo(const EnlaceAoLongo &enlace, const InstanteDeCopia &d
 
 TEST_P(CopiaCruzaOLimiar, ElevacaoNoCruzamentoA01Grau)
 {
-    const Satelite400 s;
+    const CasoDeCruzamento &c = GetParam();
+    const AgendaDePassagens agenda(leConjuntos(conjunto(c.satelite, "SAT")), c.estacao, Inicio,
+                                   Inicio + std::chrono::hours(c.horas), 0);
+    const Sgp4 satelite(leElementosSgp4(c.satelite.linha1, c.satelite.linha2));
     const OrcamentoDaPassagem orcamento(enlaceComEirp(36), Receptor{}, EscalaS::VHF);
-    const EnlaceAoLongo enlace(s.satelite, s.observador, orcamento);
-    const std::vector<PassagemDaAgenda> melhores = s.agenda.avalia(orcamento, 0);
+    const Observador observador(c.estacao);
+    const EnlaceAoLongo enlace(satelite, observador, orcamento);
+    const std::vector<PassagemDaAgenda> melhores = agenda.avalia(orcamento, 0);
     ASSERT_FALSE(melhores.empty());
     int cruzamentos = 0;
     for (const PassagemDaAgenda &p : melhores) {
-        const GeometriaDaPassagem &g = s.agenda.geometria(p);
-        const long double limiar = p.copia.margemMaxima - GetParam().abaixoDoMelhor;
+        const GeometriaDaPassagem &g = agenda.geometria(p);
+        const long double limiar = p.copia.margemMaxima - c.abaixoDoMelhor;
         const VereditoDeCopia v = CriterioDeCopia(orcamento, limiar).veredito(g);
         ASSERT_TRUE(v.intervalo);
         const std::string quando = escreveInstante(g.passagem.tca.instante);
-        EXPECT_NEAR(static_cast<double>(v.margemMaxima), static_cast<double>(GetParam().abaixoDoMelhor), 1e-9);
+        EXPECT_NEAR(static_cast<double>(v.margemMaxima), static_cast<double>(c.abaixoDoMelhor), 1e-9);
         EXPECT_GE(enlace.ponto(v.intervalo->de.instante).cn0, limiar) << quando;
         EXPECT_GE(enlace.ponto(v.intervalo->ate.instante).cn0, limiar) << quando;
         EXPECT_EQ(v.intervalo->duracao, v.intervalo->ate.instante - v.intervalo->de.instante);
         // Copy from AOS or to LOS has no crossing to look at.
         if (v.intervalo->de.instante != g.passagem.aos.instante) {
-            EXPECT_LT(maisBaixo(enlace, v.intervalo->de, milliseconds(-50)).cn0, limiar) << quando;
+            EXPECT_LT(maisBaixo(enlace, v.intervalo->de, -c.passo).cn0, limiar) << quando;
             ++cruzamentos;
         }
         if (v.intervalo->ate.instante != g.passagem.los.instante) {
-            EXPECT_LT(maisBaixo(enlace, v.intervalo->ate, milliseconds(50)).cn0, limiar) << quando;
+            EXPECT_LT(maisBaixo(enlace, v.intervalo->ate, c.passo).cn0, limiar) << quando;
             ++cruzamentos;
         }
     }
     EXPECT_GT(cruzamentos, 0);
 }
 
-const CasoDeCruzamento CasosDeCruzamento[] = {{"1_dB", 1}, {"6_dB", 6}, {"12_dB", 12}};
+const CasoDeCruzamento CasosDeCruzamento[] = {
+    {"1_dB", Estacao400, SaoPaulo, 24, 1, milliseconds(50)},
+    {"6_dB", Estacao400, SaoPaulo, 24, 6, milliseconds(50)},
+    {"12_dB", Estacao400, SaoPaulo, 24, 12, milliseconds(50)},
+    {"molniya_sao_paulo_1_dB", Molniya, SaoPaulo, 48, 1, milliseconds(1000)},
+    {"molniya_sao_paulo_6_dB", Molniya, SaoPaulo, 48, 6, milliseconds(1000)},
+    {"molniya_toquio_1_dB", Molniya, {35.68, 139.69, 40}, 48, 1, milliseconds(1000)},
+};
 INSTANTIATE_TEST_SUITE_P(Tabela, CopiaCruzaOLimiar, testing::ValuesIn(CasosDeCruzamento),
                          [](const testing::TestParamInfo<CasoDeCruzamento> &caso) { return caso.param.nome; });
 

@@ -1,12 +1,15 @@
 #include "model/passagens/iluminacao.h"
 
 #include "model/elementos/tle.h"
+#include "model/orbita/sol.h"
 #include "tests/model/orbitas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -234,6 +237,77 @@ INSTANTIATE_TEST_SUITE_P(Tabela, IluminacaoDaPassagemDaIss, testing::ValuesIn(Ca
                          [](const testing::TestParamInfo<CasoDaPassagem> &caso) {
                              return std::string(caso.param.nome);
                          });
+
+// The stretches as they were found by propagating every 30 s, each change
+// of light narrowed by bisection to 10 ms: the samples far from the edge of
+// the shadow are no longer propagated, and every stretch stays the same to
+// the millisecond. Over two days of low, eccentric and geostationary orbits,
+// near an equinox (the geostationary one's eclipses) and a solstice.
+std::vector<TrechoIluminado> trechosACada30s(const Sgp4 &satelite, Instante de, Instante ate)
+{
+    const auto luz = [&](Instante t) {
+        const ResultadoSgp4 r = satelite.propaga(satelite.minutosDesdeAEpoca(t));
+        return iluminado(r.estado.posicao, posicaoDoSol(t));
+    };
+    const auto mudanca = [&](Instante antes, Instante depois, bool luzAntes) {
+        while (depois - antes > milliseconds(10)) {
+            const Instante meio = antes + (depois - antes) / 2;
+            (luz(meio) == luzAntes ? antes : depois) = meio;
+        }
+        return std::pair{antes, depois};
+    };
+    std::vector<TrechoIluminado> trechos;
+    bool luzAntes = luz(de);
+    if (luzAntes)
+        trechos.push_back({de, de});
+    for (Instante antes = de; antes < ate;) {
+        const Instante depois = std::min(antes + seconds(30), ate);
+        const bool luzDepois = luz(depois);
+        if (luzDepois && !luzAntes)
+            trechos.push_back({mudanca(antes, depois, luzAntes).second, depois});
+        else if (luzDepois)
+            trechos.back().ate = depois;
+        else if (luzAntes)
+            trechos.back().ate = mudanca(antes, depois, luzAntes).first;
+        antes = depois;
+        luzAntes = luzDepois;
+    }
+    return trechos;
+}
+
+struct CasoACada30s {
+    const char *nome;
+    Satelite satelite;
+    const char *de;
+};
+
+class TrechosComoACada30s : public testing::TestWithParam<CasoACada30s> {};
+
+TEST_P(TrechosComoACada30s, IguaisAoMilissegundo)
+{
+    const Sgp4 satelite = sgp4(GetParam().satelite);
+    const Instante de = leInstante(GetParam().de);
+    const Instante ate = de + std::chrono::hours(48);
+    const std::vector<TrechoIluminado> esperados = trechosACada30s(satelite, de, ate);
+    const std::vector<TrechoIluminado> obtidos = trechosIluminados(satelite, de, ate);
+    ASSERT_EQ(obtidos.size(), esperados.size());
+    for (std::size_t i = 0; i < obtidos.size(); ++i) {
+        EXPECT_EQ(escreveInstante(obtidos[i].de), escreveInstante(esperados[i].de)) << "trecho " << i;
+        EXPECT_EQ(escreveInstante(obtidos[i].ate), escreveInstante(esperados[i].ate)) << "trecho " << i;
+    }
+}
+
+const CasoACada30s CasosACada30s[] = {
+    {"baixa_equinocio", Estacao400, "2024-03-20T00:00:00Z"},
+    {"sincrona_solsticio", Sincrono800, "2024-06-21T00:00:00Z"},
+    {"eliptica", Eliptica1300, "2024-04-09T12:00:00Z"},
+    {"molniya", Molniya, "2024-04-09T12:00:00Z"},
+    {"transferencia", Transferencia, "2024-09-22T06:00:00Z"},
+    {"geoestacionario_equinocio", Geoestacionario, "2024-03-20T00:00:00Z"},
+    {"geoestacionario_solsticio", Geoestacionario, "2024-06-21T00:00:00Z"},
+};
+INSTANTIATE_TEST_SUITE_P(Tabela, TrechosComoACada30s, testing::ValuesIn(CasosACada30s),
+                         [](const testing::TestParamInfo<CasoACada30s> &caso) { return std::string(caso.param.nome); });
 
 // The verification set's 28872 falls below the surface 55 minutes after its
 // epoch.
