@@ -101,6 +101,12 @@ void dispara(QTimer *timer);
 // Activates `janela`, as a click on it would, and waits for it.
 [[nodiscard]] bool ativa(QWidget *janela);
 
+// Waits until the passes window `janela` has found the passes it is
+// finding, which it does off its own thread; only that work's notices are
+// handled meanwhile, no timer fires. Ends the run (qFatal) when they take a
+// minute.
+void esperaAsPassagens(const QWidget *janela);
+
 // A field of the main window or of the EIRP dialog, and the quantity of the
 // link state its handler reads the text into.
 struct CampoDeEntrada {

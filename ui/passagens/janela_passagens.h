@@ -14,6 +14,7 @@
 
 struct ContextoDoEnlace;
 class AtualizacaoDosElementos;
+class CalculoDaAgenda;
 class DialogoAcompanhamento;
 class DialogoBandas;
 class DialogoFontes;
@@ -29,6 +30,7 @@ class ModoDasPassagens;
 class PassagemEscolhida;
 class ProcuraDeSatelites;
 class RadiosDasPassagens;
+class QProgressBar;
 class QSortFilterProxyModel;
 class QTimer;
 class ReceptorCompartilhado;
@@ -80,6 +82,7 @@ protected:
 private:
     void montaPartes();
     void montaAtualizacao();
+    void montaCalculo();
     void montaLista();
     void dispoe();
     void montaRelogio();
@@ -88,7 +91,11 @@ private:
     void criaAtalhos();
 
     void recalculaGeometria();
+    void mostraProgressoDoCalculo(std::size_t feitos, std::size_t total);
+    void geometriaCalculada();
+    bool temGeometria() const;
     bool inicioEnvelheceu() const;
+    std::optional<double> elevacaoDaGeometria() const;
     void reavalia();
     void julga();
     void mostraLista();
@@ -124,6 +131,8 @@ private:
     ListaDePassagens *lista_ = nullptr;
     QSortFilterProxyModel *ordenada_ = nullptr;
     QTimer *relogio_ = nullptr;
+    CalculoDaAgenda *calculo_ = nullptr; // its threads work from copies: it may go last
+    QProgressBar *calculando_ = nullptr;
     DialogoTle *dialogoTle_ = nullptr;
     DialogoFontes *dialogoFontes_ = nullptr;
     DialogoRadio *dialogoRadio_ = nullptr;

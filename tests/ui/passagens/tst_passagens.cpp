@@ -88,6 +88,7 @@ void digitaLocator(JanelaDasPassagens *janela, const QString &locator)
     auto *campo = controle<QLineEdit>(janela, QStringLiteral("locator"));
     digita(campo, locator);
     QTest::keyClick(campo, Qt::Key_Return);
+    esperaAsPassagens(janela);
 }
 
 // The window open over GG66rm with the fixture's sets.
@@ -96,6 +97,7 @@ JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s, Instante agora = instant
     JanelaDasPassagens *janela = abreProximas(s, agora);
     digitaLocator(janela, Locator);
     janela->abreArquivo(Amadores);
+    esperaAsPassagens(janela);
     return janela;
 }
 
@@ -106,8 +108,11 @@ void escolheModo(JanelaDasPassagens *janela, const QString &chave)
     escolhe(modo, modo->findData(chave));
 }
 
+// The list once the passes being found are, as a user reads it when the
+// progress bar goes.
 QTableView *tabela(const JanelaDasPassagens *janela)
 {
+    esperaAsPassagens(janela);
     return controle<QTableView>(janela, QStringLiteral("passagens"));
 }
 
@@ -126,6 +131,7 @@ QList<QStringList> linhasMostradas(const JanelaDasPassagens *janela)
 // The satellites' check list: each entry's text and whether it is ticked.
 QStringList satelitesMostrados(const JanelaDasPassagens *janela)
 {
+    esperaAsPassagens(janela);
     const auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
     QStringList entradas;
     for (int i = 0; i < lista->count(); ++i)
@@ -392,6 +398,7 @@ void escolheInicio(QDateTimeEdit *inicio, const QString &texto)
     inicio->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(inicio, QString(texto).remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char(':')));
     QTest::keyClick(inicio, Qt::Key_Return);
+    esperaAsPassagens(inicio->window());
 }
 
 enum class Escondida { PorEsc, Minimizada };
