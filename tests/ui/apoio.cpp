@@ -124,18 +124,22 @@ void dispara(QTimer *timer)
         qFatal("cannot fire %s", qPrintable(timer->objectName()));
 }
 
-void esperaAsPassagens(const QWidget *janela)
+void esperaOCalculo(CalculoDaAgenda &calculo)
 {
-    auto *calculo = controle<CalculoDaAgenda>(janela, QStringLiteral("calculo"));
     QDeadlineTimer prazo(std::chrono::minutes(1));
     for (;;) {
-        QCoreApplication::sendPostedEvents(calculo, QEvent::MetaCall);
-        if (!calculo->emCurso())
+        QCoreApplication::sendPostedEvents(&calculo, QEvent::MetaCall);
+        if (!calculo.emCurso())
             return;
         if (prazo.hasExpired())
             qFatal("the passes are not found within a minute");
         QThread::msleep(1);
     }
+}
+
+void esperaAsPassagens(const QWidget *janela)
+{
+    esperaOCalculo(*controle<CalculoDaAgenda>(janela, QStringLiteral("calculo")));
 }
 
 bool esperaAtiva(QWidget *janela)

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class CalculoDaAgenda;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -101,10 +102,12 @@ void dispara(QTimer *timer);
 // Activates `janela`, as a click on it would, and waits for it.
 [[nodiscard]] bool ativa(QWidget *janela);
 
-// Waits until the passes window `janela` has found the passes it is
-// finding, which it does off its own thread; only that work's notices are
-// handled meanwhile, no timer fires. Ends the run (qFatal) when they take a
-// minute.
+// Waits until `calculo` has no run under way; only its notices are handled
+// meanwhile, no timer fires. Ends the run (qFatal) when it takes a minute.
+void esperaOCalculo(CalculoDaAgenda &calculo);
+
+// The same for the passes the passes window `janela` is finding, which it
+// does off its own thread.
 void esperaAsPassagens(const QWidget *janela);
 
 // A field of the main window or of the EIRP dialog, and the quantity of the

@@ -37,6 +37,7 @@
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTime>
@@ -426,6 +427,8 @@ private slots:
     void contagemSoComAJanelaExposta_data();
     void contagemSoComAJanelaExposta();
     void inicioEscolhidoComoOStartDoComando();
+    void inicioMudadoDuranteOCalculoRecomeca();
+    void fechadaDuranteOCalculo();
     void agoraVoltaASeguirORelogio();
     void calendarioUmEventoPorPassagemCopiavel();
     void calendarioDeSatelitesDeMesmoNomeComControles();
@@ -718,6 +721,47 @@ void TestaPassagens::inicioEscolhidoComoOStartDoComando()
     QVERIFY(lista.emCurso() >= 0);
     QCOMPARE(lista.nomeDoSatelite(lista.emCurso()), nome);
     QCOMPARE(lista.index(lista.emCurso(), ListaDePassagens::Situacao).data().toString(), QStringLiteral("em curso"));
+    QVERIFY(s.erros.isEmpty());
+}
+
+// While the passes are found the status line shows the progress and the
+// countdown says so; a start chosen meanwhile is the one listed, as the
+// command lists it.
+void TestaPassagens::inicioMudadoDuranteOCalculoRecomeca()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    digitaLocator(janela, Locator);
+    janela->abreArquivo(Amadores);
+    auto *barra = controle<QProgressBar>(janela, QStringLiteral("calculoDasPassagens"));
+    QVERIFY(barra->isVisible());
+    QCOMPARE(barra->value(), 0);
+    QCOMPARE(barra->text(), QStringLiteral("Calculando passagens… 0%"));
+    QCOMPARE(texto(janela, QStringLiteral("contagem")), QStringLiteral("Calculando passagens…"));
+    QCOMPARE(celulasDoModelo(*controle<QTableView>(janela, QStringLiteral("passagens"))->model()).size(), 0);
+
+    escolheInicio(controle<QDateTimeEdit>(janela, QStringLiteral("inicio")), QStringLiteral("09/04/2024 18:30"));
+    QVERIFY(barra->isHidden());
+    QCOMPARE(barra->value(), barra->maximum());
+    QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorioDoComando({}, QStringLiteral("2024-04-09T21:30:00Z"))));
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Closed while the passes are found, the window lists them when opened
+// again; closed again with them under way, the program ends cleanly.
+void TestaPassagens::fechadaDuranteOCalculo()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    digitaLocator(janela, Locator);
+    janela->abreArquivo(Amadores);
+    QTest::keyClick(janela, Qt::Key_Escape);
+    QVERIFY(!janela->isVisible());
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela));
+    QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorioDoComando()));
+    QTest::keyClick(janela, Qt::Key_F5);
+    QTest::keyClick(janela, Qt::Key_Escape);
     QVERIFY(s.erros.isEmpty());
 }
 
