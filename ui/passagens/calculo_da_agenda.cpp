@@ -33,9 +33,11 @@ void CalculoDaAgenda::calcula(Pedido pedido)
     cancela();
     pronta_.reset();
     falha_ = nullptr;
-    atual_ = std::make_unique<Corrida>(std::move(pedido));
-    Corrida &corrida = *atual_;
-    corrida.linha = std::thread([this, &corrida] { trabalha(corrida); });
+    // Kept only once its thread runs: a thread that cannot start leaves
+    // nothing to join.
+    auto corrida = std::make_unique<Corrida>(std::move(pedido));
+    corrida->linha = std::thread([this, c = corrida.get()] { trabalha(*c); });
+    atual_ = std::move(corrida);
 }
 
 void CalculoDaAgenda::cancela()

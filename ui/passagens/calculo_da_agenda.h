@@ -29,6 +29,7 @@ public:
         double elevacaoMinima = 0;
     };
 
+    // Each run works its sets out on `linhas` threads (Paralelismo).
     explicit CalculoDaAgenda(unsigned linhas = linhasDaMaquina(), QObject *pai = nullptr);
     // Cancels what is under way and waits only for the sets being worked
     // out now.
