@@ -141,7 +141,7 @@ void JanelaDasPassagens::montaAtualizacao()
 // The progress of the passes being found beside it, the list empty meanwhile.
 void JanelaDasPassagens::montaCalculo()
 {
-    calculo_ = new CalculoDaAgenda(linhasDaMaquina(), this);
+    calculo_ = new CalculoDaAgenda(linhasDaMaquina(), CalculoDaAgenda::IntervaloDoCrescimento, this);
     calculo_->setObjectName(QStringLiteral("calculo"));
     calculando_ = new QProgressBar(this);
     calculando_->setObjectName(QStringLiteral("calculoDasPassagens"));
@@ -207,6 +207,7 @@ void JanelaDasPassagens::conecta()
     connect(estacao_.get(), &EstacaoDasPassagens::mudou, this,
             relatando(this, &JanelaDasPassagens::recalculaGeometria));
     connect(calculo_, &CalculoDaAgenda::progrediu, this, &JanelaDasPassagens::mostraProgressoDoCalculo);
+    connect(calculo_, &CalculoDaAgenda::cresceu, this, relatando(this, &JanelaDasPassagens::geometriaCresceu));
     connect(calculo_, &CalculoDaAgenda::terminou, this, relatando(this, &JanelaDasPassagens::geometriaCalculada));
     connect(elementos_.get(), &ElementosDasPassagens::conjuntosMudaram, this,
             relatando(this, &JanelaDasPassagens::recalculaGeometria));
@@ -294,12 +295,10 @@ void JanelaDasPassagens::colaConjunto(const ConjuntoLido &conjunto)
 
 // Hidden, the window only forgets the passes: they are found when it is
 // shown, from then on. They are found off the window's thread, from a copy
-// of the sets, and listed when all are (geometriaCalculada).
+// of the sets, and listed as they come (geometriaCresceu).
 void JanelaDasPassagens::recalculaGeometria()
 {
-    lista_->limpa();
-    agenda_.reset();
-    calculo_->cancela();
+    esqueceGeometria();
     const Instante inicio = inicio_->instante();
     const auto &estacao = estacao_->estacao();
     const std::vector<ConjuntoLido> &conjuntos = elementos_->conjuntos();
@@ -319,13 +318,32 @@ void JanelaDasPassagens::mostraProgressoDoCalculo(std::size_t feitos, std::size_
     calculando_->setValue(static_cast<int>(feitos));
 }
 
-void JanelaDasPassagens::geometriaCalculada()
+void JanelaDasPassagens::esqueceGeometria()
 {
-    calculando_->hide();
-    agenda_ = calculo_->tomaAgenda();
+    lista_->limpa();
+    agenda_ = nullptr;
+    calculo_->cancela();
+}
+
+void JanelaDasPassagens::geometriaCresceu()
+{
+    agenda_ = calculo_->agenda();
     elementos_->mostraSituacao(*agenda_);
     julga();
     mostraLista();
+}
+
+// A run that failed leaves no half list.
+void JanelaDasPassagens::geometriaCalculada()
+{
+    calculando_->hide();
+    if (const std::exception_ptr falha = calculo_->falha()) {
+        esqueceGeometria();
+        julga();
+        mostraLista();
+        std::rethrow_exception(falha);
+    }
+    geometriaCresceu();
 }
 
 // The passes are shown or being found.
@@ -399,7 +417,8 @@ void JanelaDasPassagens::julga()
 }
 
 // The selected pass stays selected; with none, the first one under way, or
-// the next.
+// the next, once all the passes are found: a set still to come may have a
+// sooner one.
 void JanelaDasPassagens::mostraLista()
 {
     std::optional<std::pair<std::size_t, std::size_t>> escolhida;
@@ -410,7 +429,9 @@ void JanelaDasPassagens::mostraLista()
     else
         lista_->limpa();
     ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
-    int selecionar = lista_->emCurso() >= 0 ? lista_->emCurso() : lista_->proxima();
+    int selecionar = -1;
+    if (!calculo_->emCurso())
+        selecionar = lista_->emCurso() >= 0 ? lista_->emCurso() : lista_->proxima();
     for (int l = 0; escolhida && l < lista_->rowCount(); ++l) {
         if (std::pair(lista_->passagem(l).satelite, lista_->passagem(l).passagem) == *escolhida)
             selecionar = l;

@@ -93,6 +93,8 @@ private:
 
     void recalculaGeometria();
     void mostraProgressoDoCalculo(std::size_t feitos, std::size_t total);
+    void esqueceGeometria();
+    void geometriaCresceu();
     void geometriaCalculada();
     bool temGeometria() const;
     bool inicioEnvelheceu() const;
@@ -158,7 +160,7 @@ private:
     std::unique_ptr<ExportacaoDasPassagens> exportacao_;
     std::unique_ptr<AcompanhamentoDasPassagens> acompanhamento_;
 
-    std::unique_ptr<AgendaDePassagens> agenda_;
+    const AgendaDePassagens *agenda_ = nullptr;     // calculo_'s, whole or as found so far
     std::vector<RadioDoSatelite> radiosDaAgenda_;   // of each satellite of the agenda
     std::vector<JulgamentoDoSatelite> julgamentos_; // of each satellite of the agenda; none when judging failed
     std::vector<PassagemDaAgenda> avaliadas_;

@@ -12,8 +12,9 @@
 #include <memory>
 
 // The passes worked out off the window's thread: the same agenda as on it,
-// the progress up to the last set, a new request in place of the one under
-// way, and an end while sets are under way.
+// grown set by set or at once, the progress up to the last set, a new
+// request in place of the one under way, and an end while sets are under
+// way.
 
 namespace {
 
@@ -73,29 +74,42 @@ private slots:
 void TestaCalculoDaAgenda::mesmaAgendaQueNaLinhaPrincipal_data()
 {
     QTest::addColumn<unsigned>("linhas");
-    QTest::newRow("one thread") << 1u;
-    QTest::newRow("four threads") << 4u;
+    QTest::addColumn<int>("intervalo"); // ms between growths
+    QTest::addColumn<bool>("cresce");   // before the end
+    QTest::newRow("one thread, grown at each notice") << 1u << 0 << true;
+    QTest::newRow("four threads, grown at each notice") << 4u << 0 << true;
+    QTest::newRow("four threads, whole at the end") << 4u << 3'600'000 << false;
 }
 
 // The same satellites and passes as worked out on the calling thread, the
-// progress rising to every set and the end told once.
+// agenda growing by the next sets' in set order, the progress rising to
+// every set and the end told once.
 void TestaCalculoDaAgenda::mesmaAgendaQueNaLinhaPrincipal()
 {
     QFETCH(unsigned, linhas);
-    CalculoDaAgenda calculo(linhas);
+    QFETCH(int, intervalo);
+    QFETCH(bool, cresce);
+    CalculoDaAgenda calculo(linhas, std::chrono::milliseconds(intervalo));
     QSignalSpy progresso(&calculo, &CalculoDaAgenda::progrediu);
     QSignalSpy fim(&calculo, &CalculoDaAgenda::terminou);
     const CalculoDaAgenda::Pedido p = pedido(Inicio, hours(24));
+    const QStringList esperado = resumoNaLinhaPrincipal(p);
+    QList<QStringList> crescimentos;
+    connect(&calculo, &CalculoDaAgenda::cresceu, this, [&] { crescimentos << resumo(*calculo.agenda()); });
     calculo.calcula(p);
     QVERIFY(calculo.emCurso());
+    QVERIFY(!calculo.agenda());
     esperaOCalculo(calculo);
     QCOMPARE(fim.count(), 1);
-    const std::unique_ptr<AgendaDePassagens> agenda = calculo.tomaAgenda();
+    QVERIFY(!calculo.falha());
+    const AgendaDePassagens *agenda = calculo.agenda();
     QVERIFY(agenda);
-    QVERIFY(!calculo.tomaAgenda());
-    QCOMPARE(resumo(*agenda), resumoNaLinhaPrincipal(p));
+    QCOMPARE(resumo(*agenda), esperado);
     QCOMPARE(agenda->inicio(), p.inicio);
     QCOMPARE(agenda->fim(), p.fim);
+    QCOMPARE(!crescimentos.isEmpty(), cresce);
+    for (const QStringList &parte : crescimentos)
+        QCOMPARE(parte, esperado.mid(0, parte.size()));
 
     QVERIFY(!progresso.isEmpty());
     std::size_t antes = 0;
@@ -106,6 +120,8 @@ void TestaCalculoDaAgenda::mesmaAgendaQueNaLinhaPrincipal()
         antes = feitos;
     }
     QCOMPARE(antes, p.conjuntos.size());
+    calculo.cancela();
+    QVERIFY(!calculo.agenda());
 }
 
 // A request made while one is under way, or after one cancelled, is the
@@ -123,7 +139,8 @@ void TestaCalculoDaAgenda::pedidoNovoTomaOLugarDoEmCurso()
     QCOMPARE(calculo.emCurso()->inicio, ultimo.inicio);
     esperaOCalculo(calculo);
     QCOMPARE(fim.count(), 1);
-    const std::unique_ptr<AgendaDePassagens> agenda = calculo.tomaAgenda();
+    const AgendaDePassagens *agenda = calculo.agenda();
+    QVERIFY(agenda);
     QCOMPARE(agenda->inicio(), ultimo.inicio);
     QCOMPARE(resumo(*agenda), resumoNaLinhaPrincipal(ultimo));
 }
