@@ -138,7 +138,8 @@ void JanelaDasPassagens::montaAtualizacao()
         *fontes_, contexto_);
 }
 
-// The progress of the passes being found beside it, the list empty meanwhile.
+// The passes found off the window's thread, their progress in the status
+// line.
 void JanelaDasPassagens::montaCalculo()
 {
     calculo_ = new CalculoDaAgenda(linhasDaMaquina(), CalculoDaAgenda::IntervaloDoCrescimento, this);

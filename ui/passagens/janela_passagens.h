@@ -48,9 +48,9 @@ class JanelaDasPassagens;
 // chosen, each with the stretch the station copies in the chosen mode with
 // the main window's link and the shared receiver; the selected pass as a time plot, a sky plot and a step
 // table. Where the satellites are is worked out again only when the sets,
-// the station, the start or the span change, off the window's thread with
-// its progress in the status line; a change of the link or the receiver
-// only judges the passes again. "Acompanhar" follows the selected
+// the station, the start or the span change, off the window's thread, its
+// progress in the status line and the list filling as the passes come; a
+// change of the link or the receiver only judges the passes again. "Acompanhar" follows the selected
 // pass with the radio and the rotator.
 class JanelaDasPassagens : public QWidget {
     Q_OBJECT
