@@ -186,6 +186,9 @@ void BM_digitoComJanela(benchmark::State &state)
         aberta = janelaMostrada(*abridor);
         if (!aberta || !QTest::qWaitForWindowExposed(aberta))
             qFatal("the window %s is not shown", abridor->nome);
+        // The keystroke judges the passes found, not an empty list.
+        if constexpr (abridor == &Proximas)
+            esperaAsPassagens(aberta);
         if (!ativa(principal))
             qFatal("the main window does not come back");
     }
@@ -216,7 +219,7 @@ void novoPrograma()
 
 // Ctrl+N in a fresh program, up to the passes window painted: with the
 // station and the 100 sets kept, or with neither. The program's making is
-// left out.
+// left out, and so is the finding of the passes, off the window's thread.
 template <bool guardados>
 void BM_aberturaDasProximas(benchmark::State &state)
 {
@@ -232,6 +235,7 @@ void BM_aberturaDasProximas(benchmark::State &state)
         const QWidget *proximas = janelaMostrada(Proximas);
         if (!proximas)
             qFatal("the passes window is not shown");
+        esperaAsPassagens(proximas);
         passagens = passagensListadas(*proximas);
         state.ResumeTiming();
     }

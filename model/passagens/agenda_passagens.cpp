@@ -1,6 +1,7 @@
 #include "model/passagens/agenda_passagens.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 SateliteDaAgenda sateliteDaAgenda(const ConjuntoLido &conjunto, const Observador &observador, Instante inicio,
@@ -92,6 +93,12 @@ AgendaDePassagens::AgendaDePassagens(const Estacao &estacao, Instante inicio, In
     : observador_(estacao), inicio_(inicio), fim_(fim), elevacaoMinima_(elevacaoMinima),
       satelites_(std::move(satelites))
 {
+}
+
+void AgendaDePassagens::acrescenta(std::vector<SateliteDaAgenda> satelites)
+{
+    satelites_.insert(satelites_.end(), std::make_move_iterator(satelites.begin()),
+                      std::make_move_iterator(satelites.end()));
 }
 
 std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const std::vector<JulgamentoDoSatelite> &julgamentos) const

@@ -103,6 +103,10 @@ public:
     AgendaDePassagens(const Estacao &estacao, Instante inicio, Instante fim, double elevacaoMinima,
                       std::vector<SateliteDaAgenda> satelites);
 
+    // The satellites of the sets after its own, worked out the same way, in
+    // set order: a window lists the passes found so far as more come.
+    void acrescenta(std::vector<SateliteDaAgenda> satelites);
+
     const std::vector<SateliteDaAgenda> &satelites() const { return satelites_; }
     const Observador &observador() const { return observador_; }
     Instante inicio() const { return inicio_; }

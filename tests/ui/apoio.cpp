@@ -6,10 +6,12 @@
 #include "ui/comum/dialogos.h"
 #include "ui/janelas/Unit1.h"
 #include "ui/janelas/Unit3.h"
+#include "ui/passagens/calculo_da_agenda.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -119,6 +122,24 @@ void dispara(QTimer *timer)
 {
     if (!QMetaObject::invokeMethod(timer, "timeout"))
         qFatal("cannot fire %s", qPrintable(timer->objectName()));
+}
+
+void esperaOCalculo(CalculoDaAgenda &calculo)
+{
+    QDeadlineTimer prazo(std::chrono::minutes(1));
+    for (;;) {
+        QCoreApplication::sendPostedEvents(&calculo, QEvent::MetaCall);
+        if (!calculo.emCurso())
+            return;
+        if (prazo.hasExpired())
+            qFatal("the passes are not found within a minute");
+        QThread::msleep(1);
+    }
+}
+
+void esperaAsPassagens(const QWidget *janela)
+{
+    esperaOCalculo(*controle<CalculoDaAgenda>(janela, QStringLiteral("calculo")));
 }
 
 bool esperaAtiva(QWidget *janela)

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class CalculoDaAgenda;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -100,6 +101,14 @@ void dispara(QTimer *timer);
 
 // Activates `janela`, as a click on it would, and waits for it.
 [[nodiscard]] bool ativa(QWidget *janela);
+
+// Waits until `calculo` has no run under way; only its notices are handled
+// meanwhile, no timer fires. Ends the run (qFatal) when it takes a minute.
+void esperaOCalculo(CalculoDaAgenda &calculo);
+
+// The same for the passes the passes window `janela` is finding, which it
+// does off its own thread.
+void esperaAsPassagens(const QWidget *janela);
 
 // A field of the main window or of the EIRP dialog, and the quantity of the
 // link state its handler reads the text into.

@@ -12,6 +12,7 @@
 #include "ui/comum/na_tela.h"
 #include "ui/comum/relatando.h"
 #include "ui/passagens/atualizacao_dos_elementos.h"
+#include "ui/passagens/calculo_da_agenda.h"
 #include "ui/passagens/colunas_das_passagens.h"
 #include "ui/passagens/dialogo_bandas.h"
 #include "ui/passagens/dialogo_fontes.h"
@@ -107,6 +108,7 @@ void JanelaDasPassagens::montaPartes()
     procura_ = std::make_unique<ProcuraDeSatelites>(
         ProcuraDeSatelites::Campos{*ui->procura, *ui->todos, *ui->nenhum, *ui->satelites}, *elementos_);
     montaAtualizacao();
+    montaCalculo();
     modo_ = std::make_unique<ModoDasPassagens>(ModoDasPassagens::Campos{*ui->modo, *ui->cn0, *ui->horas}, contexto_);
     inicio_ = std::make_unique<InicioDaLista>(InicioDaLista::Campos{*ui->inicio, *ui->agora}, contexto_);
     radios_ = std::make_unique<RadiosDasPassagens>(RadiosDasPassagens::Campos{*ui->eirpPresumida, *ui->escutaLinear},
@@ -134,6 +136,21 @@ void JanelaDasPassagens::montaAtualizacao()
     atualizacao_ = std::make_unique<AtualizacaoDosElementos>(
         AtualizacaoDosElementos::Campos{*ui->atualizarElementos, *ui->fontes, *ui->situacao, *progresso, *cancelar},
         *fontes_, contexto_);
+}
+
+// The passes found off the window's thread, their progress in the status
+// line.
+void JanelaDasPassagens::montaCalculo()
+{
+    calculo_ = new CalculoDaAgenda(linhasDaMaquina(), CalculoDaAgenda::IntervaloDoCrescimento, this);
+    calculo_->setObjectName(QStringLiteral("calculo"));
+    calculando_ = new QProgressBar(this);
+    calculando_->setObjectName(QStringLiteral("calculoDasPassagens"));
+    calculando_->setFormat(QStringLiteral("Calculando passagens… %p%"));
+    calculando_->setMaximumWidth(calculando_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30);
+    nomeiaPelaLegenda(*calculando_, QStringLiteral("Progresso do cálculo das passagens"));
+    ui->situacao->addPermanentWidget(calculando_);
+    calculando_->hide();
 }
 
 void JanelaDasPassagens::dispoe()
@@ -190,6 +207,9 @@ void JanelaDasPassagens::conecta()
 {
     connect(estacao_.get(), &EstacaoDasPassagens::mudou, this,
             relatando(this, &JanelaDasPassagens::recalculaGeometria));
+    connect(calculo_, &CalculoDaAgenda::progrediu, this, &JanelaDasPassagens::mostraProgressoDoCalculo);
+    connect(calculo_, &CalculoDaAgenda::cresceu, this, relatando(this, &JanelaDasPassagens::geometriaCresceu));
+    connect(calculo_, &CalculoDaAgenda::terminou, this, relatando(this, &JanelaDasPassagens::geometriaCalculada));
     connect(elementos_.get(), &ElementosDasPassagens::conjuntosMudaram, this,
             relatando(this, &JanelaDasPassagens::recalculaGeometria));
     connect(elementos_.get(), &ElementosDasPassagens::inclusaoMudou, this,
@@ -243,7 +263,7 @@ void JanelaDasPassagens::showEvent(QShowEvent *evento)
         executaRelatando([this] { atualizacao_->atualizaSeDesatualizadas(); });
     // Hidden, it followed nothing; an old start has left passes behind.
     inicio_->mostraRelogio();
-    if (!agenda_ || inicioEnvelheceu())
+    if (!temGeometria() || inicioEnvelheceu())
         executaRelatando([this] { recalculaGeometria(); });
     else
         executaRelatando([this] { reavalia(); });
@@ -275,26 +295,79 @@ void JanelaDasPassagens::colaConjunto(const ConjuntoLido &conjunto)
 }
 
 // Hidden, the window only forgets the passes: they are found when it is
-// shown, from then on.
+// shown, from then on. They are found off the window's thread, from a copy
+// of the sets, and listed as they come (geometriaCresceu).
 void JanelaDasPassagens::recalculaGeometria()
 {
-    lista_->limpa();
-    agenda_.reset();
+    esqueceGeometria();
     const Instante inicio = inicio_->instante();
     const auto &estacao = estacao_->estacao();
-    if (isVisible() && estacao && !elementos_->conjuntos().empty())
-        agenda_ = std::make_unique<AgendaDePassagens>(
-            elementos_->conjuntos(), *estacao, inicio, inicio + std::chrono::hours(modo_->horas()),
-            static_cast<double>(receptor_.ajustes()[CampoDoReceptor::ElevacaoMinima]));
-    if (agenda_)
-        elementos_->mostraSituacao(*agenda_);
+    const std::vector<ConjuntoLido> &conjuntos = elementos_->conjuntos();
+    if (isVisible() && estacao && !conjuntos.empty()) {
+        calculo_->calcula({conjuntos, *estacao, inicio, inicio + std::chrono::hours(modo_->horas()),
+                           static_cast<double>(receptor_.ajustes()[CampoDoReceptor::ElevacaoMinima])});
+        mostraProgressoDoCalculo(0, conjuntos.size());
+    }
+    calculando_->setVisible(calculo_->emCurso() != nullptr);
     julga();
     mostraLista();
 }
 
+void JanelaDasPassagens::mostraProgressoDoCalculo(std::size_t feitos, std::size_t total)
+{
+    calculando_->setRange(0, static_cast<int>(total));
+    calculando_->setValue(static_cast<int>(feitos));
+}
+
+void JanelaDasPassagens::esqueceGeometria()
+{
+    lista_->limpa();
+    agenda_ = nullptr;
+    calculo_->cancela();
+}
+
+void JanelaDasPassagens::geometriaCresceu()
+{
+    agenda_ = calculo_->agenda();
+    elementos_->mostraSituacao(*agenda_);
+    julga();
+    mostraLista();
+}
+
+// A run that failed leaves no half list.
+void JanelaDasPassagens::geometriaCalculada()
+{
+    calculando_->hide();
+    if (const std::exception_ptr falha = calculo_->falha()) {
+        esqueceGeometria();
+        julga();
+        mostraLista();
+        std::rethrow_exception(falha);
+    }
+    geometriaCresceu();
+}
+
+// The passes are shown or being found.
+bool JanelaDasPassagens::temGeometria() const
+{
+    return agenda_ || calculo_->emCurso();
+}
+
+// Of the passes shown or being found (temGeometria).
 bool JanelaDasPassagens::inicioEnvelheceu() const
 {
-    return inicio_->segueORelogio() && contexto_.agora() - agenda_->inicio() > IdadeMaximaDoInicio;
+    const Instante inicio = agenda_ ? agenda_->inicio() : calculo_->emCurso()->inicio;
+    return inicio_->segueORelogio() && contexto_.agora() - inicio > IdadeMaximaDoInicio;
+}
+
+// The minimum elevation the passes shown, or being found, end at.
+std::optional<double> JanelaDasPassagens::elevacaoDaGeometria() const
+{
+    if (agenda_)
+        return agenda_->elevacaoMinima();
+    if (const CalculoDaAgenda::Pedido *pedido = calculo_->emCurso())
+        return pedido->elevacaoMinima;
+    return std::nullopt;
 }
 
 // The same passes judged again: the list keeps its rows and changes only
@@ -345,7 +418,8 @@ void JanelaDasPassagens::julga()
 }
 
 // The selected pass stays selected; with none, the first one under way, or
-// the next.
+// the next, once all the passes are found: a set still to come may have a
+// sooner one.
 void JanelaDasPassagens::mostraLista()
 {
     std::optional<std::pair<std::size_t, std::size_t>> escolhida;
@@ -356,7 +430,9 @@ void JanelaDasPassagens::mostraLista()
     else
         lista_->limpa();
     ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
-    int selecionar = lista_->emCurso() >= 0 ? lista_->emCurso() : lista_->proxima();
+    int selecionar = -1;
+    if (!calculo_->emCurso())
+        selecionar = lista_->emCurso() >= 0 ? lista_->emCurso() : lista_->proxima();
     for (int l = 0; escolhida && l < lista_->rowCount(); ++l) {
         if (std::pair(lista_->passagem(l).satelite, lista_->passagem(l).passagem) == *escolhida)
             selecionar = l;
@@ -413,6 +489,8 @@ void JanelaDasPassagens::mostraContagem()
             "Abra um arquivo de elementos (Ctrl+O), cole um conjunto (Ctrl+T) ou atualize os elementos (Alt+U).");
     else if (elementos_->nenhumMarcado())
         texto = QStringLiteral("Nenhum satélite marcado: marque os que quer acompanhar.");
+    else if (calculo_->emCurso())
+        texto = QStringLiteral("Calculando passagens…");
     else if (const int proxima = lista_->proxima(); proxima >= 0)
         texto =
             QStringLiteral("próxima: %1 em %2")
@@ -430,7 +508,7 @@ void JanelaDasPassagens::tiqueDoRelogio()
     if (!inicio_->segueORelogio())
         return;
     inicio_->mostraRelogio();
-    if (agenda_ && inicioEnvelheceu()) {
+    if (temGeometria() && inicioEnvelheceu()) {
         recalculaGeometria();
         return;
     }
@@ -469,7 +547,7 @@ void JanelaDasPassagens::radiosMudaram()
 void JanelaDasPassagens::receptorMudou()
 {
     const long double elevacao = receptor_.ajustes()[CampoDoReceptor::ElevacaoMinima];
-    if (agenda_ && agenda_->elevacaoMinima() != static_cast<double>(elevacao))
+    if (const std::optional<double> atual = elevacaoDaGeometria(); atual && *atual != static_cast<double>(elevacao))
         recalculaGeometria();
     else if (isVisible())
         reavalia();

@@ -14,6 +14,7 @@
 
 struct ContextoDoEnlace;
 class AtualizacaoDosElementos;
+class CalculoDaAgenda;
 class DialogoAcompanhamento;
 class DialogoBandas;
 class DialogoFontes;
@@ -29,6 +30,7 @@ class ModoDasPassagens;
 class PassagemEscolhida;
 class ProcuraDeSatelites;
 class RadiosDasPassagens;
+class QProgressBar;
 class QSortFilterProxyModel;
 class QTimer;
 class ReceptorCompartilhado;
@@ -46,8 +48,9 @@ class JanelaDasPassagens;
 // chosen, each with the stretch the station copies in the chosen mode with
 // the main window's link and the shared receiver; the selected pass as a time plot, a sky plot and a step
 // table. Where the satellites are is worked out again only when the sets,
-// the station, the start or the span change; a change of the link or the
-// receiver only judges the passes again. "Acompanhar" follows the selected
+// the station, the start or the span change, off the window's thread, its
+// progress in the status line and the list filling as the passes come; a
+// change of the link or the receiver only judges the passes again. "Acompanhar" follows the selected
 // pass with the radio and the rotator.
 class JanelaDasPassagens : public QWidget {
     Q_OBJECT
@@ -80,6 +83,7 @@ protected:
 private:
     void montaPartes();
     void montaAtualizacao();
+    void montaCalculo();
     void montaLista();
     void dispoe();
     void montaRelogio();
@@ -88,7 +92,13 @@ private:
     void criaAtalhos();
 
     void recalculaGeometria();
+    void mostraProgressoDoCalculo(std::size_t feitos, std::size_t total);
+    void esqueceGeometria();
+    void geometriaCresceu();
+    void geometriaCalculada();
+    bool temGeometria() const;
     bool inicioEnvelheceu() const;
+    std::optional<double> elevacaoDaGeometria() const;
     void reavalia();
     void julga();
     void mostraLista();
@@ -124,6 +134,8 @@ private:
     ListaDePassagens *lista_ = nullptr;
     QSortFilterProxyModel *ordenada_ = nullptr;
     QTimer *relogio_ = nullptr;
+    CalculoDaAgenda *calculo_ = nullptr; // its threads work from copies: it may go last
+    QProgressBar *calculando_ = nullptr;
     DialogoTle *dialogoTle_ = nullptr;
     DialogoFontes *dialogoFontes_ = nullptr;
     DialogoRadio *dialogoRadio_ = nullptr;
@@ -148,7 +160,7 @@ private:
     std::unique_ptr<ExportacaoDasPassagens> exportacao_;
     std::unique_ptr<AcompanhamentoDasPassagens> acompanhamento_;
 
-    std::unique_ptr<AgendaDePassagens> agenda_;
+    const AgendaDePassagens *agenda_ = nullptr;     // calculo_'s, whole or as found so far
     std::vector<RadioDoSatelite> radiosDaAgenda_;   // of each satellite of the agenda
     std::vector<JulgamentoDoSatelite> julgamentos_; // of each satellite of the agenda; none when judging failed
     std::vector<PassagemDaAgenda> avaliadas_;

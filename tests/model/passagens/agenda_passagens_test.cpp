@@ -244,8 +244,8 @@ TEST(SatelitesDaAgenda, CanceladaNenhumSateliteDepois)
     }
 }
 
-// The agenda of satellites handed over is judged as the one made from the
-// sets.
+// The agenda of satellites handed over, at once or a few at a time
+// (acrescenta), is judged as the one made from the sets.
 TEST(SatelitesDaAgenda, AgendaDosSatelitesJulgadaComoADosConjuntos)
 {
     const std::vector<ConjuntoLido> lidos = leConjuntos(arquivo(DeTodoTipo));
@@ -257,22 +257,29 @@ TEST(SatelitesDaAgenda, AgendaDosSatelitesJulgadaComoADosConjuntos)
                           satelites.push_back(std::move(satelite));
                           return true;
                       });
-    const AgendaDePassagens dosSatelites(SaoPaulo, inicio, fim, 0, std::move(satelites));
+    ASSERT_GE(satelites.size(), 3u);
     const AgendaDePassagens dosConjuntos(lidos, SaoPaulo, inicio, fim, 0);
+    const AgendaDePassagens deUmaVez(SaoPaulo, inicio, fim, 0, satelites);
+    AgendaDePassagens aosPoucos(SaoPaulo, inicio, fim, 0, {satelites[0]});
+    aosPoucos.acrescenta({});
+    aosPoucos.acrescenta({satelites[1]});
+    aosPoucos.acrescenta({satelites.begin() + 2, satelites.end()});
     const OrcamentoDaPassagem orcamento(apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF);
-    const std::vector<PassagemDaAgenda> a = dosSatelites.avalia(orcamento, 39);
     const std::vector<PassagemDaAgenda> b = dosConjuntos.avalia(orcamento, 39);
-    ASSERT_EQ(a.size(), b.size());
-    ASSERT_FALSE(a.empty());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].satelite, b[i].satelite) << i;
-        EXPECT_EQ(a[i].passagem, b[i].passagem) << i;
-        EXPECT_EQ(a[i].copia.margemMaxima, b[i].copia.margemMaxima) << i;
-        EXPECT_EQ(a[i].copia.intervalo.has_value(), b[i].copia.intervalo.has_value()) << i;
+    ASSERT_FALSE(b.empty());
+    for (const AgendaDePassagens *dosSatelites : {&deUmaVez, static_cast<const AgendaDePassagens *>(&aosPoucos)}) {
+        const std::vector<PassagemDaAgenda> a = dosSatelites->avalia(orcamento, 39);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].satelite, b[i].satelite) << i;
+            EXPECT_EQ(a[i].passagem, b[i].passagem) << i;
+            EXPECT_EQ(a[i].copia.margemMaxima, b[i].copia.margemMaxima) << i;
+            EXPECT_EQ(a[i].copia.intervalo.has_value(), b[i].copia.intervalo.has_value()) << i;
+        }
+        EXPECT_EQ(dosSatelites->inicio(), inicio);
+        EXPECT_EQ(dosSatelites->fim(), fim);
+        EXPECT_EQ(dosSatelites->satelites().size(), lidos.size());
     }
-    EXPECT_EQ(dosSatelites.inicio(), inicio);
-    EXPECT_EQ(dosSatelites.fim(), fim);
-    EXPECT_EQ(dosSatelites.satelites().size(), lidos.size());
 }
 
 // A day of the 400 km orbit over São Paulo, and the same satellite to

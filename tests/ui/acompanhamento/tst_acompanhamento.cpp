@@ -145,6 +145,7 @@ JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s, const Instante &agora)
     digita(locator, Locator);
     QTest::keyClick(locator, Qt::Key_Return);
     janela->abreArquivo(Amadores);
+    esperaAsPassagens(janela);
     return janela;
 }
 
@@ -299,6 +300,7 @@ void TestaAcompanhamento::acompanhaAPassagemComORadioEORotor()
     // The list from a minute into the pass: it is the one under way.
     agora = aSeguir.aos.instante + 60s;
     QTest::keyClick(janela, Qt::Key_F5);
+    esperaAsPassagens(janela);
     const int linha = linhaSelecionada(janela);
     const ListaDePassagens &lista = modeloDaLista(janela);
     // Found again from another start, its instants move by milliseconds.
@@ -421,6 +423,7 @@ void TestaAcompanhamento::portaRecusadaDitaNaSituacao()
     const Passagem aSeguir = modeloDaLista(janela).geometria(linhaSelecionada(janela)).passagem;
     agora = aSeguir.aos.instante + 60s;
     QTest::keyClick(janela, Qt::Key_F5);
+    esperaAsPassagens(janela);
     const QString nome = modeloDaLista(janela).nomeDoSatelite(linhaSelecionada(janela));
     QTest::mouseClick(controle(janela, QStringLiteral("acompanhar")), Qt::LeftButton);
     const QString esperada = QStringLiteral("Acompanhando %1; rigctld em %2: a conexão foi recusada (o daemon está "

@@ -389,6 +389,7 @@ void TestaAtualizacao::transmissoresDeUmaFonteDaoAsDescidas()
     QVERIFY2(texto(janela, QStringLiteral("idadeElementos"))
                  .endsWith(QStringLiteral("127.0.0.1/transmitters/: 6 transmissores, atualizada há menos de 1 min")),
              qPrintable(texto(janela, QStringLiteral("idadeElementos"))));
+    esperaAsPassagens(janela);
     const QAbstractItemModel &lista = *controle<QTableView>(janela, QStringLiteral("passagens"))->model();
     QStringList descidasDoFmLeo;
     for (int linha = 0; linha < lista.rowCount(); ++linha)

@@ -37,6 +37,7 @@
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTime>
@@ -88,6 +89,7 @@ void digitaLocator(JanelaDasPassagens *janela, const QString &locator)
     auto *campo = controle<QLineEdit>(janela, QStringLiteral("locator"));
     digita(campo, locator);
     QTest::keyClick(campo, Qt::Key_Return);
+    esperaAsPassagens(janela);
 }
 
 // The window open over GG66rm with the fixture's sets.
@@ -96,6 +98,7 @@ JanelaDasPassagens *abreComAmadores(ProgramaDeTeste &s, Instante agora = instant
     JanelaDasPassagens *janela = abreProximas(s, agora);
     digitaLocator(janela, Locator);
     janela->abreArquivo(Amadores);
+    esperaAsPassagens(janela);
     return janela;
 }
 
@@ -106,8 +109,11 @@ void escolheModo(JanelaDasPassagens *janela, const QString &chave)
     escolhe(modo, modo->findData(chave));
 }
 
+// The list once the passes being found are, as a user reads it when the
+// progress bar goes.
 QTableView *tabela(const JanelaDasPassagens *janela)
 {
+    esperaAsPassagens(janela);
     return controle<QTableView>(janela, QStringLiteral("passagens"));
 }
 
@@ -126,6 +132,7 @@ QList<QStringList> linhasMostradas(const JanelaDasPassagens *janela)
 // The satellites' check list: each entry's text and whether it is ticked.
 QStringList satelitesMostrados(const JanelaDasPassagens *janela)
 {
+    esperaAsPassagens(janela);
     const auto *lista = controle<QListWidget>(janela, QStringLiteral("satelites"));
     QStringList entradas;
     for (int i = 0; i < lista->count(); ++i)
@@ -392,6 +399,7 @@ void escolheInicio(QDateTimeEdit *inicio, const QString &texto)
     inicio->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(inicio, QString(texto).remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char(':')));
     QTest::keyClick(inicio, Qt::Key_Return);
+    esperaAsPassagens(inicio->window());
 }
 
 enum class Escondida { PorEsc, Minimizada };
@@ -419,6 +427,8 @@ private slots:
     void contagemSoComAJanelaExposta_data();
     void contagemSoComAJanelaExposta();
     void inicioEscolhidoComoOStartDoComando();
+    void inicioMudadoDuranteOCalculoRecomeca();
+    void fechadaDuranteOCalculo();
     void agoraVoltaASeguirORelogio();
     void calendarioUmEventoPorPassagemCopiavel();
     void calendarioDeSatelitesDeMesmoNomeComControles();
@@ -711,6 +721,47 @@ void TestaPassagens::inicioEscolhidoComoOStartDoComando()
     QVERIFY(lista.emCurso() >= 0);
     QCOMPARE(lista.nomeDoSatelite(lista.emCurso()), nome);
     QCOMPARE(lista.index(lista.emCurso(), ListaDePassagens::Situacao).data().toString(), QStringLiteral("em curso"));
+    QVERIFY(s.erros.isEmpty());
+}
+
+// While the passes are found the status line shows the progress and the
+// countdown says so; a start chosen meanwhile is the one listed, as the
+// command lists it.
+void TestaPassagens::inicioMudadoDuranteOCalculoRecomeca()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    digitaLocator(janela, Locator);
+    janela->abreArquivo(Amadores);
+    auto *barra = controle<QProgressBar>(janela, QStringLiteral("calculoDasPassagens"));
+    QVERIFY(barra->isVisible());
+    QCOMPARE(barra->value(), 0);
+    QCOMPARE(barra->text(), QStringLiteral("Calculando passagens… 0%"));
+    QCOMPARE(texto(janela, QStringLiteral("contagem")), QStringLiteral("Calculando passagens…"));
+    QCOMPARE(celulasDoModelo(*controle<QTableView>(janela, QStringLiteral("passagens"))->model()).size(), 0);
+
+    escolheInicio(controle<QDateTimeEdit>(janela, QStringLiteral("inicio")), QStringLiteral("09/04/2024 18:30"));
+    QVERIFY(barra->isHidden());
+    QCOMPARE(barra->value(), barra->maximum());
+    QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorioDoComando({}, QStringLiteral("2024-04-09T21:30:00Z"))));
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Closed while the passes are found, the window lists them when opened
+// again; closed again with them under way, the program ends cleanly.
+void TestaPassagens::fechadaDuranteOCalculo()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    digitaLocator(janela, Locator);
+    janela->abreArquivo(Amadores);
+    QTest::keyClick(janela, Qt::Key_Escape);
+    QVERIFY(!janela->isVisible());
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela));
+    QCOMPARE(linhasDaJanela(janela), linhasDoComando(relatorioDoComando()));
+    QTest::keyClick(janela, Qt::Key_F5);
+    QTest::keyClick(janela, Qt::Key_Escape);
     QVERIFY(s.erros.isEmpty());
 }
 
