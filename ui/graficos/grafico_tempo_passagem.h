@@ -18,7 +18,9 @@ class QValueAxis;
 // in dBm on the left, with a second scale beside it reading the same curve
 // as S/N in dB (0 dB on the noise floor); the Doppler shift in kHz on the
 // right; the copy interval shaded, and a vertical line at the current time
-// while the pass is on. Light or dark to match the palette.
+// while the pass is on. Light or dark to match the palette. The curves hold
+// what the plot's pixel columns show of the steps (pontosPorColuna), so a
+// day-long pass draws as fast as a short one.
 class GraficoTempoDaPassagem : public QChartView {
 public:
     explicit GraficoTempoDaPassagem(QWidget *pai = nullptr);
@@ -31,6 +33,7 @@ public:
 
     // Moves the current-time line to `agora`, or hides it when `agora` lies
     // outside the pass; the curves are left alone, so it can run every second.
+    // A line that would move by less than a pixel stays where it is drawn.
     void defineAgora(Instante agora);
 
     // Room for the curves, the four axes' marks and the legend.
@@ -41,6 +44,8 @@ protected:
 
 private:
     void seguePaleta();
+    double msPorColuna() const;
+    void mostraCurvas();
     void ajustaHoras(Instante inicio, Instante fim);
     void ajustaNiveis(const std::vector<PontoDoOrcamento> &percurso, double ruido);
     void ajustaDoppler(const QList<QPointF> &doppler);
@@ -56,6 +61,7 @@ private:
     QLineSeries *ruido_;
     QLineSeries *desvio_;
     QLineSeries *agora_;
-    std::optional<Instante> inicio_, fim_; // of the pass shown
+    QList<QPointF> sinalCompleto_, desvioCompleto_; // a point per step
+    std::optional<Instante> inicio_, fim_;          // of the pass shown
     std::optional<Instante> instanteAgora_;
 };
