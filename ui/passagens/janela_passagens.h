@@ -44,8 +44,9 @@ class JanelaDasPassagens;
 // chosen, each with the stretch the station copies in the chosen mode with
 // the main window's link and the shared receiver; the selected pass as a time plot, a sky plot and a step
 // table. Where the satellites are is worked out again only when the sets,
-// the station, the start or the span change; a change of the link or the
-// receiver only judges the passes again.
+// the station, the start or the span change, and each satellite's radio only
+// when they or the radio's inputs (the user's choices, the transmitters)
+// change; a change of the link or the receiver only judges the passes again.
 class JanelaDasPassagens : public QWidget {
     Q_OBJECT
 
@@ -85,6 +86,7 @@ private:
     bool inicioEnvelheceu() const;
     void reavalia();
     void julga();
+    void montaRadios();
     void mostraLista();
     void mostraSelecionada();
     void mostraContagem();
@@ -135,7 +137,9 @@ private:
     std::unique_ptr<ExportacaoDasPassagens> exportacao_;
 
     std::unique_ptr<AgendaDePassagens> agenda_;
-    std::vector<RadioDoSatelite> radiosDaAgenda_;   // of each satellite of the agenda
+    // Of each satellite of the agenda, shared with the list; none until the
+    // next judging when the agenda or the radios' inputs have changed.
+    std::shared_ptr<const std::vector<RadioDoSatelite>> radiosDaAgenda_;
     std::vector<JulgamentoDoSatelite> julgamentos_; // of each satellite of the agenda; none when judging failed
     std::vector<PassagemDaAgenda> avaliadas_;
     bool atualizacaoAgendada_ = false;
