@@ -1,16 +1,10 @@
 #!/usr/bin/python3
-"""Writes the element sets the pass benchmarks read.
+"""Writes the 100 element sets both pass benchmarks read (amadores_100.tle).
 
-amadores_100.tle: five amateur-satellite-like orbits (a station at 400 km,
-two polar LEOs, a 1400 km orbit like AO-7's and an elliptical one like
-FO-29's), each varied twenty times in inclination, node and mean anomaly.
-
-mistos_1000.tle: a catalogue's mix, 84 % of them those five near-Earth
-orbits and 16 % deep space (geostationary, Molniya and 12-hour navigation
-orbits), each set varied in the same way.
-
-All with their epoch at 2024-04-09T12:00:00Z. Deterministic: the same files
-on every run.
+Five amateur-satellite-like orbits (a station at 400 km, two polar LEOs, a
+1400 km orbit like AO-7's and an elliptical one like FO-29's), each varied
+twenty times in inclination, node and mean anomaly, all with their epoch at
+2024-04-09T12:00:00Z. Deterministic: the same file on every run.
 """
 import sys
 
@@ -23,14 +17,6 @@ BASES = [
     ("LINEAR-1400", 101.90, 330.0, "0012000", 200.0, 160.0, 12.53600000, " 10000-3"),
     ("ELIPTICO", 98.55, 250.0, "0350000", 150.0, 210.0, 13.53000000, " 30000-4"),
 ]
-PROFUNDOS = [
-    ("GEO", 0.03, 270.0, "0002000", 90.0, 328.2, 1.00270000, " 00000-0"),
-    ("GEO", 0.03, 270.0, "0002000", 90.0, 328.2, 1.00270000, " 00000-0"),
-    ("MOLNIYA", 62.80, 100.0, "7000000", 270.0, 10.0, 2.00600000, " 10000-3"),
-    ("NAVEGACAO", 55.00, 30.0, "0050000", 30.0, 120.0, 2.00560000, " 00000-0"),
-]
-# Of every 25 sets of the mix, the first 21 near Earth and the last 4 deep.
-MISTURA = [BASES[p % 5] for p in range(21)] + PROFUNDOS
 
 
 def soma(linha):
@@ -39,8 +25,7 @@ def soma(linha):
 
 def conjunto(k, base, variacao):
     nome, inc, nodo, exc, perigeu, anomalia, movimento, bstar = base
-    # An inclination near zero varied below it is the same plane turned over.
-    inc = abs(inc + (variacao % 5 - 2) * 0.7)
+    inc = inc + (variacao % 5 - 2) * 0.7
     nodo = (nodo + 37.0 * variacao) % 360
     anomalia = (anomalia + 83.0 * variacao) % 360
     numero = 90000 + k
@@ -50,16 +35,11 @@ def conjunto(k, base, variacao):
     return f"{nome}-{variacao + 1}\n{l1}{soma(l1)}\n{l2}{soma(l2)}\n"
 
 
-def escreve(destino, conjuntos):
-    with open(destino, "w") as arquivo:
-        for texto in conjuntos:
-            arquivo.write(texto)
-
-
 def main():
-    pasta = sys.argv[1] if len(sys.argv) > 1 else "."
-    escreve(f"{pasta}/amadores_100.tle", (conjunto(k, BASES[k % 5], k // 5) for k in range(100)))
-    escreve(f"{pasta}/mistos_1000.tle", (conjunto(k, MISTURA[k % 25], k) for k in range(1000)))
+    destino = sys.argv[1] if len(sys.argv) > 1 else "amadores_100.tle"
+    with open(destino, "w") as arquivo:
+        for k in range(100):
+            arquivo.write(conjunto(k, BASES[k % 5], k // 5))
 
 
 main()
