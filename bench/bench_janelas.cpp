@@ -7,8 +7,10 @@
 // all that follows it, with the pass window closed and open ("passagem"):
 // its update, queued after the main window's, and the repaint of both;
 // and once more with the passes window open over the 100 sets of
-// amadores_100.tle ("proximas"). Real time, median of the repetitions; the
-// passes window's figures are CPU time, minimum of the repetitions.
+// amadores_100.tle ("proximas/aberta/cem") and over the 1000 of
+// mistos_1000.tle, deep space among them ("proximas/aberta/mil"). Real time,
+// median of the repetitions; the passes window's figures are CPU time,
+// minimum of the repetitions.
 //
 // The passes window's opening ("abertura") is timed in a fresh program each
 // time, from Ctrl+N to the window painted: with no station and no sets, and
@@ -19,6 +21,7 @@
 // so that callgrind counts the instructions of exactly the events, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*umDigito*' bench_janelas --benchmark_filter=digito/pintado
 #include "bench/minimos.h"
+#include "bench/proximas.h"
 #include "model/orbita/tempo.h"
 #include "tests/ui/apoio.h"
 #include "ui/janelas/Unit1.h"
@@ -29,9 +32,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSlider>
-#include <QTableView>
 #include <QTest>
 
 #include <cstdio>
@@ -50,9 +51,6 @@ constexpr double AlvoPasso = 4.0;    // ms
 constexpr double AlvoPassagem = 2.0; // ms more with the pass window open
 constexpr double AlvoAbertura = 100; // ms more to open the passes window with 100 sets
 constexpr int IteracoesDaAbertura = 4;
-
-// The sets' epoch, the start of bench_passagens.
-const Instante EpocaDosConjuntos = leInstante("2024-04-09T12:00:00Z");
 
 std::unique_ptr<ProgramaDeTeste> programa;
 
@@ -121,21 +119,14 @@ void BM_digitoNaFrequencia(benchmark::State &state)
     }
 }
 
-// The passes window's kept station, São Paulo as in bench_passagens, and
-// file of sets; or neither.
-void guardaEstacaoEConjuntos(bool guardados)
+// A fresh program in place of the one before, whose main window is shown
+// and active. Two never live at once: each takes the Qt messages over.
+void novoPrograma()
 {
-    QSettings configuracoes;
-    const std::pair<QString, QString> chaves[] = {{QStringLiteral("passagens/latitude"), QStringLiteral("-23.55")},
-                                                  {QStringLiteral("passagens/longitude"), QStringLiteral("-46.63")},
-                                                  {QStringLiteral("passagens/altitude"), QStringLiteral("760")},
-                                                  {QStringLiteral("passagens/arquivo"), DOWNLINK_CONJUNTOS}};
-    for (const auto &[chave, valor] : chaves) {
-        if (guardados)
-            configuracoes.setValue(chave, valor);
-        else
-            configuracoes.remove(chave);
-    }
+    programa.reset();
+    programa = std::make_unique<ProgramaDeTeste>();
+    if (!QTest::qWaitForWindowExposed(janelas().Form1))
+        qFatal("the main window is not shown");
 }
 
 // A window the main window's menu opens with Ctrl+`tecla`, found by its
@@ -143,34 +134,31 @@ void guardaEstacaoEConjuntos(bool guardados)
 struct Abridor {
     Qt::Key tecla;
     const char *nome;
-    void (*prepara)(ContextoDoEnlace &contexto);
+    void (*prepara)();
 };
 
-void nadaAPreparar(ContextoDoEnlace &) {}
+void nadaAPreparar() {}
 
-void cemConjuntosNaEpoca(ContextoDoEnlace &contexto)
+// A fresh program, whose passes window is yet to be made, with `arquivo`
+// kept and its clock at the sets' epoch.
+template <const char *arquivo>
+void conjuntosNaEpoca()
 {
-    guardaEstacaoEConjuntos(true);
-    contexto.agora = [] { return EpocaDosConjuntos; };
+    guardaEstacaoEConjuntos(arquivo);
+    novoPrograma();
+    contexto().agora = [] { return EpocaDosConjuntos; };
 }
 
-constexpr Abridor Passagem{Qt::Key_P, "JanelaDoPerfil", nadaAPreparar};
-constexpr Abridor Proximas{Qt::Key_N, "JanelaDasPassagens", cemConjuntosNaEpoca};
-
-// The shown top-level window of `abridor`, if any.
-QWidget *janelaMostrada(const Abridor &abridor)
-{
-    for (QWidget *janela : QApplication::topLevelWidgets()) {
-        if (janela->isVisible() && janela->objectName() == QLatin1String(abridor.nome))
-            return janela;
-    }
-    return nullptr;
-}
+constexpr char Cem[] = DOWNLINK_CONJUNTOS;
+constexpr char Mil[] = DOWNLINK_MISTOS;
+constexpr Abridor Perfil{Qt::Key_P, "JanelaDoPerfil", nadaAPreparar};
+constexpr Abridor Proximas{Qt::Key_N, "JanelaDasPassagens", conjuntosNaEpoca<Cem>};
+constexpr Abridor ProximasMistas{Qt::Key_N, "JanelaDasPassagens", conjuntosNaEpoca<Mil>};
 
 // The rows of the passes window's list.
 int passagensListadas(const QWidget &proximas)
 {
-    return controle<QTableView>(&proximas, QStringLiteral("passagens"))->model()->rowCount();
+    return listaDePassagens(proximas).model()->rowCount();
 }
 
 // The same digit with all that follows it, with `abridor`'s window open, or
@@ -178,22 +166,31 @@ int passagensListadas(const QWidget &proximas)
 template <const Abridor *abridor>
 void BM_digitoComJanela(benchmark::State &state)
 {
-    QWidget *principal = janelas().Form1;
+    constexpr bool proximas = abridor == &Proximas || abridor == &ProximasMistas;
     QWidget *aberta = nullptr;
     if constexpr (abridor != nullptr) {
-        abridor->prepara(contexto());
+        abridor->prepara();
+        QWidget *principal = janelas().Form1;
         QTest::keyClick(principal, abridor->tecla, Qt::ControlModifier);
-        aberta = janelaMostrada(*abridor);
+        aberta = janelaMostrada(abridor->nome);
         if (!aberta || !QTest::qWaitForWindowExposed(aberta))
             qFatal("the window %s is not shown", abridor->nome);
-        // The keystroke judges the passes found, not an empty list.
-        if constexpr (abridor == &Proximas)
+        // The keystroke judges the passes found, not an empty list: they are
+        // found off the window's thread, before and after the ticks.
+        if constexpr (proximas) {
             esperaAsPassagens(aberta);
+            marcaTodos(*aberta);
+            esperaAsPassagens(aberta);
+        }
+        // The pass of a geostationary set lasts the whole span: the longest
+        // track the window shows.
+        if constexpr (abridor == &ProximasMistas)
+            escolhePassagemDe(*aberta, QStringLiteral("GEO"));
         if (!ativa(principal))
             qFatal("the main window does not come back");
     }
     BM_digitoNaFrequencia<tudoQueSegue>(state);
-    if constexpr (abridor == &Proximas)
+    if constexpr (proximas)
         state.counters["passagens"] = passagensListadas(*aberta);
     if (aberta)
         aberta->close();
@@ -207,23 +204,13 @@ void BM_digitoComJanela(benchmark::State &state)
     benchmark::ClobberMemory();
 }
 
-// A fresh program in place of the one before, whose main window is shown
-// and active. Two never live at once: each takes the Qt messages over.
-void novoPrograma()
-{
-    programa.reset();
-    programa = std::make_unique<ProgramaDeTeste>();
-    if (!QTest::qWaitForWindowExposed(janelas().Form1))
-        qFatal("the main window is not shown");
-}
-
 // Ctrl+N in a fresh program, up to the passes window painted: with the
 // station and the 100 sets kept, or with neither. The program's making is
 // left out, and so is the finding of the passes, off the window's thread.
-template <bool guardados>
+template <const char *arquivo>
 void BM_aberturaDasProximas(benchmark::State &state)
 {
-    guardaEstacaoEConjuntos(guardados);
+    guardaEstacaoEConjuntos(arquivo);
     int passagens = -1;
     for (auto _ : state) {
         state.PauseTiming();
@@ -232,7 +219,7 @@ void BM_aberturaDasProximas(benchmark::State &state)
         state.ResumeTiming();
         umaAbertura(*programa->principal());
         state.PauseTiming();
-        const QWidget *proximas = janelaMostrada(Proximas);
+        const QWidget *proximas = janelaMostrada(Proximas.nome);
         if (!proximas)
             qFatal("the passes window is not shown");
         esperaAsPassagens(proximas);
@@ -353,11 +340,12 @@ int main(int argc, char *argv[])
     registra("excentricidade/handler", BM_passoDaExcentricidade<semPintura>);
     registra("excentricidade/pintado", BM_passoDaExcentricidade<pinta>);
     registra("passagem/fechada", BM_digitoComJanela<nullptr>);
-    registra("passagem/aberta", BM_digitoComJanela<&Passagem>);
-    registra("proximas/aberta", BM_digitoComJanela<&Proximas>);
+    registra("passagem/aberta", BM_digitoComJanela<&Perfil>);
+    registra("proximas/aberta/cem", BM_digitoComJanela<&Proximas>);
+    registra("proximas/aberta/mil", BM_digitoComJanela<&ProximasMistas>);
     // A program is made for each opening: a few are enough.
-    registra("proximas/abertura/vazia", BM_aberturaDasProximas<false>)->Iterations(IteracoesDaAbertura);
-    registra("proximas/abertura/cem", BM_aberturaDasProximas<true>)->Iterations(IteracoesDaAbertura);
+    registra("proximas/abertura/vazia", BM_aberturaDasProximas<nullptr>)->Iterations(IteracoesDaAbertura);
+    registra("proximas/abertura/cem", BM_aberturaDasProximas<Cem>)->Iterations(IteracoesDaAbertura);
     Relatorio relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
@@ -368,8 +356,10 @@ int main(int argc, char *argv[])
     comparaAoAlvo(relatorio, "excentricidade/pintado", "a slider step, picture painted", AlvoPasso);
     comparaDiferenca(relatorio.microssegundos, "passagem/aberta", "passagem/fechada",
                      "a typed digit, pass window open, real time over closed", AlvoPassagem);
-    comparaDiferenca(relatorio.cpuMinimo, "proximas/aberta", "passagem/fechada",
+    comparaDiferenca(relatorio.cpuMinimo, "proximas/aberta/cem", "passagem/fechada",
                      "a typed digit, passes window open (100 sets), CPU over closed", AlvoPassagem);
+    comparaDiferenca(relatorio.cpuMinimo, "proximas/aberta/mil", "passagem/fechada",
+                     "a typed digit, passes window open (1000 mixed sets), CPU over closed", AlvoPassagem);
     comparaDiferenca(relatorio.cpuMinimo, "proximas/abertura/cem", "proximas/abertura/vazia",
                      "the passes window opened with 100 sets over 24 h, CPU over empty", AlvoAbertura);
     return 0;

@@ -12,12 +12,18 @@
 //      valgrind --tool=callgrind --toggle-collect='*umPiscar(*' bench_ocioso --tique
 // 2. Idle, each mode a child process left alone for a while (30 s by
 //    default): an empty Qt window shown, the program shown, the program shown
-//    with the frequency field focused, the program shown and then hidden. The
-//    child reports its main thread's voluntary context switches (each one a
-//    wake-up from the event loop's wait) and CPU time.
+//    with the frequency field focused, the program shown and then hidden, the
+//    program shown with the passes window beside it over the 1000 sets of
+//    mistos_1000.tle (São Paulo, the clock running from the sets' epoch, so
+//    that a geostationary pass is under way). The child reports its main
+//    thread's voluntary context switches (each one a wake-up from the event
+//    loop's wait) and CPU time. Every child keeps settings of its own.
 //    Usage: bench_ocioso [seconds per mode]
 #include "app/aplicacao.h"
 #include "app/programa.h"
+#include "app/argumentos.h"
+#include "bench/proximas.h"
+#include "tests/ui/apoio.h"
 #include "tests/ui/plataforma.h"
 #include "ui/janelas/Unit1.h"
 
@@ -29,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -147,14 +154,41 @@ void mediTiques(int argc, char **argv)
 
 // ---------------------------------------------------------------- idle
 
-enum class Modo { Vazia, Visivel, Focada, Escondida };
-constexpr std::array<const char *, 4> NomesDosModos = {"vazia", "visivel", "focada", "escondida"};
+enum class Modo { Vazia, Visivel, Focada, Escondida, Proximas };
+constexpr std::array<const char *, 5> NomesDosModos = {"vazia", "visivel", "focada", "escondida", "proximas"};
+
+// The passes window over the mixed sets, shown, its clock running from the
+// sets' epoch as the real one runs, the pass of a geostationary set (the
+// whole span) selected.
+void mostraProximas(Programa &programa)
+{
+    programa.contexto().agora = [inicio = std::chrono::steady_clock::now()] {
+        return EpocaDosConjuntos
+            + std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+    };
+    PedidoDeAbertura pedido;
+    pedido.passagens = true;
+    programa.abreAoIniciar(pedido);
+    QWidget *proximas = janelaMostrada("JanelaDasPassagens");
+    if (!proximas) {
+        std::fprintf(stderr, "the passes window is not shown\n");
+        std::_Exit(1);
+    }
+    esperaExposta(*proximas);
+    esperaAsPassagens(proximas);
+    marcaTodos(*proximas);
+    esperaAsPassagens(proximas);
+    escolhePassagemDe(*proximas, QStringLiteral("GEO"));
+}
 
 // Shows the mode's window, lets it settle for a second, then measures its
 // main thread for `segundos` and prints CPU ms and wake-ups on one line.
 [[noreturn]] void ficaOcioso(Modo modo, int segundos, int argc, char **argv)
 {
     Aplicacao aplicacao(argc, argv);
+    const ConfiguracoesTemporarias configuracoes;
+    if (modo == Modo::Proximas)
+        guardaEstacaoEConjuntos(DOWNLINK_MISTOS);
     QWidget vazia;
     std::unique_ptr<Programa> programa;
     QWidget *janela = &vazia;
@@ -170,6 +204,8 @@ constexpr std::array<const char *, 4> NomesDosModos = {"vazia", "visivel", "foca
         focaOCampo(*janela);
     if (modo == Modo::Escondida)
         janela->hide();
+    if (modo == Modo::Proximas)
+        mostraProximas(*programa);
 
     Uso inicio{};
     QTimer::singleShot(1000, [&inicio] { inicio = usoDaThread(); });
@@ -201,7 +237,7 @@ int mediOcioso(const char *programa, int segundos)
 {
     std::printf("Idle, main thread over %d s after a 1 s settle (one run each, in turn)\n", segundos);
     std::printf("                         wake-ups/s    CPU %% of a core\n");
-    for (const Modo modo : {Modo::Vazia, Modo::Visivel, Modo::Focada, Modo::Escondida}) {
+    for (const Modo modo : {Modo::Vazia, Modo::Visivel, Modo::Focada, Modo::Escondida, Modo::Proximas}) {
         const Uso uso = executa(programa, modo, segundos);
         std::printf("  %-20s %12.2f %15.3f\n", NomesDosModos[static_cast<std::size_t>(modo)],
                     static_cast<double>(uso.despertares) / segundos, uso.cpuMs / (segundos * 10.0));

@@ -3,7 +3,10 @@
 #include "model/passagens/textos_das_passagens.h"
 #include "ui/graficos/lugar_dos_rotulos.h"
 #include "ui/graficos/partes_dos_graficos.h"
+#include "ui/graficos/pontos_por_coluna.h"
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -122,15 +125,22 @@ void CeuDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurso, const 
     setAccessibleDescription(QString::fromStdString(descricaoDaPassagem(percurso, copia)));
     percurso_ = std::move(passos);
     copia_ = copia;
+    fundoEmDia_ = false;
     update();
 }
 
+// A mark that stays on its pixels repaints nothing: a geostationary
+// satellite's moves a pixel in hours.
 void CeuDaPassagem::defineAgora(Instante agora)
 {
-    const auto antes = marcaDoSatelite();
+    const auto antes = marcaNaTela();
     agora_ = agora;
-    if (marcaDoSatelite() != antes)
-        update();
+    const auto depois = marcaNaTela();
+    if (depois == antes)
+        return;
+    for (const auto &marca : {antes, depois})
+        if (marca)
+            update(caixaDaMarca(*marca));
 }
 
 std::optional<QPointF> CeuDaPassagem::marcaDoSatelite() const
@@ -138,6 +148,23 @@ std::optional<QPointF> CeuDaPassagem::marcaDoSatelite() const
     if (!agora_)
         return std::nullopt;
     return posicao(*agora_, ceu());
+}
+
+// The satellite's mark at the device pixel nearest to where it is.
+std::optional<QPointF> CeuDaPassagem::marcaNaTela() const
+{
+    const auto marca = marcaDoSatelite();
+    if (!marca)
+        return std::nullopt;
+    const double razao = devicePixelRatioF();
+    return QPointF(std::round(marca->x() * razao), std::round(marca->y() * razao)) / razao;
+}
+
+// The pixels the mark at `marca` touches: its disc, its outline and their
+// antialiased edge.
+QRect CeuDaPassagem::caixaDaMarca(QPointF marca) const
+{
+    return quadradoEm(marca, RaioDaMarca + 2).toAlignedRect();
 }
 
 // Along the straight line between the two steps about `instante`, as the
@@ -179,8 +206,8 @@ QSize CeuDaPassagem::minimumSizeHint() const
     return MenorTamanho;
 }
 
-// The cardinal points just outside the horizon, where neither the track nor
-// the mark goes; the rings' elevations by the north line, inside each ring,
+// First the cardinal points just outside the horizon, where neither the
+// track nor the mark goes; the rings' elevations by the north line, inside each ring,
 // right of it where no end of the track lies; then AOS and LOS, each in the
 // first place about its end that lies in the widget and covers no other
 // label, nor either end with the mark on it.
@@ -217,30 +244,86 @@ QList<RotuloDoCeu> CeuDaPassagem::rotulos() const
     return rotulacao.rotulos();
 }
 
-// The labels over everything else, so that neither the track nor the mark
-// hides one.
-void CeuDaPassagem::paintEvent(QPaintEvent *)
+// Whether `imagem` is drawn for the widget as it is now.
+bool CeuDaPassagem::serve(const QPixmap &imagem) const
 {
+    return imagem.deviceIndependentSize() == QSizeF(size()) && imagem.devicePixelRatio() == devicePixelRatioF();
+}
+
+// The sky and the track as drawn before; over them the mark, and over it the
+// labels it may pass under, those the paint covers.
+void CeuDaPassagem::paintEvent(QPaintEvent *evento)
+{
+    if (!serve(ceu_) || !ceuEmDia_)
+        preparaCeu();
+    if (!serve(fundo_) || !fundoEmDia_)
+        preparaFundo();
     QPainter pintor(this);
+    pintor.drawPixmap(0, 0, fundo_);
     pintor.setRenderHint(QPainter::Antialiasing);
-    const QRectF quadrado = ceu();
-    desenhaFundo(pintor, quadrado);
-    if (!percurso_.empty()) {
-        desenhaPercurso(pintor, quadrado);
-        desenhaExtremos(pintor, quadrado);
-    }
-    if (const auto marca = marcaDoSatelite()) {
+    if (const auto marca = marcaNaTela()) {
         pintor.setPen(QPen(palette().color(QPalette::Base), 2));
         pintor.setBrush(palette().color(QPalette::Highlight));
         pintor.drawEllipse(*marca, RaioDaMarca, RaioDaMarca);
     }
     pintor.setPen(palette().color(QPalette::Text));
-    for (const RotuloDoCeu &rotulo : rotulos())
+    for (const RotuloDoCeu &rotulo : rotulosSobreAMarca_)
+        if (evento->region().intersects(rotulo.caixa.toAlignedRect()))
+            pintor.drawText(rotulo.caixa, Qt::AlignCenter, rotulo.texto);
+}
+
+// A new palette or font draws the sky again; the widget repaints itself.
+void CeuDaPassagem::changeEvent(QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::PaletteChange || tipo == QEvent::FontChange || tipo == QEvent::StyleChange)
+        ceuEmDia_ = false;
+    QWidget::changeEvent(evento);
+}
+
+// A picture as large as the widget, on its pixels, transparent.
+QPixmap CeuDaPassagem::imagemDoTamanho() const
+{
+    const double razao = devicePixelRatioF();
+    QPixmap imagem(size() * razao);
+    imagem.setDevicePixelRatio(razao);
+    imagem.fill(Qt::transparent);
+    return imagem;
+}
+
+// The sky with no pass: its disc, rings and cross, and the cardinal points
+// (rotulos() places them first), where neither the track nor the mark goes.
+void CeuDaPassagem::preparaCeu()
+{
+    ceu_ = imagemDoTamanho();
+    QPainter pintor(&ceu_);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    desenhaCeu(pintor, ceu());
+    pintor.setPen(palette().color(QPalette::Text));
+    for (const RotuloDoCeu &rotulo : rotulos().first(std::size(PontosCardeais)))
         pintor.drawText(rotulo.caixa, Qt::AlignCenter, rotulo.texto);
+    ceuEmDia_ = true;
+    fundoEmDia_ = false;
+}
+
+// The sky with the track and its ends.
+void CeuDaPassagem::preparaFundo()
+{
+    fundo_ = imagemDoTamanho();
+    QPainter pintor(&fundo_);
+    pintor.drawPixmap(0, 0, ceu_);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const QRectF quadrado = ceu();
+    if (!percurso_.empty()) {
+        desenhaPercurso(pintor, quadrado);
+        desenhaExtremos(pintor, quadrado);
+    }
+    rotulosSobreAMarca_ = rotulos().mid(std::size(PontosCardeais));
+    fundoEmDia_ = true;
 }
 
 // The sky's disc, its rings and cross.
-void CeuDaPassagem::desenhaFundo(QPainter &pintor, const QRectF &quadrado) const
+void CeuDaPassagem::desenhaCeu(QPainter &pintor, const QRectF &quadrado) const
 {
     const QPointF centro = quadrado.center();
     pintor.setPen(QPen(palette().color(QPalette::Mid), 1));
@@ -255,15 +338,17 @@ void CeuDaPassagem::desenhaFundo(QPainter &pintor, const QRectF &quadrado) const
 }
 
 // The whole track thin in the text colour, and over it the copiable stretch,
-// from the first to the last copiable instant, thick in the highlight colour.
+// from the first to the last copiable instant, thick in the highlight colour;
+// each with what the device pixels show of it.
 void CeuDaPassagem::desenhaPercurso(QPainter &pintor, const QRectF &quadrado) const
 {
+    const double pixel = 1 / devicePixelRatioF();
     QPolygonF percurso;
     for (const Passo &passo : percurso_)
         percurso.append(pontoNoCeu(passo.azimute, passo.elevacao, quadrado));
     pintor.setBrush(Qt::NoBrush);
     pintor.setPen(QPen(palette().color(QPalette::Text), 1.5));
-    pintor.drawPolyline(percurso);
+    pintor.drawPolyline(QPolygonF(pontosPorColuna(percurso, pixel)));
     if (!copia_)
         return;
     QPolygonF copiavel;
@@ -273,7 +358,7 @@ void CeuDaPassagem::desenhaPercurso(QPainter &pintor, const QRectF &quadrado) co
             copiavel.append(pontoNoCeu(passo.azimute, passo.elevacao, quadrado));
     copiavel.append(posicao(copia_->ate.instante, quadrado).value_or(percurso.back()));
     pintor.setPen(QPen(palette().color(QPalette::Highlight), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    pintor.drawPolyline(copiavel);
+    pintor.drawPolyline(QPolygonF(pontosPorColuna(copiavel, pixel)));
 }
 
 // A dot at each end of the track.

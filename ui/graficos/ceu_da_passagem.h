@@ -5,7 +5,9 @@
 #include "model/passagens/orcamento_passagem.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -32,7 +34,10 @@ struct RotuloDoCeu {
 // AOS to LOS with its copiable stretch drawn thicker, and the satellite
 // where it is now while the pass is on. Drawn in the palette's colours,
 // light or dark. No label covers another, nor does the satellite's mark
-// cover the cardinal points.
+// cover the cardinal points. What stands still is drawn once into pictures
+// for the widget's size and pixel ratio: the sky, and over it the track
+// with what its pixel columns show; the satellite's mark, drawn on whole
+// pixels, repaints only where it was and where it goes.
 class CeuDaPassagem : public QWidget {
 public:
     static constexpr double RaioDaMarca = 6; // px, the satellite now
@@ -47,9 +52,14 @@ public:
     // steps about it, or hides it when `agora` lies outside the pass.
     void defineAgora(Instante agora);
 
-    // Where the satellite's mark is drawn, in the widget's coordinates; none
-    // while it is hidden.
+    // Where the satellite is, in the widget's coordinates (its mark is drawn
+    // at the nearest whole pixel); none while it is hidden.
     std::optional<QPointF> marcaDoSatelite() const;
+
+    // The picture of the sky with no pass (its disc, rings, cross and
+    // cardinal points) that the widget paints from: a new one each time it is
+    // drawn again.
+    qint64 chaveDoCeu() const { return ceu_.cacheKey(); }
 
     // The square, within the widget, whose inscribed circle is the horizon.
     QRectF ceu() const;
@@ -66,6 +76,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     struct Passo {
@@ -79,11 +90,23 @@ private:
     };
 
     std::optional<QPointF> posicao(Instante instante, const QRectF &quadrado) const;
-    void desenhaFundo(QPainter &pintor, const QRectF &quadrado) const;
+    std::optional<QPointF> marcaNaTela() const;
+    QRect caixaDaMarca(QPointF marca) const;
+    bool serve(const QPixmap &imagem) const;
+    QPixmap imagemDoTamanho() const;
+    void preparaCeu();
+    void preparaFundo();
+    void desenhaCeu(QPainter &pintor, const QRectF &quadrado) const;
     void desenhaPercurso(QPainter &pintor, const QRectF &quadrado) const;
     void desenhaExtremos(QPainter &pintor, const QRectF &quadrado) const;
 
     std::vector<Passo> percurso_;
     std::optional<IntervaloDeCopia> copia_;
     std::optional<Instante> agora_;
+    // What stands still, drawn once for the widget's size and pixel ratio:
+    // the sky with no pass, while the palette and font stay; the sky with
+    // the track and its ends, while the track stays too.
+    QPixmap ceu_, fundo_;
+    bool ceuEmDia_ = false, fundoEmDia_ = false;
+    QList<RotuloDoCeu> rotulosSobreAMarca_; // the other labels, as placed with fundo_
 };

@@ -2,6 +2,7 @@
 
 #include "model/passagens/textos_das_passagens.h"
 #include "ui/graficos/partes_dos_graficos.h"
+#include "ui/graficos/pontos_por_coluna.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -102,6 +103,8 @@ GraficoTempoDaPassagem::GraficoTempoDaPassagem(QWidget *pai) : QChartView(new QC
     // A vertical line at the current time explains itself.
     grafico.legend()->markers(agora_).front()->setVisible(false);
     grafico.legend()->markers(medido_).front()->setVisible(false);
+    // The columns the curves are reduced to are the plot area's.
+    connect(&grafico, &QChart::plotAreaChanged, this, [this] { mostraCurvas(); });
     seguePaleta();
     mostra({}, std::nullopt, 0);
 }
@@ -119,14 +122,16 @@ void GraficoTempoDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurs
     for (QAbstractAxis *eixo : chart()->axes())
         eixo->setVisible(!vazio);
     chart()->legend()->setVisible(!vazio);
-    QList<QPointF> sinal, desvio, nivelDoRuido;
+    sinalCompleto_.clear();
+    desvioCompleto_.clear();
     for (const PontoDoOrcamento &ponto : percurso) {
-        sinal.append({emMs(ponto.instante), ponto.sinal});
-        desvio.append({emMs(ponto.instante), static_cast<double>(ponto.doppler / 1000)});
+        sinalCompleto_.append({emMs(ponto.instante), ponto.sinal});
+        desvioCompleto_.append({emMs(ponto.instante), static_cast<double>(ponto.doppler / 1000)});
     }
     // Another pass's readings are not this one's.
     medido_->clear();
     mostraNaLegenda(false);
+    QList<QPointF> nivelDoRuido;
     if (vazio) {
         inicio_.reset();
         fim_.reset();
@@ -135,11 +140,10 @@ void GraficoTempoDaPassagem::mostra(const std::vector<PontoDoOrcamento> &percurs
         fim_ = percurso.back().instante;
         ajustaHoras(*inicio_, *fim_);
         ajustaNiveis(percurso, static_cast<double>(ruido));
-        ajustaDoppler(desvio);
+        ajustaDoppler(desvioCompleto_);
         nivelDoRuido = {{emMs(*inicio_), static_cast<double>(ruido)}, {emMs(*fim_), static_cast<double>(ruido)}};
     }
-    sinal_->replace(sinal);
-    desvio_->replace(desvio);
+    mostraCurvas();
     trocaSeMudou(*ruido_, nivelDoRuido);
     intervaloDeCopia_ = vazio ? std::nullopt : copia;
     mostraCopia(intervaloDeCopia_);
@@ -180,6 +184,22 @@ void GraficoTempoDaPassagem::defineAgora(Instante agora)
 {
     instanteAgora_ = agora;
     posicionaAgora();
+}
+
+// The time axis' span over the pixel columns of the plot area, or of the
+// whole plot before the chart has laid itself out.
+double GraficoTempoDaPassagem::msPorColuna() const
+{
+    const QRectF area = chart()->plotArea();
+    const double colunas = (area.isEmpty() ? width() : area.width()) * devicePixelRatioF();
+    return static_cast<double>(horas_->min().msecsTo(horas_->max())) / std::max(colunas, 1.0);
+}
+
+void GraficoTempoDaPassagem::mostraCurvas()
+{
+    const double largura = msPorColuna();
+    trocaSeMudou(*sinal_, pontosPorColuna(sinalCompleto_, largura));
+    trocaSeMudou(*desvio_, pontosPorColuna(desvioCompleto_, largura));
 }
 
 // From a round minute before AOS to one after LOS, in local time, with a mark
@@ -272,11 +292,14 @@ void GraficoTempoDaPassagem::mostraCopia(const std::optional<IntervaloDeCopia> &
     trocaSeMudou(*copia_->lowerSeries(), baixo);
 }
 
+// Repainting a line that moved by less than a pixel would show nothing new.
 void GraficoTempoDaPassagem::posicionaAgora()
 {
     QList<QPointF> linha;
     if (instanteAgora_ && inicio_ && *instanteAgora_ >= *inicio_ && *instanteAgora_ <= *fim_) {
-        const double x = emMs(*instanteAgora_);
+        double x = emMs(*instanteAgora_);
+        if (!agora_->points().isEmpty() && std::abs(agora_->at(0).x() - x) < msPorColuna())
+            x = agora_->at(0).x();
         linha = {{x, potencia_->min()}, {x, potencia_->max()}};
     }
     trocaSeMudou(*agora_, linha);

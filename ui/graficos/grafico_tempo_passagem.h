@@ -21,6 +21,8 @@ class QValueAxis;
 // right; the copy interval shaded, and a vertical line at the current time
 // while the pass is on; while the pass is followed, the level the radio
 // measures beside the predicted one. Light or dark to match the palette.
+// The curves hold what the plot's pixel columns show of the steps
+// (pontosPorColuna), so a day-long pass draws as fast as a short one.
 class GraficoTempoDaPassagem : public QChartView {
 public:
     explicit GraficoTempoDaPassagem(QWidget *pai = nullptr);
@@ -38,6 +40,7 @@ public:
 
     // Moves the current-time line to `agora`, or hides it when `agora` lies
     // outside the pass; the curves are left alone, so it can run every second.
+    // A line that would move by less than a pixel stays where it is drawn.
     void defineAgora(Instante agora);
 
     // Room for the curves, the four axes' marks and the legend.
@@ -48,6 +51,8 @@ protected:
 
 private:
     void seguePaleta();
+    double msPorColuna() const;
+    void mostraCurvas();
     void ajustaHoras(Instante inicio, Instante fim);
     void ajustaNiveis(const std::vector<PontoDoOrcamento> &percurso, double ruido);
     bool mostraNiveis();
@@ -66,6 +71,7 @@ private:
     QLineSeries *desvio_;
     QLineSeries *agora_;
     QLineSeries *medido_;
+    QList<QPointF> sinalCompleto_, desvioCompleto_;    // a point per step
     std::optional<Instante> inicio_, fim_;             // of the pass shown
     std::optional<IntervaloDeCopia> intervaloDeCopia_; // of the pass shown
     double previstoMinimo_ = 0, previstoMaximo_ = 0;   // dBm: the predicted signal and the noise floor

@@ -3,6 +3,7 @@
 #include "model/passagens/textos_das_passagens.h"
 #include "ui/passagens/lista_passagens.h"
 
+#include <QAbstractProxyModel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -76,17 +77,32 @@ void ajustaColunas(QTableView &tabela, const ListaDePassagens &lista, char separ
     ajustaColunasDoVeredito(tabela, lista, separador);
 }
 
+// Each cell as wide as QTableView::sizeHintForColumn takes it: the
+// delegate's width and the grid line.
+void alargaColunas(QTableView &tabela, const ListaDePassagens &lista, const std::vector<int> &linhas)
+{
+    const auto *ordenada = qobject_cast<const QAbstractProxyModel *>(tabela.model());
+    for (int coluna = 0; coluna < lista.columnCount(); ++coluna) {
+        int largura = tabela.columnWidth(coluna);
+        for (const int linha : linhas) {
+            const QModelIndex celula = lista.index(linha, coluna);
+            const QSize tamanho = tabela.sizeHintForIndex(ordenada ? ordenada->mapFromSource(celula) : celula);
+            largura = std::max(largura, tamanho.width() + (tabela.showGrid() ? 1 : 0));
+        }
+        if (largura != tabela.columnWidth(coluna))
+            tabela.setColumnWidth(coluna, largura);
+    }
+}
+
 void ajustaColunasDoVeredito(QTableView &tabela, const ListaDePassagens &lista, char separador)
 {
     QFont negrito = tabela.font();
     negrito.setBold(true);
     long double margem = 0;
-    // The times with their offsets when some pass needs them.
-    RelogioDaPassagem relogio;
-    for (int l = 0; l < lista.rowCount(); ++l) {
+    for (int l = 0; l < lista.rowCount(); ++l)
         margem = std::max(margem, std::fabs(lista.passagem(l).copia.margemMaxima));
-        relogio.comDeslocamento |= relogioDaPassagem(lista.geometria(l).passagem).comDeslocamento;
-    }
+    // The times with their offsets when some pass needs them.
+    const RelogioDaPassagem relogio = lista.relogioDasLinhas();
     const auto qt = [](const std::string &texto) { return QString::fromStdString(texto); };
     const std::pair<int, QStringList> colunas[] = {
         {ListaDePassagens::Copia,

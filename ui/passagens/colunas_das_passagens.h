@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class ListaDePassagens;
 class QTableView;
 
@@ -11,6 +13,12 @@ class QTableView;
 // the view measures them; the copy and margin columns as
 // ajustaColunasDoVeredito makes them.
 void ajustaColunas(QTableView &tabela, const ListaDePassagens &lista, char separador);
+
+// The columns of `tabela`, which shows `lista`, widened where the rows
+// `linhas` need it, as the view measures their cells: a change of a few
+// rows' marks measures those rows only. No column narrows until
+// ajustaColunas.
+void alargaColunas(QTableView &tabela, const ListaDePassagens &lista, const std::vector<int> &linhas);
 
 // The copy and margin columns as wide as any verdict of their form, in bold
 // (as the pass under way and the next are shown), measured as the view's

@@ -323,12 +323,16 @@ void JanelaDasPassagens::esqueceGeometria()
 {
     lista_->limpa();
     agenda_ = nullptr;
+    radiosDaAgenda_.reset();
     calculo_->cancela();
 }
 
+// The agenda has more satellites: their radios are worked out at the next
+// judging.
 void JanelaDasPassagens::geometriaCresceu()
 {
     agenda_ = calculo_->agenda();
+    radiosDaAgenda_.reset();
     elementos_->mostraSituacao(*agenda_);
     julga();
     mostraLista();
@@ -379,10 +383,8 @@ void JanelaDasPassagens::reavalia()
         mostraLista();
         return;
     }
-    if (lista_->defineAgora(inicio_->instante()))
-        ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
-    else
-        ajustaColunasDoVeredito(*ui->passagens, *lista_, contexto_.separador);
+    alargaColunas(*ui->passagens, *lista_, lista_->defineAgora(inicio_->instante()));
+    ajustaColunasDoVeredito(*ui->passagens, *lista_, contexto_.separador);
     mostraSelecionada();
     mostraContagem();
 }
@@ -393,7 +395,6 @@ void JanelaDasPassagens::julga()
 {
     avaliadas_.clear();
     julgamentos_.clear();
-    radiosDaAgenda_.clear();
     std::optional<std::string> falha;
     if (agenda_) {
         const AjustesDoReceptor &ajustes = receptor_.ajustes();
@@ -403,18 +404,27 @@ void JanelaDasPassagens::julga()
                                      radios_->bandas(),
                                      modo_->limiar(),
                                      modo_->limiarDigitado()};
-        radiosDaAgenda_ = radios_->radiosDe(*agenda_, elementos_->transmissores());
+        if (!radiosDaAgenda_)
+            montaRadios();
         tentaGuardandoErro(falha, [&] {
             std::vector<JulgamentoDoSatelite> julgamentos;
-            julgamentos.reserve(radiosDaAgenda_.size());
-            for (const RadioDoSatelite &radio : radiosDaAgenda_)
+            julgamentos.reserve(radiosDaAgenda_->size());
+            for (const RadioDoSatelite &radio : *radiosDaAgenda_)
                 julgamentos.push_back(julgamentoDo(radio, estacao));
             avaliadas_ = agenda_->avalia(julgamentos);
             julgamentos_ = std::move(julgamentos);
         });
     }
-    lista_->defineRadios(radiosDaAgenda_);
     mostraFalha(falha);
+}
+
+// Each satellite's radio goes through all the transmitters known: worked
+// out once for what it depends on, not at every judging.
+void JanelaDasPassagens::montaRadios()
+{
+    radiosDaAgenda_ =
+        std::make_shared<const std::vector<RadioDoSatelite>>(radios_->radiosDe(*agenda_, elementos_->transmissores()));
+    lista_->defineRadios(radiosDaAgenda_);
 }
 
 // The selected pass stays selected; with none, the first one under way, or
@@ -513,8 +523,7 @@ void JanelaDasPassagens::tiqueDoRelogio()
         return;
     }
     const Instante instante = contexto_.agora();
-    if (lista_->defineAgora(instante))
-        ajustaColunas(*ui->passagens, *lista_, contexto_.separador);
+    alargaColunas(*ui->passagens, *lista_, lista_->defineAgora(instante));
     escolhida_->defineAgora(instante);
     mostraContagem();
 }
@@ -537,6 +546,7 @@ void JanelaDasPassagens::limiarMudou()
 // shown again.
 void JanelaDasPassagens::radiosMudaram()
 {
+    radiosDaAgenda_.reset();
     if (!isVisible())
         return;
     julga();
@@ -694,7 +704,7 @@ std::optional<AcompanhamentoDasPassagens::Pedido> JanelaDasPassagens::pedidoDeAc
         agenda_->observador(),
         geometria->passagem,
         julgamentos_[s].orcamento,
-        radioDoAcompanhamento(radiosDaAgenda_[s], contexto_.dados.frequencia, modo_->texto().toStdString(),
+        radioDoAcompanhamento((*radiosDaAgenda_)[s], contexto_.dados.frequencia, modo_->texto().toStdString(),
                               receptorDosAjustes(ajustes).receptor.larguraBanda, static_cast<EscalaS>(ajustes.escala))};
 }
 

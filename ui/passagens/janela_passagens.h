@@ -49,9 +49,11 @@ class JanelaDasPassagens;
 // the main window's link and the shared receiver; the selected pass as a time plot, a sky plot and a step
 // table. Where the satellites are is worked out again only when the sets,
 // the station, the start or the span change, off the window's thread, its
-// progress in the status line and the list filling as the passes come; a
-// change of the link or the receiver only judges the passes again. "Acompanhar" follows the selected
-// pass with the radio and the rotator.
+// progress in the status line and the list filling as the passes come, and
+// each satellite's radio only when they or the radio's inputs (the user's
+// choices, the transmitters) change; a change of the link or the receiver
+// only judges the passes again. "Acompanhar" follows the selected pass with
+// the radio and the rotator.
 class JanelaDasPassagens : public QWidget {
     Q_OBJECT
 
@@ -101,6 +103,7 @@ private:
     std::optional<double> elevacaoDaGeometria() const;
     void reavalia();
     void julga();
+    void montaRadios();
     void mostraLista();
     void mostraSelecionada();
     void mostraContagem();
@@ -160,8 +163,10 @@ private:
     std::unique_ptr<ExportacaoDasPassagens> exportacao_;
     std::unique_ptr<AcompanhamentoDasPassagens> acompanhamento_;
 
-    const AgendaDePassagens *agenda_ = nullptr;     // calculo_'s, whole or as found so far
-    std::vector<RadioDoSatelite> radiosDaAgenda_;   // of each satellite of the agenda
+    const AgendaDePassagens *agenda_ = nullptr; // calculo_'s, whole or as found so far
+    // Of each satellite of the agenda, shared with the list; none until the
+    // next judging when the agenda or the radios' inputs have changed.
+    std::shared_ptr<const std::vector<RadioDoSatelite>> radiosDaAgenda_;
     std::vector<JulgamentoDoSatelite> julgamentos_; // of each satellite of the agenda; none when judging failed
     std::vector<PassagemDaAgenda> avaliadas_;
     bool atualizacaoAgendada_ = false;

@@ -28,10 +28,17 @@ void ListaDePassagens::mostra(const AgendaDePassagens &agenda, const std::vector
     beginResetModel();
     agenda_ = &agenda;
     separador_ = separador;
+    if (separadorDasDescidas_ != separador_)
+        escreveDescidas();
     linhas_.clear();
+    relogios_.clear();
+    relogioDasLinhas_ = {};
     for (const PassagemDaAgenda &p : passagens) {
-        if (incluido[p.satelite])
-            linhas_.push_back(p);
+        if (!incluido[p.satelite])
+            continue;
+        linhas_.push_back(p);
+        relogios_.push_back(relogioDaPassagem(agenda.geometria(p).passagem));
+        relogioDasLinhas_.comDeslocamento |= relogios_.back().comDeslocamento;
     }
     // Marked before the views see the rows: a change of a row's mark after
     // the reset would have them measure every row again.
@@ -65,40 +72,56 @@ bool ListaDePassagens::atualizaCopias(const AgendaDePassagens &agenda, const std
     return true;
 }
 
-void ListaDePassagens::defineRadios(std::vector<RadioDoSatelite> radios)
+void ListaDePassagens::defineRadios(std::shared_ptr<const std::vector<RadioDoSatelite>> radios)
 {
     radios_ = std::move(radios);
+    escreveDescidas();
+}
+
+// Every data() of the column would write its text again.
+void ListaDePassagens::escreveDescidas()
+{
+    separadorDasDescidas_ = separador_;
+    descidas_.clear();
+    semRadio_ = QString::fromStdString(textoDaDescida(RadioDoSatelite{}, separador_));
+    if (!radios_)
+        return;
+    descidas_.reserve(radios_->size());
+    for (const RadioDoSatelite &radio : *radios_)
+        descidas_.push_back(QString::fromStdString(textoDaDescida(radio, separador_)));
 }
 
 const RadioDoSatelite *ListaDePassagens::radio(int linha) const
 {
     const std::size_t satelite = passagem(linha).satelite;
-    return satelite < radios_.size() ? &radios_[satelite] : nullptr;
+    return radios_ && satelite < radios_->size() ? &(*radios_)[satelite] : nullptr;
 }
 
 void ListaDePassagens::limpa()
 {
     beginResetModel();
     linhas_.clear();
+    relogios_.clear();
+    relogioDasLinhas_ = {};
     marcas_.clear();
     proxima_ = -1;
     emCurso_ = -1;
     endResetModel();
 }
 
-bool ListaDePassagens::defineAgora(Instante agora)
+std::vector<int> ListaDePassagens::defineAgora(Instante agora)
 {
     const std::vector<Marca> marcas = marcasEm(agora);
-    bool mudou = false;
+    std::vector<int> mudaram;
     for (std::size_t l = 0; l < linhas_.size(); ++l) {
         if (marcas[l] != marcas_[l]) {
             marcas_[l] = marcas[l];
-            mudou = true;
-            const QModelIndex celula = index(static_cast<int>(l), Situacao);
+            mudaram.push_back(static_cast<int>(l));
+            const QModelIndex celula = index(mudaram.back(), Situacao);
             emit dataChanged(celula, celula.siblingAtColumn(NumeroDeColunas - 1));
         }
     }
-    return mudou;
+    return mudaram;
 }
 
 std::vector<ListaDePassagens::Marca> ListaDePassagens::marcasEm(Instante agora)
@@ -183,19 +206,25 @@ QString ListaDePassagens::texto(int linha, int coluna) const
         return textoDaMarca(marcas_[static_cast<std::size_t>(linha)]);
     case Satelite:
         return nomeDoSatelite(linha);
+    case Descida: {
+        const std::size_t satelite = passagem(linha).satelite;
+        return satelite < descidas_.size() ? descidas_[satelite] : semRadio_;
+    }
     default:
-        return QString::fromStdString(textoDaPassagem(passagem(linha), coluna));
+        return QString::fromStdString(textoDaPassagem(linha, coluna));
     }
 }
 
-std::string ListaDePassagens::textoDaPassagem(const PassagemDaAgenda &p, int coluna) const
+std::string ListaDePassagens::textoDaPassagem(int linha, int coluna) const
 {
+    const PassagemDaAgenda &p = passagem(linha);
     const Passagem &g = agenda_->geometria(p).passagem;
+    const RelogioDaPassagem &relogio = relogios_[static_cast<std::size_t>(linha)];
     switch (coluna) {
     case Data:
         return textoDaData(g.aos.instante);
     case Aos:
-        return relogioDaPassagem(g).hora(g.aos.instante);
+        return relogio.hora(g.aos.instante);
     case Duracao:
         return duracaoDaJanela(g.los.instante - g.aos.instante);
     case ElevacaoMaxima:
@@ -203,14 +232,11 @@ std::string ListaDePassagens::textoDaPassagem(const PassagemDaAgenda &p, int col
     case Azimutes:
         return textoDoAzimute(g.aos.azimute) + " → " + textoDoAzimute(g.los.azimute);
     case Copia:
-        return copiaDaJanela(p.copia, relogioDaPassagem(g));
+        return copiaDaJanela(p.copia, relogio);
     case Margem:
         return margemDaJanela(p.copia, separador_);
     case Sol:
         return textoDaLuz(agenda_->iluminacao(p));
-    case Descida:
-        return p.satelite < radios_.size() ? textoDaDescida(radios_[p.satelite], separador_)
-                                           : textoDaDescida(RadioDoSatelite{}, separador_);
     default:
         return {};
     }

@@ -2,9 +2,11 @@
 
 #include "model/passagens/agenda_passagens.h"
 #include "model/passagens/radio_do_satelite.h"
+#include "model/passagens/textos_das_passagens.h"
 
 #include <QAbstractTableModel>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,9 +49,10 @@ public:
                         const std::vector<bool> &incluido);
 
     // The radio of each satellite of the agenda, in its order, that the
-    // rows' verdicts were judged by; the next mostra or atualizaCopias shows
-    // it.
-    void defineRadios(std::vector<RadioDoSatelite> radios);
+    // rows' verdicts were judged by, shared with who judged them; the next
+    // mostra or atualizaCopias shows it. Each satellite's downlink text is
+    // written here, once.
+    void defineRadios(std::shared_ptr<const std::vector<RadioDoSatelite>> radios);
 
     // The radio the pass of `linha` is judged by; nullptr when none was
     // given.
@@ -59,8 +62,13 @@ public:
     void limpa();
 
     // The marks as of `agora`. Changes only the rows whose mark changed, and
-    // tells whether there was one.
-    bool defineAgora(Instante agora);
+    // tells which they are.
+    std::vector<int> defineAgora(Instante agora);
+
+    // The clock that writes the times of every row: with the offsets when
+    // some pass needs them. Worked out with the rows, as each row's own
+    // clock is: each asks the system's time zone again.
+    RelogioDaPassagem relogioDasLinhas() const { return relogioDasLinhas_; }
 
     const PassagemDaAgenda &passagem(int linha) const { return linhas_[static_cast<std::size_t>(linha)]; }
     const GeometriaDaPassagem &geometria(int linha) const { return agenda_->geometria(passagem(linha)); }
@@ -84,16 +92,22 @@ private:
     std::vector<Marca> marcasEm(Instante agora);
     QString texto(int linha, int coluna) const;
     // The text of a column the model writes.
-    std::string textoDaPassagem(const PassagemDaAgenda &p, int coluna) const;
+    std::string textoDaPassagem(int linha, int coluna) const;
     QVariant valor(int linha, int coluna) const;
     QVariant dicaDaCelula(int linha, int coluna) const;
+    void escreveDescidas();
     bool conjuntoAntigo(int linha) const;
     QVariant dicaDoSatelite(int linha) const;
     static QString textoDaMarca(Marca marca);
 
     const AgendaDePassagens *agenda_ = nullptr;
-    std::vector<RadioDoSatelite> radios_;
+    std::shared_ptr<const std::vector<RadioDoSatelite>> radios_;
+    std::vector<QString> descidas_; // of each satellite of radios_
+    QString semRadio_;              // the downlink text of a satellite with no radio
+    char separadorDasDescidas_ = 0; // the separator both were written with; none yet
     std::vector<PassagemDaAgenda> linhas_;
+    std::vector<RelogioDaPassagem> relogios_; // of each row's pass
+    RelogioDaPassagem relogioDasLinhas_;
     std::vector<Marca> marcas_;
     char separador_ = ',';
     int proxima_ = -1;

@@ -1,7 +1,8 @@
 // The two plots of a dated pass: the sky's mapping, its labels placed where
 // none covers another, the current time shown only while the pass is on,
-// the copy band, the palette, an empty pass, and both plots saved as one
-// picture.
+// the copy band, the palette, an empty pass, both plots saved as one
+// picture, the points a pixel column shows of a long pass, and what a moving
+// mark and line repaint.
 #include "model/elementos/conjuntos_tle.h"
 #include "model/passagens/agenda_passagens.h"
 #include "model/passagens/copia.h"
@@ -12,16 +13,19 @@
 #include "ui/graficos/imagem_com_legenda.h"
 #include "ui/graficos/lugar_dos_rotulos.h"
 #include "ui/graficos/partes_dos_graficos.h"
+#include "ui/graficos/pontos_por_coluna.h"
 
 #include <QAreaSeries>
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QPaintEvent>
 #include <QValueAxis>
 #include <QtTest>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -144,6 +148,87 @@ QString descreve(const RotuloDoCeu &rotulo)
     return texto;
 }
 
+// A day-long pass at 10 s steps, as a geostationary satellite's: hardly
+// moving on the sky, its signal slowly swinging with one sharp fade and one
+// sharp peak, its Doppler a slow sine.
+std::vector<PontoDoOrcamento> passagemDeUmDia()
+{
+    std::vector<PontoDoOrcamento> percurso;
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    for (int i = 0; i < 8640; ++i) {
+        PontoDoOrcamento ponto{};
+        ponto.instante = inicio + std::chrono::seconds(10 * i);
+        ponto.visada.azimute = 200 + 0.1 * std::sin(i / 1000.0);
+        ponto.visada.elevacao = 40 + 0.05 * std::cos(i / 1000.0);
+        ponto.sinal = static_cast<float>(-130 + 3 * std::sin(i / 700.0) + (i == 2345 ? -25 : 0) + (i == 6789 ? 12 : 0));
+        ponto.relacaoSinalRuido = ponto.sinal + 140;
+        ponto.doppler = 500 * std::sin(i / 1375.0);
+        percurso.push_back(ponto);
+    }
+    return percurso;
+}
+
+// Whether `pontos` is a line of `largura` columns as pontosPorColuna makes
+// it from `linha`: some of its points in their order, its first and last,
+// and of each run of consecutive points in one column its lowest and
+// highest; at most two points a run besides the ends.
+QString naoEReducaoDe(const QList<QPointF> &pontos, const QList<QPointF> &linha, double largura)
+{
+    if (linha.isEmpty())
+        return pontos.isEmpty() ? QString() : QStringLiteral("points from no line");
+    if (pontos.isEmpty() || pontos.front() != linha.front() || pontos.back() != linha.back())
+        return QStringLiteral("the ends are not kept");
+    qsizetype proximo = 0; // in `pontos`, the next to meet along `linha`
+    int corridas = 0;
+    for (qsizetype inicio = 0; inicio < linha.size(); ++corridas) {
+        const double coluna = std::floor(linha[inicio].x() / largura);
+        qsizetype fim = inicio;
+        double menor = linha[inicio].y(), maior = menor;
+        for (; fim < linha.size() && std::floor(linha[fim].x() / largura) == coluna; ++fim) {
+            menor = std::min(menor, linha[fim].y());
+            maior = std::max(maior, linha[fim].y());
+        }
+        bool temMenor = false, temMaior = false;
+        for (qsizetype i = inicio; i < fim; ++i) {
+            if (proximo < pontos.size() && pontos[proximo] == linha[i]) {
+                temMenor = temMenor || linha[i].y() == menor;
+                temMaior = temMaior || linha[i].y() == maior;
+                ++proximo;
+            }
+        }
+        if (!temMenor || !temMaior)
+            return QStringLiteral("a run from %1 lost its lowest or highest point").arg(inicio);
+        inicio = fim;
+    }
+    if (proximo != pontos.size())
+        return QStringLiteral("points out of the line or out of order");
+    if (pontos.size() > 2 * corridas + 2)
+        return QStringLiteral("%1 points for %2 runs").arg(pontos.size()).arg(corridas);
+    return {};
+}
+
+// Every paint `alvo` receives, by the region it covers.
+class Pinturas : public QObject {
+public:
+    explicit Pinturas(QWidget &alvo) { alvo.installEventFilter(this); }
+
+    QList<QRegion> regioes;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            regioes << static_cast<QPaintEvent *>(evento)->region();
+        return false;
+    }
+};
+
+// What update() left pending painted.
+void pinta()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 } // namespace
 
 class TestaGraficosDasPassagens : public QObject {
@@ -165,6 +250,12 @@ private slots:
     void paletaEscuraGraficosEscuros();
     void percursoVazioNaoMostraNada();
     void imagemTemOsDoisGraficos();
+    void pontosPorColunaGuardamOsPicos_data();
+    void pontosPorColunaGuardamOsPicos();
+    void curvasDeUmDiaComUmPontoPorColuna();
+    void ceuDesenhadoSoPorTamanhoEPaleta();
+    void marcaRepintaSoOndeEstavaEOndeVai();
+    void linhaDoAgoraSoAndaDeUmPixel();
 };
 
 void TestaGraficosDasPassagens::pontoNoCeu_data()
@@ -443,6 +534,151 @@ void TestaGraficosDasPassagens::imagemTemOsDoisGraficos()
     QVERIFY(imagem.height() > std::max(g.tempo.height(), g.ceu.height()));
     QCOMPARE(imagem.copy(g.tempo.width(), 0, g.ceu.width(), g.ceu.height()),
              g.ceu.grab().toImage().convertToFormat(imagem.format()));
+}
+
+void TestaGraficosDasPassagens::pontosPorColunaGuardamOsPicos_data()
+{
+    QTest::addColumn<QList<QPointF>>("linha");
+    QTest::addColumn<double>("largura");
+    QTest::addColumn<int>("mostrados"); // how many points come back; -1: whatever the rules allow
+    QList<QPointF> dia, poucos, parada, volta;
+    for (int i = 0; i < 8640; ++i)
+        dia << QPointF(10.0 * i, std::sin(i / 300.0) + (i == 4321 ? 9 : 0) + (i == 77 ? -9 : 0));
+    for (int i = 0; i < 50; ++i)
+        poucos << QPointF(i, i % 7);
+    for (int i = 0; i < 8640; ++i)
+        parada << QPointF(100.5 + 0.3 * std::sin(i / 500.0), 50 + 0.4 * std::sin(i / 800.0));
+    for (int i = 0; i <= 200; ++i) // out and back along a column's row, down one side and up the other
+        volta << QPointF(50 + 40 * std::sin(i * M_PI / 100), 50 + 40 * std::cos(i * M_PI / 100));
+    QTest::newRow("a day at 10 s, a fade and a peak, 400 columns") << dia << 86400.0 / 400 << -1;
+    QTest::newRow("a point a column, kept whole") << poucos << 1.0 << 50;
+    QTest::newRow("all within one column: its ends and extremes") << parada << 1.0 << 4;
+    QTest::newRow("a closed track going back over its columns") << volta << 1.0 << -1;
+    QTest::newRow("no width: whole") << dia << 0.0 << 8640;
+    QTest::newRow("no points") << QList<QPointF>{} << 1.0 << 0;
+}
+
+// The peaks stay, and the points are bounded by the runs of columns: a
+// day-long curve comes back with at most two points a column.
+void TestaGraficosDasPassagens::pontosPorColunaGuardamOsPicos()
+{
+    QFETCH(QList<QPointF>, linha);
+    QFETCH(double, largura);
+    QFETCH(int, mostrados);
+    const QList<QPointF> pontos = pontosPorColuna(linha, largura);
+    if (mostrados >= 0)
+        QCOMPARE(pontos.size(), mostrados);
+    if (largura > 0) {
+        const QString falha = naoEReducaoDe(pontos, linha, largura);
+        QVERIFY2(falha.isEmpty(), qPrintable(falha));
+    } else {
+        QCOMPARE(pontos, linha);
+    }
+    if (QTest::currentDataTag() == QLatin1String("a day at 10 s, a fade and a peak, 400 columns")) {
+        QVERIFY(pontos.size() <= 2 * 400 + 2);
+        QVERIFY(pontos.contains(linha[4321]));
+        QVERIFY(pontos.contains(linha[77]));
+    }
+}
+
+// A day-long pass holds no more points in either curve than two a pixel
+// column of the plot, its fade and peak among them.
+void TestaGraficosDasPassagens::curvasDeUmDiaComUmPontoPorColuna()
+{
+    const std::vector<PontoDoOrcamento> percurso = passagemDeUmDia();
+    GraficoTempoDaPassagem tempo;
+    tempo.resize(tempo.sizeHint());
+    tempo.mostra(percurso, std::nullopt, -140);
+    QVERIFY(!tempo.grab().isNull());
+    const double colunas = tempo.width() * tempo.devicePixelRatioF();
+    const QLineSeries *sinal = serie(tempo, QStringLiteral("Sinal recebido"));
+    const QLineSeries *doppler = serie(tempo, QStringLiteral("Doppler"));
+    for (const QLineSeries *curva : {sinal, doppler})
+        QVERIFY2(curva->count() > 100 && curva->count() <= 2 * colunas + 2,
+                 qPrintable(QString::number(curva->count())));
+    for (const std::size_t pico : {std::size_t{2345}, std::size_t{6789}})
+        QVERIFY(sinal->points().contains(QPointF(emMs(percurso[pico].instante), percurso[pico].sinal)));
+    QCOMPARE(sinal->points().front().x(), emMs(percurso.front().instante));
+    QCOMPARE(sinal->points().back().x(), emMs(percurso.back().instante));
+}
+
+// The sky with no pass is drawn for a size and a palette: neither the mark
+// moving nor another track draws it again.
+void TestaGraficosDasPassagens::ceuDesenhadoSoPorTamanhoEPaleta()
+{
+    const std::vector<PontoDoOrcamento> &percurso = passagem().percurso;
+    CeuDaPassagem ceu;
+    ceu.resize(ceu.sizeHint());
+    ceu.mostra(percurso, passagem().copia);
+    QVERIFY(!ceu.grab().isNull());
+    const qint64 desenhado = ceu.chaveDoCeu();
+    for (std::size_t i = 0; i < percurso.size(); i += 7) {
+        ceu.defineAgora(percurso[i].instante);
+        QVERIFY(!ceu.grab().isNull());
+    }
+    ceu.mostra(percursoPor({{90, 0}, {180, 60}, {270, 0}}), std::nullopt);
+    QVERIFY(!ceu.grab().isNull());
+    QCOMPARE(ceu.chaveDoCeu(), desenhado);
+    ceu.resize(ceu.width() + 20, ceu.height() + 20);
+    QVERIFY(!ceu.grab().isNull());
+    const qint64 maior = ceu.chaveDoCeu();
+    QVERIFY(maior != desenhado);
+    ceu.setPalette(paleta(QColor(30, 30, 30), QColor(45, 45, 45), Qt::white));
+    QVERIFY(!ceu.grab().isNull());
+    QVERIFY(ceu.chaveDoCeu() != maior);
+}
+
+// The mark moving repaints only the boxes it leaves and enters; one that
+// stays on its pixels, or a pass over, repaints nothing.
+void TestaGraficosDasPassagens::marcaRepintaSoOndeEstavaEOndeVai()
+{
+    const std::vector<PontoDoOrcamento> &percurso = passagem().percurso;
+    CeuDaPassagem ceu;
+    ceu.resize(ceu.sizeHint());
+    ceu.mostra(percurso, passagem().copia);
+    const Instante meio = percurso[percurso.size() / 2].instante;
+    ceu.defineAgora(meio);
+    ceu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ceu));
+    pinta();
+    const Pinturas pinturas(ceu);
+    const QPointF antes = *ceu.marcaDoSatelite();
+    ceu.defineAgora(meio + 20s);
+    const QPointF depois = *ceu.marcaDoSatelite();
+    QVERIFY(std::hypot(depois.x() - antes.x(), depois.y() - antes.y()) > 3);
+    pinta();
+    QCOMPARE(pinturas.regioes.size(), 1);
+    const double lado = CeuDaPassagem::RaioDaMarca + 3; // the mark, its outline and edge, and the pixel it moves to
+    const QRegion caixas = QRegion(QRectF(antes - QPointF(lado, lado), antes + QPointF(lado, lado)).toAlignedRect())
+        + QRegion(QRectF(depois - QPointF(lado, lado), depois + QPointF(lado, lado)).toAlignedRect());
+    QCOMPARE(pinturas.regioes.front().subtracted(caixas), QRegion());
+    for (const Instante agora : {meio + 20s + 1ms, percurso.back().instante + 1s, percurso.back().instante + 2s}) {
+        const qsizetype pintadas = pinturas.regioes.size();
+        ceu.defineAgora(agora);
+        pinta();
+        QCOMPARE(pinturas.regioes.size(), pintadas + (agora == percurso.back().instante + 1s ? 1 : 0));
+    }
+}
+
+// The current-time line of a day-long pass stays where it is drawn until it
+// is a pixel column away.
+void TestaGraficosDasPassagens::linhaDoAgoraSoAndaDeUmPixel()
+{
+    const std::vector<PontoDoOrcamento> percurso = passagemDeUmDia();
+    GraficoTempoDaPassagem tempo;
+    tempo.resize(tempo.sizeHint());
+    tempo.mostra(percurso, std::nullopt, -140);
+    QVERIFY(!tempo.grab().isNull());
+    const QLineSeries *linha = serie(tempo, QStringLiteral("Agora"));
+    const Instante agora = percurso[1000].instante;
+    tempo.defineAgora(agora);
+    QCOMPARE(linha->at(0).x(), emMs(agora));
+    // A day over a few hundred pixels: a minute is less than one.
+    for (const Instante depois : {agora + 1s, agora + 59s})
+        tempo.defineAgora(depois);
+    QCOMPARE(linha->at(0).x(), emMs(agora));
+    tempo.defineAgora(agora + 1h);
+    QCOMPARE(linha->at(0).x(), emMs(agora + 1h));
 }
 
 int main(int argc, char *argv[])

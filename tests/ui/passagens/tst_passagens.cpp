@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -452,6 +453,7 @@ private slots:
     void procuraEInicioNaOrdemDoTab();
     void teclaNaPrincipalReavaliaAsPassagens();
     void cadaSateliteJulgadoPeloSeuRadio();
+    void radiosRefeitosSoQuandoMudam();
     void radioDoSateliteEBandasLembrados();
     void booleanoGuardadoInvalidoDitoEUsual();
     void valorGuardadoInutilizavelDitoEDeVoltaAoUsual_data();
@@ -1374,6 +1376,43 @@ void TestaPassagens::cadaSateliteJulgadoPeloSeuRadio()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCoreApplication::processEvents();
     QCOMPARE(vereditos(), antes);
+    QVERIFY(s.erros.isEmpty());
+}
+
+// Each satellite's radio is worked out with the list: a keystroke in the
+// main window judges the passes again by the very same radios, while a new
+// way of hearing linear transponders works them out again, and the
+// downlink column says so.
+void TestaPassagens::radiosRefeitosSoQuandoMudam()
+{
+    ProgramaDeTeste s;
+    JanelaDasPassagens *janela = abreProximas(s);
+    digitaLocator(janela, Locator);
+    janela->abreArquivo(QStringLiteral(EMBUTIDOS));
+    const ListaDePassagens &lista = modeloDaLista(janela);
+    const auto linhaDoAo7 = [&lista] {
+        for (int l = 0; l < lista.rowCount(); ++l)
+            if (lista.nomeDoSatelite(l) == QStringLiteral("AO-7"))
+                return l;
+        qFatal("no pass of AO-7");
+    };
+    const auto descidaDoAo7 = [&] { return lista.index(linhaDoAo7(), ListaDePassagens::Descida).data().toString(); };
+    const QString ssb = QStringLiteral("145,925–145,975 MHz transponder linear, SSB (voz), 33,0 dBm");
+    QCOMPARE(descidaDoAo7(), ssb);
+    const RadioDoSatelite *radio = lista.radio(linhaDoAo7());
+    QVERIFY(radio);
+
+    QSignalSpy julgadas(&lista, &QAbstractItemModel::dataChanged);
+    QVERIFY(ativa(s.principal()));
+    digita(controle<QLineEdit>(s.principal(), QStringLiteral("Edit8")), QStringLiteral("-7"));
+    QTRY_VERIFY(!julgadas.isEmpty());
+    QCOMPARE(lista.radio(linhaDoAo7()), radio);
+    QCOMPARE(descidaDoAo7(), ssb);
+
+    auto *escuta = controle<QComboBox>(janela, QStringLiteral("escutaLinear"));
+    escolhe(escuta, escuta->findData(QStringLiteral("cw")));
+    QVERIFY2(descidaDoAo7().startsWith(QStringLiteral("145,925–145,975 MHz transponder linear, CW")),
+             qPrintable(descidaDoAo7()));
     QVERIFY(s.erros.isEmpty());
 }
 
