@@ -55,14 +55,20 @@ void ConexaoHamlib::desconecta()
     ativa_ = false;
     motivo_ = QStringLiteral("a conexão foi encerrada");
     reconexao_.stop();
+    falhaOsPendentes(QStringLiteral("%1: %2").arg(nome(), motivo_), [] {});
+}
+
+void ConexaoHamlib::falhaOsPendentes(const QString &mensagem, const std::function<void()> &antesDeResponder)
+{
     espera_.stop();
     socket_.abort();
     recebido_.clear();
     leitor_.reset();
     std::deque<Pedido> pendentes;
     pendentes.swap(fila_);
+    antesDeResponder();
     for (Pedido &p : pendentes)
-        p.retorno({std::nullopt, QStringLiteral("%1: %2").arg(nome(), motivo_)});
+        p.retorno({std::nullopt, mensagem});
 }
 
 bool ConexaoHamlib::conectada() const
@@ -150,16 +156,11 @@ void ConexaoHamlib::perde(const QString &motivo)
         return;
     const QString mensagem = QStringLiteral("%1: %2").arg(nome(), motivo);
     motivo_ = motivo;
-    espera_.stop();
-    socket_.abort();
-    recebido_.clear();
-    leitor_.reset();
-    std::deque<Pedido> pendentes;
-    pendentes.swap(fila_);
-    reconexao_.start(tempos_.reconexao);
-    emit caiu(QStringLiteral("%1; nova tentativa em %2 s").arg(mensagem, emSegundos(tempos_.reconexao)));
-    for (Pedido &p : pendentes)
-        p.retorno({std::nullopt, mensagem});
+    // The loss is said before the requests it cut short hear of it.
+    falhaOsPendentes(mensagem, [&] {
+        reconexao_.start(tempos_.reconexao);
+        emit caiu(QStringLiteral("%1; nova tentativa em %2 s").arg(mensagem, emSegundos(tempos_.reconexao)));
+    });
 }
 
 QString motivoDoSocket(QAbstractSocket::SocketError erro)

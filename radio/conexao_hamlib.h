@@ -72,6 +72,9 @@ private:
     void le();
     void responde(const ResultadoHamlib &resultado);
     void perde(const QString &motivo);
+    // Drops the socket and what came, and answers every request waiting
+    // with `mensagem`, after `antesDeResponder`.
+    void falhaOsPendentes(const QString &mensagem, const std::function<void()> &antesDeResponder);
     void semResposta();
 
     QString servico_;
