@@ -45,13 +45,7 @@ Saida executaAte(const QStringList &argumentos, int limite = 30'000)
     if (!processo.waitForFinished(limite))
         processo.kill();
     processo.waitForFinished();
-    Saida saida;
-    if (processo.exitStatus() == QProcess::NormalExit)
-        saida.status = processo.exitCode();
-    saida.bytes = processo.readAllStandardOutput();
-    saida.saida = QString::fromUtf8(saida.bytes);
-    saida.erro = QString::fromUtf8(processo.readAllStandardError());
-    return saida;
+    return saidaDe(processo);
 }
 
 QList<QJsonObject> objetos(const Saida &saida)

@@ -37,6 +37,19 @@ struct Saida {
     QByteArray bytes; // of the standard output, as written
 };
 
+// What a finished run of the command wrote, and its status (-1 when it
+// did not exit).
+inline Saida saidaDe(QProcess &processo)
+{
+    Saida saida;
+    if (processo.exitStatus() == QProcess::NormalExit)
+        saida.status = processo.exitCode();
+    saida.bytes = processo.readAllStandardOutput();
+    saida.saida = QString::fromUtf8(saida.bytes);
+    saida.erro = QString::fromUtf8(processo.readAllStandardError());
+    return saida;
+}
+
 // Files in place of the standard input and output, when named.
 struct Arquivos {
     const char *entrada = nullptr;
@@ -77,11 +90,5 @@ inline Saida executa(const QStringList &argumentos, const QString &locale = QStr
     }
     if (processo.state() != QProcess::NotRunning)
         espera.exec();
-    Saida saida;
-    if (processo.exitStatus() == QProcess::NormalExit)
-        saida.status = processo.exitCode();
-    saida.bytes = processo.readAllStandardOutput();
-    saida.saida = QString::fromUtf8(saida.bytes);
-    saida.erro = QString::fromUtf8(processo.readAllStandardError());
-    return saida;
+    return saidaDe(processo);
 }
