@@ -77,8 +77,6 @@ protected:
         ASSERT_TRUE(rotor.inicia()) << rotor.erro().toStdString();
     }
 
-    QString enderecoDo(const DaemonHamlib &d) const { return QStringLiteral("127.0.0.1:%1").arg(d.porta()); }
-
     DaemonHamlib rig{QStringLiteral("rigctld")};
     DaemonHamlib rotor{QStringLiteral("rotctld")};
 };
@@ -88,7 +86,7 @@ protected:
 // on the last one; the rotator told where to go, the summary at the end.
 TEST_F(Acompanhar, CadaCicloNoDopplerDoInstante)
 {
-    const Saida saida = executaAte(pedido({"--rig", enderecoDo(rig), "--rotator", enderecoDo(rotor), "--json"}));
+    const Saida saida = executaAte(pedido({"--rig", rig.endereco(), "--rotator", rotor.endereco(), "--json"}));
     ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
     EXPECT_TRUE(saida.erro.isEmpty()) << saida.erro.toStdString();
     const QList<QJsonObject> linhas = objetos(saida);
@@ -122,7 +120,7 @@ TEST_F(Acompanhar, CadaCicloNoDopplerDoInstante)
 // margin measured after LOS.
 TEST_F(Acompanhar, LinhasDeTexto)
 {
-    const Saida saida = executaAte(pedido({"--rig", enderecoDo(rig), "--separator", ","}));
+    const Saida saida = executaAte(pedido({"--rig", rig.endereco(), "--separator", ","}));
     ASSERT_EQ(saida.status, 0) << saida.erro.toStdString();
     const QStringList linhas = saida.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(linhas.size(), 4);
@@ -195,7 +193,7 @@ TEST_F(Acompanhar, SigtermParaLimpo)
     QProcess processo;
     processo.start(QStringLiteral(DOWNLINK_CALC),
                    {"--follow", "--satellite", Satelite, "--tle", Conjuntos, "--locator", Locator, "--start",
-                    "2024-04-09T12:00:00Z", "--rig", enderecoDo(rig)});
+                    "2024-04-09T12:00:00Z", "--rig", rig.endereco()});
     ASSERT_TRUE(processo.waitForStarted());
     ASSERT_TRUE(processo.waitForReadyRead(10'000));
     const QByteArray antes = rig.cliente({"f"}).value(0).toUtf8();

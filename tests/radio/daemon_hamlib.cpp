@@ -1,6 +1,8 @@
 #include "tests/radio/daemon_hamlib.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -20,13 +22,34 @@ bool aceitaConexao(quint16 porta)
     return socket.waitForConnected(200);
 }
 
+// The first port the kernel hands out by itself, to bind(0) and as the
+// source of a connection; the ports below it are taken only when asked for.
+quint16 inicioDasPortasEfemeras()
+{
+    QFile faixa(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    bool lida = false;
+    int inicio = 0;
+    if (faixa.open(QIODevice::ReadOnly))
+        inicio = QString::fromLatin1(faixa.readAll()).simplified().section(QLatin1Char(' '), 0, 0).toInt(&lida);
+    return lida && inicio > 2048 ? static_cast<quint16>(inicio) : 32768;
+}
+
 } // namespace
 
 quint16 portaLivre()
 {
-    QTcpServer servidor;
-    servidor.listen(QHostAddress::LocalHost, 0);
-    return servidor.serverPort();
+    // Below the kernel's own range, a port let go (a daemon killed to be
+    // started again) stays free: no other suite's bind(0) or connection
+    // takes it meanwhile, and a restart would otherwise reach their daemon.
+    const int fim = inicioDasPortasEfemeras();
+    const int largura = fim - 1024;
+    int porta = 1024 + QRandomGenerator::global()->bounded(largura);
+    for (int tentativa = 0; tentativa < largura; ++tentativa, porta = porta + 1 < fim ? porta + 1 : 1024) {
+        QTcpServer servidor;
+        if (servidor.listen(QHostAddress::LocalHost, static_cast<quint16>(porta)))
+            return static_cast<quint16>(porta);
+    }
+    qFatal("no free port on 127.0.0.1 below %d", fim);
 }
 
 DaemonHamlib::DaemonHamlib(QString programa, QStringList opcoes)
@@ -34,6 +57,11 @@ DaemonHamlib::DaemonHamlib(QString programa, QStringList opcoes)
 {
     processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     processo_.setStandardOutputFile(QProcess::nullDevice());
+}
+
+QString DaemonHamlib::endereco() const
+{
+    return QStringLiteral("%1:%2").arg(Local).arg(porta_);
 }
 
 DaemonHamlib::~DaemonHamlib()
@@ -96,9 +124,7 @@ QStringList DaemonHamlib::cliente(const QStringList &comando) const
     QProcess cliente;
     const QString programa = programa_.chopped(1); // rigctld → rigctl
     cliente.start(programa,
-                  QStringList{QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-r"),
-                              QStringLiteral("%1:%2").arg(Local).arg(porta_)}
-                      + comando);
+                  QStringList{QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-r"), endereco()} + comando);
     if (!cliente.waitForFinished(EsperaMaxima))
         return {QStringLiteral("%1 não terminou").arg(programa)};
     return QString::fromUtf8(cliente.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

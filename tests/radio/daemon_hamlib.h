@@ -23,6 +23,8 @@ public:
     void mata();
 
     quint16 porta() const { return porta_; }
+    // "127.0.0.1:PORT", as the user writes it.
+    QString endereco() const;
     const QString &erro() const { return erro_; }
 
     // The lines the client prints for `comando` ("f", "F 145800000").
@@ -42,5 +44,6 @@ private:
     bool jaComecou_ = false; // once it ran, it starts again on its port
 };
 
-// A port of 127.0.0.1 nothing listens on (as this asks).
+// A port of 127.0.0.1 nothing listens on (as this asks), below the ports
+// the kernel hands out by itself.
 quint16 portaLivre();

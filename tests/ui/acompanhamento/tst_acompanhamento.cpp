@@ -10,6 +10,7 @@
 #include "model/orbita/estacao.h"
 #include "model/passagens/orcamento_passagem.h"
 #include "model/passagens/textos_das_passagens.h"
+#include "tests/radio/daemon_hamlib.h"
 #include "tests/ui/apoio.h"
 #include "ui/comum/chaves_das_configuracoes.h"
 #include "ui/graficos/grafico_tempo_passagem.h"
@@ -22,12 +23,10 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QHostAddress>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -36,8 +35,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -55,67 +52,9 @@ const QString Amadores = QStringLiteral(AMADORES);
 const QString Locator = QStringLiteral("GG66rm");
 constexpr long double VelocidadeDaLuz = 299792.458L; // km/s
 
-// A port of 127.0.0.1 nobody listens on now.
-quint16 portaLivre()
+std::int64_t frequenciaDoRadio(const DaemonHamlib &radio)
 {
-    QTcpServer servidor;
-    if (!servidor.listen(QHostAddress::LocalHost, 0))
-        qFatal("no free port on 127.0.0.1");
-    return servidor.serverPort();
-}
-
-// A Hamlib daemon with its dummy device (model 1) on a free port of
-// 127.0.0.1, from its start until it answers a connection to its end.
-class DaemonDeTeste {
-public:
-    explicit DaemonDeTeste(const QString &programa) : porta_(portaLivre())
-    {
-        processo_.setProgram(programa);
-        processo_.setArguments({QStringLiteral("-m"), QStringLiteral("1"), QStringLiteral("-T"),
-                                QStringLiteral("127.0.0.1"), QStringLiteral("-t"), QString::number(porta_)});
-        processo_.start();
-        if (!processo_.waitForStarted(5000))
-            return;
-        pronto_ = QTest::qWaitFor(
-            [this] {
-                QTcpSocket socket;
-                socket.connectToHost(QHostAddress::LocalHost, porta_);
-                return socket.waitForConnected(200);
-            },
-            10000);
-    }
-    ~DaemonDeTeste()
-    {
-        processo_.kill();
-        processo_.waitForFinished(5000);
-    }
-    DaemonDeTeste(const DaemonDeTeste &) = delete;
-    DaemonDeTeste &operator=(const DaemonDeTeste &) = delete;
-
-    bool pronto() const { return pronto_; }
-    quint16 porta() const { return porta_; }
-    QString endereco() const { return QStringLiteral("127.0.0.1:%1").arg(porta_); }
-
-private:
-    quint16 porta_;
-    QProcess processo_;
-    bool pronto_ = false;
-};
-
-// What `rigctl -m 2` answers `comando` through the daemon at `endereco`.
-QString doRigctl(const QString &endereco, const QStringList &comando)
-{
-    QProcess rigctl;
-    rigctl.start(QStringLiteral("rigctl"),
-                 QStringList{QStringLiteral("-m"), QStringLiteral("2"), QStringLiteral("-r"), endereco} + comando);
-    if (!rigctl.waitForFinished(10000) || rigctl.exitCode() != 0)
-        qFatal("rigctl %s failed", qPrintable(comando.join(' ')));
-    return QString::fromLocal8Bit(rigctl.readAllStandardOutput()).trimmed();
-}
-
-std::int64_t frequenciaDoRadio(const DaemonDeTeste &radio)
-{
-    return doRigctl(radio.endereco(), {QStringLiteral("f")}).toLongLong();
+    return radio.cliente({QStringLiteral("f")}).value(0).toLongLong();
 }
 
 bool temOHamlib()
@@ -287,9 +226,9 @@ void TestaAcompanhamento::acompanhaAPassagemComORadioEORotor()
         QTest::qSkip("rigctld, rotctld or rigctl not installed (libhamlib-utils)", __FILE__, __LINE__);
         return;
     }
-    const DaemonDeTeste radio(QStringLiteral("rigctld"));
-    const DaemonDeTeste rotor(QStringLiteral("rotctld"));
-    QVERIFY(radio.pronto() && rotor.pronto());
+    DaemonHamlib radio(QStringLiteral("rigctld"));
+    DaemonHamlib rotor(QStringLiteral("rotctld"));
+    QVERIFY2(radio.inicia() && rotor.inicia(), qPrintable(radio.erro() + rotor.erro()));
     guardaAjustes(radio.endereco(), true, rotor.endereco(), true);
     Instante agora = leInstante("2024-04-09T12:00:00Z");
     ProgramaDeTeste s;
@@ -355,7 +294,7 @@ void TestaAcompanhamento::acompanhaAPassagemComORadioEORotor()
     // follows the same spot of the satellite's band.
     const Instante dial = aSeguir.aos.instante + 150s;
     const std::int64_t girado = frequenciaDoRadio(radio) + 500;
-    doRigctl(radio.endereco(), {QStringLiteral("F"), QString::number(girado)});
+    radio.cliente({QStringLiteral("F"), QString::number(girado)});
     cicloEm(*acompanhador, agora, dial);
     QVERIFY(std::llabs(frequenciaDoRadio(radio) - girado) <= 1);
     const long double noDial = static_cast<long double>(girado) / ouvidaEm(1, satelite, dial);
