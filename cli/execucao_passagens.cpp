@@ -193,19 +193,21 @@ struct Julgamento {
 };
 
 // The set's own agenda: a run keeps no set's geometry past its passes, so
-// its memory does not grow with the file.
+// its memory does not grow with the file. Each pass is judged once, so it
+// is sampled along only where its verdict reads between its ends.
 ConjuntoJulgado julgaConjunto(const ConjuntoLido &conjunto, const Julgamento &j)
 {
     const PedidoDePassagens &previsao = j.pedido.previsao;
     std::vector<SateliteDaAgenda> satelites;
-    satelites.push_back(
-        sateliteDaAgenda(conjunto, j.observador, previsao.inicio, previsao.fim, previsao.elevacaoMinima));
-    const AgendaDePassagens agenda(j.pedido.estacao, previsao.inicio, previsao.fim, previsao.elevacaoMinima,
-                                   std::move(satelites));
+    satelites.push_back(sateliteDaAgenda(conjunto, j.observador, previsao.inicio, previsao.fim, previsao.elevacaoMinima,
+                                         Amostragem::NosExtremos));
+    AgendaDePassagens agenda(j.pedido.estacao, previsao.inicio, previsao.fim, previsao.elevacaoMinima,
+                             std::move(satelites));
     ConjuntoJulgado julgado;
     avisaDasEpocas(julgado, agenda);
     tentaGuardandoErro(julgado.erroAritmetico, [&] {
         const RadiosDaAgenda radios = radiosDaAgenda(julgado, agenda, j.pedido, j.estacao);
+        agenda.amostraOQueOJulgamentoPede(radios.julgamentos);
         acrescentaPassagens(julgado, agenda, radios, conjunto, previsao, j.escrita);
     });
     return julgado;

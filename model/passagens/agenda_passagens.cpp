@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 SateliteDaAgenda sateliteDaAgenda(const ConjuntoLido &conjunto, const Observador &observador, Instante inicio,
-                                  Instante fim, double elevacaoMinima)
+                                  Instante fim, double elevacaoMinima, Amostragem amostragem)
 {
     SateliteDaAgenda satelite;
     satelite.nome = nomeDoConjunto(conjunto);
@@ -20,7 +20,7 @@ SateliteDaAgenda sateliteDaAgenda(const ConjuntoLido &conjunto, const Observador
     satelite.erro = recusaPelaIdade(sgp4, inicio, fim);
     if (satelite.erro)
         return satelite;
-    GeometriaDoSatelite geometria = geometriaDoSatelite(sgp4, observador, inicio, fim, elevacaoMinima);
+    GeometriaDoSatelite geometria = geometriaDoSatelite(sgp4, observador, inicio, fim, elevacaoMinima, amostragem);
     if (geometria.erro)
         satelite.erro = mensagemDoErro(*geometria.erro);
     try {
@@ -74,6 +74,26 @@ VereditoDeCopia soComSol(VereditoDeCopia veredito, const GeometriaDaPassagem &g,
     return veredito;
 }
 
+// Only a verdict that copies within the pass, from when it is under way or
+// only in sunlight, reads the range between the ends.
+void amostraOSatelite(SateliteDaAgenda &satelite, const JulgamentoDoSatelite &julgamento, const Observador &observador,
+                      Instante inicio)
+{
+    if (satelite.passagens.empty() || !julgamento.limiar)
+        return;
+    const CriterioDeCopia criterio(julgamento.orcamento, *julgamento.limiar);
+    for (GeometriaDaPassagem &g : satelite.passagens) {
+        if (!julgamento.soComSol && criterio.julgaPelosExtremos(g, inicio))
+            continue;
+        if (const std::optional<ErroSgp4> erro = amostraAoLongo(g, *satelite.sgp4, observador)) {
+            satelite.erro = mensagemDoErro(*erro);
+            satelite.passagens.clear();
+            satelite.iluminacao.clear();
+            return;
+        }
+    }
+}
+
 } // namespace
 
 AgendaDePassagens::AgendaDePassagens(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao,
@@ -99,6 +119,14 @@ void AgendaDePassagens::acrescenta(std::vector<SateliteDaAgenda> satelites)
 {
     satelites_.insert(satelites_.end(), std::make_move_iterator(satelites.begin()),
                       std::make_move_iterator(satelites.end()));
+}
+
+void AgendaDePassagens::amostraOQueOJulgamentoPede(const std::vector<JulgamentoDoSatelite> &julgamentos)
+{
+    if (julgamentos.size() != satelites_.size())
+        throw std::invalid_argument("um julgamento por satélite");
+    for (std::size_t s = 0; s < satelites_.size(); ++s)
+        amostraOSatelite(satelites_[s], julgamentos[s], observador_, inicio_);
 }
 
 std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const std::vector<JulgamentoDoSatelite> &julgamentos) const

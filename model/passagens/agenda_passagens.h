@@ -37,11 +37,11 @@ struct SateliteDaAgenda {
 
 // The satellite of `conjunto` with every pass over `observador` between
 // `inicio` and `fim` above `elevacaoMinima` degrees and their sunlight, as
-// AgendaDePassagens keeps it. It propagates its own copy of the set's
+// AgendaDePassagens keeps it, each pass sampled by `amostragem`. It propagates its own copy of the set's
 // propagator (kept in `sgp4`), never the set's: sets may be worked out on
 // several threads at once, each on one.
 SateliteDaAgenda sateliteDaAgenda(const ConjuntoLido &conjunto, const Observador &observador, Instante inicio,
-                                  Instante fim, double elevacaoMinima);
+                                  Instante fim, double elevacaoMinima, Amostragem amostragem = Amostragem::AoLongo);
 
 // The satellites of all `conjuntos` over `estacao`, as sateliteDaAgenda
 // works each out, one set per task on paralelismo.linhas threads, each
@@ -128,6 +128,13 @@ public:
     // CriterioDeCopia, only when there is a pass to judge, and
     // std::invalid_argument when julgamentos is not one per satellite.
     std::vector<PassagemDaAgenda> avalia(const std::vector<JulgamentoDoSatelite> &julgamentos) const;
+
+    // The samples along each pass sampled at its ends only whose verdict by
+    // julgamentos needs them: avalia(julgamentos) then gives what it would
+    // with every pass sampled along. A satellite whose samples do not
+    // propagate gets the error sateliteDaAgenda would have given it, and no
+    // passes. Throws as avalia().
+    void amostraOQueOJulgamentoPede(const std::vector<JulgamentoDoSatelite> &julgamentos);
 
     // The same with one budget and threshold for every satellite.
     std::vector<PassagemDaAgenda> avalia(const OrcamentoDaPassagem &orcamento, long double limiar) const;

@@ -122,6 +122,16 @@ VereditoDeCopia CriterioDeCopia::veredito(const GeometriaDaPassagem &geometria, 
     return resta;
 }
 
+bool CriterioDeCopia::julgaPelosExtremos(const GeometriaDaPassagem &geometria, Instante desde) const
+{
+    if (emCurso(geometria.passagem, desde))
+        return false;
+    if (maisForte(geometria).cn0 - limiar_ < 0)
+        return true;
+    return geometria.amostras.front().visada.distancia <= alcance_
+        && geometria.amostras.back().visada.distancia <= alcance_;
+}
+
 // The strongest of AOS, TCA and LOS, the first of them on a tie.
 CriterioDeCopia::MaisForte CriterioDeCopia::maisForte(const GeometriaDaPassagem &geometria) const
 {

@@ -69,6 +69,12 @@ public:
     // the verdict of the whole pass. Throws as OrcamentoDaPassagem::cn0.
     VereditoDeCopia veredito(const GeometriaDaPassagem &geometria, Instante desde) const;
 
+    // Whether the verdict of `geometria` from `desde` comes from its AOS,
+    // TCA and LOS alone, the same as from its samples along the pass: it
+    // does not copy at all, or it copies from end to end, and it is not
+    // under way at `desde`. Throws as OrcamentoDaPassagem::cn0.
+    bool julgaPelosExtremos(const GeometriaDaPassagem &geometria, Instante desde) const;
+
 private:
     struct MaisForte {
         std::size_t amostra;

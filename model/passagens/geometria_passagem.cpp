@@ -71,6 +71,8 @@ double taxaDaAltura(const std::vector<AmostraDaVisada> &amostras, std::size_t i)
 
 double GeometriaDaPassagem::distancia(Instante instante) const
 {
+    if (!aoLongo)
+        throw std::logic_error("geometria amostrada só nos extremos da passagem");
     if (amostras.size() == 1)
         return amostras.front().visada.distancia;
     const std::size_t i = inicioDoTrecho(amostras, instante);
@@ -83,6 +85,8 @@ double GeometriaDaPassagem::distancia(Instante instante) const
 
 double GeometriaDaPassagem::elevacao(Instante instante) const
 {
+    if (!aoLongo)
+        throw std::logic_error("geometria amostrada só nos extremos da passagem");
     if (amostras.size() == 1)
         return amostras.front().visada.elevacao;
     const std::size_t i = inicioDoTrecho(amostras, instante);
@@ -191,20 +195,46 @@ GeometriaDaPassagem geometriaDaPassagem(const Sgp4 &satelite, const Observador &
     return g;
 }
 
+// AOS, TCA and LOS, each once: the ends of either spacing.
+GeometriaDaPassagem extremosDaPassagem(const Sgp4 &satelite, const Observador &observador, const Passagem &p)
+{
+    GeometriaDaPassagem g{p, {}, std::nullopt, false};
+    for (const Instante t : {p.aos.instante, p.tca.instante, p.los.instante}) {
+        if (g.amostras.empty() || g.amostras.back().instante < t)
+            g.amostras.push_back(amostra(satelite, observador, t));
+    }
+    return g;
+}
+
 } // namespace
 
 GeometriaDoSatelite geometriaDoSatelite(const Sgp4 &satelite, const Observador &observador, Instante inicio,
-                                        Instante fim, double elevacaoMinima)
+                                        Instante fim, double elevacaoMinima, Amostragem amostragem)
 {
     ResultadoPassagens encontradas = passagens(satelite, observador, inicio, fim, elevacaoMinima);
     GeometriaDoSatelite geometria;
     geometria.erro = encontradas.erro;
     try {
         for (const Passagem &p : encontradas.passagens)
-            geometria.passagens.push_back(geometriaDaPassagem(satelite, observador, p));
+            geometria.passagens.push_back(amostragem == Amostragem::AoLongo
+                                              ? geometriaDaPassagem(satelite, observador, p)
+                                              : extremosDaPassagem(satelite, observador, p));
     } catch (const FalhaDePropagacao &falha) {
         geometria.passagens.clear();
         geometria.erro = falha.erro;
     }
     return geometria;
+}
+
+std::optional<ErroSgp4> amostraAoLongo(GeometriaDaPassagem &geometria, const Sgp4 &satelite,
+                                       const Observador &observador)
+{
+    if (geometria.aoLongo)
+        return std::nullopt;
+    try {
+        geometria = geometriaDaPassagem(satelite, observador, geometria.passagem);
+    } catch (const FalhaDePropagacao &falha) {
+        return falha.erro;
+    }
+    return std::nullopt;
 }

@@ -33,16 +33,21 @@ struct GeometriaDaPassagem {
     // metres, by how fast the direction and the range rate change.
     std::vector<AmostraDaVisada> amostras;
     // The samples are instantesDoPercurso(passagem, *passo); none when they
-    // are spaced by the look angles.
+    // are spaced by the look angles, or kept only at the ends.
     std::optional<std::chrono::milliseconds> passo;
+    // False while the samples are only those at AOS, TCA and LOS (the same
+    // as along the pass there), until amostraAoLongo.
+    bool aoLongo = true;
 
     // The range in km at `instante`, between AOS and LOS: a cubic through the
-    // two samples about it, with their range rates as slopes.
+    // two samples about it, with their range rates as slopes. Throws
+    // std::logic_error while the samples are only at the ends.
     double distancia(Instante instante) const;
 
     // The elevation in degrees at `instante`, between AOS and LOS: from the
     // height above the horizon plane, a cubic through the two samples about
-    // it with slopes from their neighbours, over the range.
+    // it with slopes from their neighbours, over the range. Throws as
+    // distancia().
     double elevacao(Instante instante) const;
 
     // The sample at TCA.
@@ -59,7 +64,20 @@ struct GeometriaDoSatelite {
 // positive.
 std::vector<Instante> instantesDoPercurso(const Passagem &passagem, std::chrono::milliseconds passo);
 
+// Where each pass is sampled: along it, or at its AOS, TCA and LOS only,
+// for a run that judges each pass once and samples along it only the passes
+// whose verdict needs it (CriterioDeCopia::julgaPelosExtremos).
+enum class Amostragem { AoLongo, NosExtremos };
+
 // Every pass of `satelite` over `observador` between `inicio` and `fim` above
 // `elevacaoMinima` degrees, as passagens() finds them, each with its samples.
 GeometriaDoSatelite geometriaDoSatelite(const Sgp4 &satelite, const Observador &observador, Instante inicio,
-                                        Instante fim, double elevacaoMinima);
+                                        Instante fim, double elevacaoMinima,
+                                        Amostragem amostragem = Amostragem::AoLongo);
+
+// The samples along the pass of `geometria`, sampled at its ends only, the
+// same as geometriaDoSatelite would have taken; nothing when they are
+// there. A propagation that fails leaves `geometria` as it was and gives its
+// error.
+std::optional<ErroSgp4> amostraAoLongo(GeometriaDaPassagem &geometria, const Sgp4 &satelite,
+                                       const Observador &observador);

@@ -282,6 +282,81 @@ TEST(SatelitesDaAgenda, AgendaDosSatelitesJulgadaComoADosConjuntos)
     }
 }
 
+void esperaOMesmoVeredito(const VereditoDeCopia &a, const VereditoDeCopia &b, const std::string &caso)
+{
+    EXPECT_EQ(a.margemMaxima, b.margemMaxima) << caso;
+    EXPECT_EQ(a.naSombra, b.naSombra) << caso;
+    EXPECT_EQ(a.semCriterio, b.semCriterio) << caso;
+    ASSERT_EQ(a.intervalo.has_value(), b.intervalo.has_value()) << caso;
+    if (!a.intervalo)
+        return;
+    EXPECT_EQ(a.intervalo->de.instante, b.intervalo->de.instante) << caso;
+    EXPECT_EQ(a.intervalo->de.elevacao, b.intervalo->de.elevacao) << caso;
+    EXPECT_EQ(a.intervalo->ate.instante, b.intervalo->ate.instante) << caso;
+    EXPECT_EQ(a.intervalo->ate.elevacao, b.intervalo->ate.elevacao) << caso;
+}
+
+// Sampled at the ends only and then along the passes whose verdict needs
+// it, every verdict is the one of the passes sampled along, to the bit:
+// passes that copy wholly, not at all, from a crossing within, under way
+// at the start, and only in sunlight; a set that decays keeps its error.
+TEST(SatelitesDaAgenda, AmostradosNosExtremosJulgadosComoAoLongo)
+{
+    const std::vector<ConjuntoLido> lidos = leConjuntos(arquivo(DeTodoTipo));
+    const OrcamentoDaPassagem orcamento(apoio::enlaceComEirp(30), Receptor{}, EscalaS::VHF);
+    bool copiaDeDentro = false;
+    bool soNosExtremos = false;
+    // 16:00 falls within a pass of the 400 km orbit.
+    for (const char *quando : {"2024-04-09T12:00:00Z", "2024-04-09T16:00:00Z"}) {
+        const Instante inicio = leInstante(quando);
+        const Instante fim = inicio + std::chrono::hours(24);
+        std::vector<SateliteDaAgenda> nosExtremos;
+        for (const ConjuntoLido &lido : lidos)
+            nosExtremos.push_back(
+                sateliteDaAgenda(lido, Observador(SaoPaulo), inicio, fim, 0, Amostragem::NosExtremos));
+        const AgendaDePassagens aoLongo(lidos, SaoPaulo, inicio, fim, 0);
+        for (const long double limiar : {-1000.0L, 30.0L, 39.0L, 45.0L, 1000.0L}) {
+            for (const bool soComSol : {false, true}) {
+                const std::vector<JulgamentoDoSatelite> julgamentos(lidos.size(),
+                                                                    JulgamentoDoSatelite{orcamento, limiar, soComSol});
+                AgendaDePassagens agenda(SaoPaulo, inicio, fim, 0, nosExtremos);
+                agenda.amostraOQueOJulgamentoPede(julgamentos);
+                const std::vector<PassagemDaAgenda> a = agenda.avalia(julgamentos);
+                const std::vector<PassagemDaAgenda> b = aoLongo.avalia(julgamentos);
+                const std::string caso = std::string(quando) + ", limiar " + std::to_string(static_cast<double>(limiar))
+                    + (soComSol ? ", só com sol" : "");
+                ASSERT_EQ(a.size(), b.size()) << caso;
+                for (std::size_t i = 0; i < a.size(); ++i) {
+                    EXPECT_EQ(a[i].satelite, b[i].satelite) << caso;
+                    EXPECT_EQ(a[i].passagem, b[i].passagem) << caso;
+                    esperaOMesmoVeredito(a[i].copia, b[i].copia, caso + ", passagem " + std::to_string(i));
+                    const Passagem &passagem = aoLongo.geometria(b[i]).passagem;
+                    copiaDeDentro = copiaDeDentro
+                        || (b[i].copia.intervalo && passagem.aos.instante < b[i].copia.intervalo->de.instante);
+                    soNosExtremos = soNosExtremos || !agenda.geometria(a[i]).aoLongo;
+                }
+                for (std::size_t s = 0; s < lidos.size(); ++s)
+                    EXPECT_EQ(agenda.satelites()[s].erro, aoLongo.satelites()[s].erro) << caso;
+            }
+        }
+    }
+    EXPECT_TRUE(copiaDeDentro);
+    EXPECT_TRUE(soNosExtremos);
+}
+
+// Between the ends of a pass sampled there only, nothing is known.
+TEST(SatelitesDaAgenda, NosExtremosSemODoMeio)
+{
+    const Instante inicio = leInstante("2024-04-09T12:00:00Z");
+    const SateliteDaAgenda s =
+        sateliteDaAgenda(leConjuntos(conjunto(Estacao400, "SAT-400")).at(0), Observador(SaoPaulo), inicio,
+                         inicio + std::chrono::hours(24), 0, Amostragem::NosExtremos);
+    const GeometriaDaPassagem &g = s.passagens.at(0);
+    EXPECT_EQ(g.amostras.size(), 3u);
+    EXPECT_THROW(g.distancia(g.passagem.tca.instante), std::logic_error);
+    EXPECT_THROW(g.elevacao(g.passagem.tca.instante), std::logic_error);
+}
+
 // A day of the 400 km orbit over São Paulo, and the same satellite to
 // propagate at any instant.
 struct DiaDoSatelite400 {
