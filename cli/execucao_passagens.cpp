@@ -56,6 +56,34 @@ struct EscritaDasEntradas {
     }
 };
 
+// A set's entries, end to end, kept in one write: a write per pass was a
+// system call per pass.
+class EntradasDoConjunto {
+public:
+    explicit EntradasDoConjunto(const EscritaDasEntradas &escrita) : escrita_(escrita) {}
+
+    void acrescenta(Instante aos, const PassagemDoSatelite &entrada)
+    {
+        const std::size_t inicio = texto_.size();
+        texto_ += escrita_.forma.entrada(escrita_.relatorio, entrada);
+        trechos_.emplace_back(aos, TrechoGuardado{inicio, texto_.size() - inicio});
+    }
+
+    // Where each entry was kept, by its pass's AOS.
+    std::vector<std::pair<Instante, TrechoGuardado>> guarda()
+    {
+        const std::uint64_t inicio = escrita_.guarda.guarda(texto_).inicio;
+        for (auto &[aos, trecho] : trechos_)
+            trecho.inicio += inicio;
+        return std::move(trechos_);
+    }
+
+private:
+    const EscritaDasEntradas &escrita_;
+    std::string texto_;
+    std::vector<std::pair<Instante, TrechoGuardado>> trechos_;
+};
+
 // How a warning about `s` starts: its name as the report shows it, for a
 // terminal reads the standard error too.
 std::string avisoSobre(const SateliteDaAgenda &s)
@@ -164,19 +192,21 @@ void acrescentaPassagens(ConjuntoJulgado &julgado, const AgendaDePassagens &agen
 {
     const SateliteDaAgenda &satelite = agenda.satelites().front();
     std::optional<std::string> erro = satelite.erro;
+    EntradasDoConjunto entradas(escrita);
     for (const PassagemDaAgenda &p : agenda.avalia(radios.julgamentos)) {
         try {
             PassagemDoSatelite entrada = entradaDaPassagem(agenda, p, radios, pedido);
             identifica(entrada, conjunto);
             if (!erro)
-                julgado.passagens.emplace_back(entrada.prevista->passagem.aos.instante, escrita.escreve(entrada));
+                entradas.acrescenta(entrada.prevista->passagem.aos.instante, entrada);
         } catch (const ErroDePropagacao &falha) {
             erro = falha.what();
         }
     }
-    if (!erro)
+    if (!erro) {
+        julgado.passagens = entradas.guarda();
         return;
-    julgado.passagens.clear();
+    }
     PassagemDoSatelite falhou;
     falhou.satelite = satelite.nome;
     falhou.erro = erro;
