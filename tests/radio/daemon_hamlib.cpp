@@ -15,11 +15,24 @@ constexpr int EsperaMaxima = 10000; // ms
 
 const QString Local = QStringLiteral("127.0.0.1");
 
-bool aceitaConexao(quint16 porta)
+// Whether a socket listens on 127.0.0.1:`porta`, by the kernel's table of
+// them. A connection made to ask and closed would do, but rigctld 4.5.4
+// closes a finished client's descriptor three times: a client it accepts
+// meanwhile (a radio reconnecting as the daemon comes back) may have that
+// descriptor by then, and loses its connection.
+bool escutaNaPorta(quint16 porta)
 {
-    QTcpSocket socket;
-    socket.connectToHost(Local, porta);
-    return socket.waitForConnected(200);
+    QFile tabela(QStringLiteral("/proc/net/tcp"));
+    if (!tabela.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray local = "0100007F:" + QByteArray::number(porta, 16).toUpper().rightJustified(4, '0');
+    constexpr char Escutando[] = "0A";
+    for (const QByteArray &linha : tabela.readAll().split('\n')) {
+        const QList<QByteArray> campos = linha.simplified().split(' ');
+        if (campos.size() > 3 && campos[1] == local && campos[3] == Escutando)
+            return true;
+    }
+    return false;
 }
 
 // The first port the kernel hands out by itself, to bind(0) and as the
@@ -101,7 +114,7 @@ DaemonHamlib::Inicio DaemonHamlib::comeca()
             erro_ = QStringLiteral("%1 terminou ao começar na porta %2").arg(programa_).arg(porta_);
             return Inicio::PortaTomada;
         }
-        if (aceitaConexao(porta_)) {
+        if (escutaNaPorta(porta_)) {
             jaComecou_ = true;
             return Inicio::Atende;
         }
