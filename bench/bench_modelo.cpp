@@ -253,20 +253,33 @@ BENCHMARK_CAPTURE(BM_geometria7Dias, geo, Geoestacionario, SaoPaulo)->Apply(sete
 BENCHMARK_CAPTURE(BM_geometria7Dias, molniya_helsinque, Molniya, Helsinque)->Apply(seteDias);
 
 // Sunlight along every pass of those seven days (the passes found once,
-// before the timing).
+// before the timing), with the states it propagated per day.
 void BM_luz7Dias(benchmark::State &state, const char *const linhas[2], Estacao estacao)
 {
     const Sgp4 sgp4(leElementosSgp4(linhas[0], linhas[1]));
     const Instante inicio = leInstante("2024-04-09T12:00:00Z");
     const ResultadoPassagens r = passagens(sgp4, Observador(estacao), inicio, inicio + std::chrono::hours(24 * 7));
-    for (auto _ : state)
-        for (const Passagem &p : r.passagens)
-            benchmark::DoNotOptimize(iluminacaoDaPassagem(sgp4, p));
+    std::size_t propagacoes = 0;
+    for (auto _ : state) {
+        propagacoes = 0;
+        for (const Passagem &p : r.passagens) {
+            const IluminacaoDaPassagem luz = iluminacaoDaPassagem(sgp4, p);
+            propagacoes += luz.propagacoes;
+            benchmark::DoNotOptimize(luz);
+        }
+    }
+    state.counters["propagacoes_dia"] = static_cast<double>(propagacoes) / 7;
 }
 BENCHMARK_CAPTURE(BM_luz7Dias, leo, Leo, SaoPaulo)->Apply(seteDias);
 BENCHMARK_CAPTURE(BM_luz7Dias, molniya, Molniya, SaoPaulo)->Apply(seteDias);
 BENCHMARK_CAPTURE(BM_luz7Dias, geo, Geoestacionario, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_luz7Dias, sincrona, Sincrona, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_luz7Dias, eliptica, Eliptica, SaoPaulo)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_luz7Dias, leo_helsinque, Leo, Helsinque)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_luz7Dias, sincrona_helsinque, Sincrona, Helsinque)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_luz7Dias, eliptica_helsinque, Eliptica, Helsinque)->Apply(seteDias);
 BENCHMARK_CAPTURE(BM_luz7Dias, molniya_helsinque, Molniya, Helsinque)->Apply(seteDias);
+BENCHMARK_CAPTURE(BM_luz7Dias, geo_helsinque, Geoestacionario, Helsinque)->Apply(seteDias);
 
 } // namespace
 

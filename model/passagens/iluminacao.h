@@ -6,6 +6,7 @@
 #include "model/passagens/busca_de_passagens.h"
 #include "model/passagens/orcamento_passagem.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct IluminacaoDaPassagem {
     bool tca;
     bool los;
     std::vector<TrechoIluminado> trechos; // from AOS to LOS
+    std::size_t propagacoes = 0;          // the states propagated to find them
 };
 
 // Sunlight along `passagem` of `satelite`. Throws ErroDePropagacao.

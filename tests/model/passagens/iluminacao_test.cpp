@@ -240,9 +240,12 @@ INSTANTIATE_TEST_SUITE_P(Tabela, IluminacaoDaPassagemDaIss, testing::ValuesIn(Ca
 
 // The stretches as they were found by propagating every 30 s, each change
 // of light narrowed by bisection to 10 ms: the samples far from the edge of
-// the shadow are no longer propagated, and every stretch stays the same to
+// the shadow and the midpoints whose light an instant already propagated
+// makes sure are no longer propagated, and every stretch stays the same to
 // the millisecond. Over two days of low, eccentric and geostationary orbits,
-// near an equinox (the geostationary one's eclipses) and a solstice.
+// near an equinox (the geostationary one's eclipses), at each end of an
+// eclipse season (its short eclipses, the shadow's edge crossed at a slant)
+// and near a solstice.
 std::vector<TrechoIluminado> trechosACada30s(const Sgp4 &satelite, Instante de, Instante ate)
 {
     const auto luz = [&](Instante t) {
@@ -303,7 +306,12 @@ const CasoACada30s CasosACada30s[] = {
     {"eliptica", Eliptica1300, "2024-04-09T12:00:00Z"},
     {"molniya", Molniya, "2024-04-09T12:00:00Z"},
     {"transferencia", Transferencia, "2024-09-22T06:00:00Z"},
+    {"baixa_fim_da_estacao", Estacao400, "2024-04-11T07:00:00Z"},
+    {"eliptica_solsticio", Eliptica1300, "2024-12-21T00:00:00Z"},
+    {"molniya_solsticio", Molniya, "2024-06-21T00:00:00Z"},
     {"geoestacionario_equinocio", Geoestacionario, "2024-03-20T00:00:00Z"},
+    {"geoestacionario_fim_da_estacao", Geoestacionario, "2024-04-09T12:00:00Z"},
+    {"geoestacionario_inicio_da_estacao", Geoestacionario, "2024-03-01T00:00:00Z"},
     {"geoestacionario_solsticio", Geoestacionario, "2024-06-21T00:00:00Z"},
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, TrechosComoACada30s, testing::ValuesIn(CasosACada30s),
