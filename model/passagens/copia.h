@@ -69,6 +69,10 @@ public:
     // the verdict of the whole pass. Throws as OrcamentoDaPassagem::cn0.
     VereditoDeCopia veredito(const GeometriaDaPassagem &geometria, Instante desde) const;
 
+    // The longest range in km that copies: the last double at which C/N0
+    // reaches the threshold; 0 when none does, infinity when all do.
+    double alcance() const { return alcance_; }
+
 private:
     struct MaisForte {
         std::size_t amostra;
