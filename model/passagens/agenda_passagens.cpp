@@ -142,19 +142,36 @@ double AgendaDePassagens::diasDaEpoca(const PassagemDaAgenda &p) const
 
 // The samples at a step are the look angles at the same instants as a
 // propagation at that step would give them.
+std::vector<AmostraDaVisada> AgendaDePassagens::visadasDoPercurso(const PassagemDaAgenda &p,
+                                                                  std::chrono::milliseconds passo) const
+{
+    const GeometriaDaPassagem &g = geometria(p);
+    if (g.passo == passo)
+        return g.amostras;
+    const Sgp4 &satelite = *satelites_[p.satelite].sgp4;
+    std::vector<AmostraDaVisada> visadas;
+    for (const Instante t : instantesDoPercurso(g.passagem, passo)) {
+        const ResultadoVisada r = observador_.visada(satelite, t);
+        if (r.erro)
+            throw ErroDePropagacao(*r.erro);
+        visadas.push_back({t, r.visada});
+    }
+    return visadas;
+}
+
 std::vector<PontoDoOrcamento> AgendaDePassagens::percurso(const PassagemDaAgenda &p,
                                                           const OrcamentoDaPassagem &orcamento,
                                                           std::chrono::milliseconds passo) const
 {
-    const GeometriaDaPassagem &g = geometria(p);
+    return orcamentoDasVisadas(visadasDoPercurso(p, passo), orcamento);
+}
+
+std::vector<PontoDoOrcamento> orcamentoDasVisadas(const std::vector<AmostraDaVisada> &visadas,
+                                                  const OrcamentoDaPassagem &orcamento)
+{
     std::vector<PontoDoOrcamento> pontos;
-    if (g.passo == passo) {
-        for (const AmostraDaVisada &a : g.amostras)
-            pontos.push_back(orcamento.ponto(a.instante, a.visada));
-        return pontos;
-    }
-    const EnlaceAoLongo enlace(*satelites_[p.satelite].sgp4, observador_, orcamento);
-    for (const Instante t : instantesDoPercurso(g.passagem, passo))
-        pontos.push_back(enlace.ponto(t));
+    pontos.reserve(visadas.size());
+    for (const AmostraDaVisada &a : visadas)
+        pontos.push_back(orcamento.ponto(a.instante, a.visada));
     return pontos;
 }
