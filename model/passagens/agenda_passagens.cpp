@@ -74,6 +74,13 @@ VereditoDeCopia soComSol(VereditoDeCopia veredito, const GeometriaDaPassagem &g,
     return veredito;
 }
 
+// Whether `criterio` judges as a criterion for `julgamento` would: the
+// same threshold, and C/N0 the same at every range.
+bool mesmoCriterio(const std::optional<CriterioDeCopia> &criterio, const JulgamentoDoSatelite &julgamento)
+{
+    return criterio && criterio->limiar() == *julgamento.limiar && criterio->orcamento().mesmoCn0(julgamento.orcamento);
+}
+
 } // namespace
 
 AgendaDePassagens::AgendaDePassagens(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao,
@@ -106,13 +113,15 @@ std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const std::vector<Julgam
     if (julgamentos.size() != satelites_.size())
         throw std::invalid_argument("um julgamento por satélite");
     std::vector<PassagemDaAgenda> lista;
+    std::optional<CriterioDeCopia> criterio; // of the satellite judged last, for the next on the same radio
     for (std::size_t s = 0; s < satelites_.size(); ++s) {
         const SateliteDaAgenda &satelite = satelites_[s];
         const JulgamentoDoSatelite &julgamento = julgamentos[s];
         if (satelite.passagens.empty())
             continue;
-        std::optional<CriterioDeCopia> criterio;
-        if (julgamento.limiar)
+        if (!julgamento.limiar)
+            criterio.reset();
+        else if (!mesmoCriterio(criterio, julgamento))
             criterio.emplace(julgamento.orcamento, *julgamento.limiar);
         for (std::size_t p = 0; p < satelite.passagens.size(); ++p) {
             VereditoDeCopia veredito;

@@ -77,7 +77,7 @@ double alcanceDeCopia(const OrcamentoDaPassagem &orcamento, long double limiar)
     const long double maisPerto = orcamento.cn0(MaisPerto);
     if (maisPerto < limiar)
         return 0;
-    const long double estimativa = MaisPerto * std::pow(10.0L, (maisPerto - limiar) / 20);
+    const double estimativa = MaisPerto * std::pow(10.0, static_cast<double>((maisPerto - limiar) / 20));
     const std::uint32_t palpite = std::isfinite(estimativa) ? bits(static_cast<float>(estimativa)) : 0;
     const std::uint32_t ultima =
         ultimaQueCopia(bits(static_cast<float>(MaisPerto)), bits(static_cast<float>(MaisLonge)), palpite,

@@ -73,6 +73,9 @@ public:
     // reaches the threshold; 0 when none does, infinity when all do.
     double alcance() const { return alcance_; }
 
+    const OrcamentoDaPassagem &orcamento() const { return orcamento_; }
+    long double limiar() const { return limiar_; }
+
 private:
     struct MaisForte {
         std::size_t amostra;
