@@ -15,7 +15,10 @@
 // The passes window's opening ("abertura") is timed in a fresh program each
 // time, from Ctrl+N to the window painted: with no station and no sets, and
 // with a kept station and the 100 sets over 24 h. The clock stands at the
-// sets' epoch, so that every run lists the same passes.
+// sets' epoch, so that every run lists the same passes. And the longest the
+// main thread goes without returning to its event loop while the window
+// finds the passes of the 1000 mixed sets ("proximas/procura/mil"), from
+// Ctrl+N and the click that ticks them all to the list complete and painted.
 //
 // Each event is one function kept out of line (and ending in no tail call),
 // so that callgrind counts the instructions of exactly the events, e.g.
@@ -25,15 +28,19 @@
 #include "model/orbita/tempo.h"
 #include "tests/ui/apoio.h"
 #include "ui/janelas/Unit1.h"
+#include "ui/passagens/calculo_da_agenda.h"
 #include "ui/janelas/Unit6.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <map>
@@ -50,6 +57,7 @@ constexpr double AlvoTecla = 1.0;    // ms
 constexpr double AlvoPasso = 4.0;    // ms
 constexpr double AlvoPassagem = 2.0; // ms more with the pass window open
 constexpr double AlvoAbertura = 100; // ms more to open the passes window with 100 sets
+constexpr double AlvoPausa = 50;     // ms on the main thread at a time while the passes are found
 constexpr int IteracoesDaAbertura = 4;
 
 std::unique_ptr<ProgramaDeTeste> programa;
@@ -230,6 +238,74 @@ void BM_aberturaDasProximas(benchmark::State &state)
     state.counters["passagens"] = passagens;
 }
 
+// The longest gap between two marks: each tick of a 1 ms timer on the main
+// thread, which only ticks when its event loop runs, and each end of an
+// event sent straight to a widget.
+class MaiorPausa {
+public:
+    MaiorPausa()
+    {
+        batida_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&batida_, &QTimer::timeout, [this] { marca(); });
+        batida_.start(1);
+        relogio_.start();
+    }
+
+    void marca()
+    {
+        const qint64 agora = relogio_.nsecsElapsed();
+        maior_ = std::max(maior_, agora - ultima_);
+        ultima_ = agora;
+    }
+
+    double segundos() const { return static_cast<double>(maior_) / 1e9; }
+
+private:
+    QTimer batida_;
+    QElapsedTimer relogio_;
+    qint64 ultima_ = 0;
+    qint64 maior_ = 0;
+};
+
+// The window's event loop run until the passes are found and listed, and
+// what that left to paint painted.
+void esperaAListaCompleta(const QWidget &proximas)
+{
+    auto &calculo = *controle<CalculoDaAgenda>(&proximas, QStringLiteral("calculo"));
+    QEventLoop laco;
+    QObject::connect(&calculo, &CalculoDaAgenda::terminou, &laco, &QEventLoop::quit, Qt::QueuedConnection);
+    if (calculo.emCurso())
+        laco.exec();
+    QCoreApplication::processEvents();
+}
+
+// Ctrl+N in a fresh program with the 1000 mixed sets kept, then "Todos":
+// the iteration's time is the longest step on the main thread, from the
+// keystroke to the passes of all the sets listed.
+void BM_procuraDasProximas(benchmark::State &state)
+{
+    int passagens = -1;
+    for (auto _ : state) {
+        conjuntosNaEpoca<Mil>();
+        QWidget &principal = *programa->principal();
+        MaiorPausa pausa;
+        QTest::keyClick(&principal, Qt::Key_N, Qt::ControlModifier);
+        pausa.marca();
+        QWidget *proximas = janelaMostrada(Proximas.nome);
+        if (!proximas || !QTest::qWaitForWindowExposed(proximas))
+            qFatal("the passes window is not shown");
+        pausa.marca();
+        marcaTodos(*proximas);
+        pausa.marca();
+        esperaAListaCompleta(*proximas);
+        pausa.marca();
+        state.SetIterationTime(pausa.segundos());
+        passagens = passagensListadas(*proximas);
+    }
+    novoPrograma();
+    state.counters["passagens"] = passagens;
+}
+
 // Every entry of the list in turn, chosen as the tests choose one: each
 // choice writes up to four fields, each of which recalculates, and
 // recalculates.
@@ -346,6 +422,12 @@ int main(int argc, char *argv[])
     // A program is made for each opening: a few are enough.
     registra("proximas/abertura/vazia", BM_aberturaDasProximas<nullptr>)->Iterations(IteracoesDaAbertura);
     registra("proximas/abertura/cem", BM_aberturaDasProximas<Cem>)->Iterations(IteracoesDaAbertura);
+    benchmark::RegisterBenchmark("proximas/procura/mil", BM_procuraDasProximas)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(1)
+        ->Repetitions(Repeticoes)
+        ->Apply(comMinimo);
     Relatorio relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
@@ -362,5 +444,7 @@ int main(int argc, char *argv[])
                      "a typed digit, passes window open (1000 mixed sets), CPU over closed", AlvoPassagem);
     comparaDiferenca(relatorio.cpuMinimo, "proximas/abertura/cem", "proximas/abertura/vazia",
                      "the passes window opened with 100 sets over 24 h, CPU over empty", AlvoAbertura);
+    comparaAoAlvo(relatorio, "proximas/procura/mil",
+                  "the longest step on the main thread while the passes of 1000 mixed sets are found", AlvoPausa);
     return 0;
 }

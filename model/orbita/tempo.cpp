@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -154,11 +157,35 @@ std::string escreveInstante(Instante instante)
     return texto;
 }
 
+namespace {
+
+// tzset reads the zone again, with TZ unset a stat of /etc/localtime in
+// glibc, and a list of passes asks the local clock thousands of times: the
+// zone is read again when TZ has changed since this thread last read it, and
+// otherwise a second after, so that a new system zone is seen within one.
+void leOFusoSeMudou()
+{
+    using Relogio = std::chrono::steady_clock;
+    constexpr auto Validade = std::chrono::seconds(1);
+    thread_local std::optional<std::string> tzLido;
+    thread_local std::optional<Relogio::time_point> lidoEm;
+    const char *tz = std::getenv("TZ");
+    const std::optional<std::string> atual = tz ? std::optional<std::string>(tz) : std::nullopt;
+    const Relogio::time_point agora = Relogio::now();
+    if (lidoEm && agora - *lidoEm < Validade && atual == tzLido)
+        return;
+    tzset();
+    tzLido = atual;
+    lidoEm = agora;
+}
+
+} // namespace
+
 HoraLocal horaLocal(Instante instante)
 {
     const auto segundos =
         static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(instante).time_since_epoch().count());
-    tzset();
+    leOFusoSeMudou();
     std::tm data{};
     localtime_r(&segundos, &data);
     return {data.tm_year + 1900, data.tm_mon + 1, data.tm_mday, data.tm_hour, data.tm_min, data.tm_sec, data.tm_gmtoff};

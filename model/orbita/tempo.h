@@ -47,9 +47,10 @@ Instante leInstante(std::string_view texto);
 // not zero.
 std::string escreveInstante(Instante instante);
 
-// An instant on the system's local clock, as TZ sets it (read again at each
-// call): the civil date and time, the milliseconds dropped, and the offset
-// from UTC then in force.
+// An instant on the system's local clock, as TZ sets it (read again once TZ
+// changes; with TZ unset, the system's zone, seen a second after it
+// changes at most): the civil date and time, the milliseconds dropped, and
+// the offset from UTC then in force.
 struct HoraLocal {
     int ano;
     int mes; // 1 to 12

@@ -94,6 +94,13 @@ void amostraOSatelite(SateliteDaAgenda &satelite, const JulgamentoDoSatelite &ju
     }
 }
 
+// Whether `criterio` judges as a criterion for `julgamento` would: the
+// same threshold, and C/N0 the same at every range.
+bool mesmoCriterio(const std::optional<CriterioDeCopia> &criterio, const JulgamentoDoSatelite &julgamento)
+{
+    return criterio && criterio->limiar() == *julgamento.limiar && criterio->orcamento().mesmoCn0(julgamento.orcamento);
+}
+
 } // namespace
 
 AgendaDePassagens::AgendaDePassagens(const std::vector<ConjuntoLido> &conjuntos, const Estacao &estacao,
@@ -134,13 +141,15 @@ std::vector<PassagemDaAgenda> AgendaDePassagens::avalia(const std::vector<Julgam
     if (julgamentos.size() != satelites_.size())
         throw std::invalid_argument("um julgamento por satélite");
     std::vector<PassagemDaAgenda> lista;
+    std::optional<CriterioDeCopia> criterio; // of the satellite judged last, for the next on the same radio
     for (std::size_t s = 0; s < satelites_.size(); ++s) {
         const SateliteDaAgenda &satelite = satelites_[s];
         const JulgamentoDoSatelite &julgamento = julgamentos[s];
         if (satelite.passagens.empty())
             continue;
-        std::optional<CriterioDeCopia> criterio;
-        if (julgamento.limiar)
+        if (!julgamento.limiar)
+            criterio.reset();
+        else if (!mesmoCriterio(criterio, julgamento))
             criterio.emplace(julgamento.orcamento, *julgamento.limiar);
         for (std::size_t p = 0; p < satelite.passagens.size(); ++p) {
             VereditoDeCopia veredito;
@@ -170,19 +179,36 @@ double AgendaDePassagens::diasDaEpoca(const PassagemDaAgenda &p) const
 
 // The samples at a step are the look angles at the same instants as a
 // propagation at that step would give them.
+std::vector<AmostraDaVisada> AgendaDePassagens::visadasDoPercurso(const PassagemDaAgenda &p,
+                                                                  std::chrono::milliseconds passo) const
+{
+    const GeometriaDaPassagem &g = geometria(p);
+    if (g.passo == passo)
+        return g.amostras;
+    const Sgp4 &satelite = *satelites_[p.satelite].sgp4;
+    std::vector<AmostraDaVisada> visadas;
+    for (const Instante t : instantesDoPercurso(g.passagem, passo)) {
+        const ResultadoVisada r = observador_.visada(satelite, t);
+        if (r.erro)
+            throw ErroDePropagacao(*r.erro);
+        visadas.push_back({t, r.visada});
+    }
+    return visadas;
+}
+
 std::vector<PontoDoOrcamento> AgendaDePassagens::percurso(const PassagemDaAgenda &p,
                                                           const OrcamentoDaPassagem &orcamento,
                                                           std::chrono::milliseconds passo) const
 {
-    const GeometriaDaPassagem &g = geometria(p);
+    return orcamentoDasVisadas(visadasDoPercurso(p, passo), orcamento);
+}
+
+std::vector<PontoDoOrcamento> orcamentoDasVisadas(const std::vector<AmostraDaVisada> &visadas,
+                                                  const OrcamentoDaPassagem &orcamento)
+{
     std::vector<PontoDoOrcamento> pontos;
-    if (g.passo == passo) {
-        for (const AmostraDaVisada &a : g.amostras)
-            pontos.push_back(orcamento.ponto(a.instante, a.visada));
-        return pontos;
-    }
-    const EnlaceAoLongo enlace(*satelites_[p.satelite].sgp4, observador_, orcamento);
-    for (const Instante t : instantesDoPercurso(g.passagem, passo))
-        pontos.push_back(enlace.ponto(t));
+    pontos.reserve(visadas.size());
+    for (const AmostraDaVisada &a : visadas)
+        pontos.push_back(orcamento.ponto(a.instante, a.visada));
     return pontos;
 }

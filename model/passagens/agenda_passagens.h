@@ -147,11 +147,17 @@ public:
         return satelites_[p.satelite].iluminacao[p.passagem];
     }
 
-    // The budget along the pass `p` at instantesDoPercurso(passagem, passo):
-    // at its samples, with no propagation, when they are at that step (a
-    // near-Earth orbit's, at PassoDaGeometria); propagated for that pass
-    // alone otherwise. Throws as EnlaceAoLongo::ponto, and
-    // std::invalid_argument for a step not positive.
+    // The look angles along the pass `p` at instantesDoPercurso(passagem,
+    // passo): its samples, with no propagation, when they are at that step
+    // (a near-Earth orbit's, at PassoDaGeometria); propagated for that pass
+    // alone otherwise. A window keeps them while the pass stays selected and
+    // works out only the budget over them for each radio. Throws
+    // ErroDePropagacao, and std::invalid_argument for a step not positive.
+    std::vector<AmostraDaVisada> visadasDoPercurso(const PassagemDaAgenda &p,
+                                                   std::chrono::milliseconds passo = PassoDaGeometria) const;
+
+    // The budget along the pass `p`: orcamentoDasVisadas over
+    // visadasDoPercurso(p, passo). Throws as both.
     std::vector<PontoDoOrcamento> percurso(const PassagemDaAgenda &p, const OrcamentoDaPassagem &orcamento,
                                            std::chrono::milliseconds passo = PassoDaGeometria) const;
 
@@ -162,3 +168,8 @@ private:
     double elevacaoMinima_;
     std::vector<SateliteDaAgenda> satelites_;
 };
+
+// The budget at each of `visadas`, in their order. Throws as
+// OrcamentoDaPassagem::ponto.
+std::vector<PontoDoOrcamento> orcamentoDasVisadas(const std::vector<AmostraDaVisada> &visadas,
+                                                  const OrcamentoDaPassagem &orcamento);

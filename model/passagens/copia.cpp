@@ -17,36 +17,72 @@ constexpr double MaisLonge = 1e7;  // km
 constexpr double FolgaDaDistancia = 0.02; // km
 constexpr std::chrono::milliseconds MenorIntervalo(1);
 
-std::uint64_t bits(double x)
+// Positive singles order as their bits.
+std::uint32_t bits(float x)
 {
-    std::uint64_t b;
+    std::uint32_t b;
     std::memcpy(&b, &x, sizeof b);
     return b;
 }
 
-double deBits(std::uint64_t b)
+float deBits(std::uint32_t b)
 {
-    double x;
+    float x;
     std::memcpy(&x, &b, sizeof x);
     return x;
 }
 
-// The longest range at which C/N0 still reaches `limiar`, exactly: C/N0
-// only falls with the range, and positive doubles order as their bits, so a
-// bisection over the bits ends on the last double that copies.
+// The last of the singles from `copia` to `naoCopia` (by their bits) at
+// which `copiaEm` holds, knowing that it holds at `copia`, not at
+// `naoCopia`, and only turns false once: bracketed around `palpite` by
+// steps that double, then bisected.
+template <typename Predicado>
+std::uint32_t ultimaQueCopia(std::uint32_t copia, std::uint32_t naoCopia, std::uint32_t palpite,
+                             const Predicado &copiaEm)
+{
+    if (palpite > copia && palpite < naoCopia) {
+        const bool copiaNoPalpite = copiaEm(palpite);
+        (copiaNoPalpite ? copia : naoCopia) = palpite;
+        for (std::uint32_t passo = 1; naoCopia - copia > passo; passo *= 2) {
+            const std::uint32_t vizinho = copiaNoPalpite ? copia + passo : naoCopia - passo;
+            const bool copiaNoVizinho = copiaEm(vizinho);
+            (copiaNoVizinho ? copia : naoCopia) = vizinho;
+            if (copiaNoVizinho != copiaNoPalpite)
+                break;
+        }
+    }
+    while (naoCopia - copia > 1) {
+        const std::uint32_t meio = copia + (naoCopia - copia) / 2;
+        (copiaEm(meio) ? copia : naoCopia) = meio;
+    }
+    return copia;
+}
+
+// The last double that rounds to `x` or below.
+double ultimoQueArredondaPara(float x)
+{
+    const double meio = (static_cast<double>(x) + std::nextafter(x, std::numeric_limits<float>::infinity())) / 2;
+    return static_cast<float>(meio) == x ? meio : std::nextafter(meio, 0.0);
+}
+
+// The longest range at which C/N0 still reaches `limiar`, exactly: the last
+// double that copies. C/N0 only falls with the range, and takes the range
+// rounded to single, so the last single that copies is looked for, from
+// where free space (20 dB more a decade of range) puts the threshold, and
+// the answer is the last double that rounds to it.
 double alcanceDeCopia(const OrcamentoDaPassagem &orcamento, long double limiar)
 {
     if (orcamento.cn0(MaisLonge) >= limiar)
         return std::numeric_limits<double>::infinity();
-    if (orcamento.cn0(MaisPerto) < limiar)
+    const long double maisPerto = orcamento.cn0(MaisPerto);
+    if (maisPerto < limiar)
         return 0;
-    std::uint64_t copia = bits(MaisPerto);
-    std::uint64_t naoCopia = bits(MaisLonge);
-    while (naoCopia - copia > 1) {
-        const std::uint64_t meio = copia + (naoCopia - copia) / 2;
-        (orcamento.cn0(deBits(meio)) >= limiar ? copia : naoCopia) = meio;
-    }
-    return deBits(copia);
+    const double estimativa = MaisPerto * std::pow(10.0, static_cast<double>((maisPerto - limiar) / 20));
+    const std::uint32_t palpite = std::isfinite(estimativa) ? bits(static_cast<float>(estimativa)) : 0;
+    const std::uint32_t ultima =
+        ultimaQueCopia(bits(static_cast<float>(MaisPerto)), bits(static_cast<float>(MaisLonge)), palpite,
+                       [&](std::uint32_t b) { return orcamento.cn0(static_cast<double>(deBits(b))) >= limiar; });
+    return ultimoQueArredondaPara(deBits(ultima));
 }
 
 } // namespace

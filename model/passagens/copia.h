@@ -75,6 +75,13 @@ public:
     // under way at `desde`. Throws as OrcamentoDaPassagem::cn0.
     bool julgaPelosExtremos(const GeometriaDaPassagem &geometria, Instante desde) const;
 
+    // The longest range in km that copies: the last double at which C/N0
+    // reaches the threshold; 0 when none does, infinity when all do.
+    double alcance() const { return alcance_; }
+
+    const OrcamentoDaPassagem &orcamento() const { return orcamento_; }
+    long double limiar() const { return limiar_; }
+
 private:
     struct MaisForte {
         std::size_t amostra;

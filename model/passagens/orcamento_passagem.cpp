@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -48,6 +49,17 @@ long double OrcamentoDaPassagem::cn0(double distancia) const
 {
     float atenuacao = 0;
     return sinal(distancia, atenuacao) - densidadeDeRuido_;
+}
+
+// What sinal reads of dados_, and the noise density.
+bool OrcamentoDaPassagem::mesmoCn0(const OrcamentoDaPassagem &outro) const
+{
+    const auto termos = [](const OrcamentoDaPassagem &o) {
+        const TDadosEnlace &d = o.dados_;
+        return std::tuple(d.frequencia, d.eirp, d.perdaCabo, d.perdaConectores, d.perdaAdicional, d.ganhoAntena,
+                          o.densidadeDeRuido_);
+    };
+    return termos(*this) == termos(outro);
 }
 
 PontoDoOrcamento OrcamentoDaPassagem::ponto(Instante instante, const Visada &visada) const

@@ -59,6 +59,10 @@ public:
     // ponto.
     long double cn0(double distancia) const;
 
+    // Whether cn0 gives the same at every range as it does for `outro`:
+    // satellites on the same radio can share what is worked out of it.
+    bool mesmoCn0(const OrcamentoDaPassagem &outro) const;
+
     const RuidoNaEntrada &ruido() const { return ruido_; }
 
 private:

@@ -324,11 +324,12 @@ void JanelaDasPassagens::esqueceGeometria()
     lista_->limpa();
     agenda_ = nullptr;
     radiosDaAgenda_.reset();
+    visadasDaEscolhida_.reset();
     calculo_->cancela();
 }
 
 // The agenda has more satellites: their radios are worked out at the next
-// judging.
+// judging. The passes it had stay as they were.
 void JanelaDasPassagens::geometriaCresceu()
 {
     agenda_ = calculo_->agenda();
@@ -469,13 +470,24 @@ void JanelaDasPassagens::mostraSelecionada()
         const PassagemDaAgenda &passagem = lista_->passagem(linha);
         julgamento = &julgamentos_[passagem.satelite];
         std::optional<std::string> falha;
-        if (!tentaGuardandoErro(falha, [&] { percurso = agenda_->percurso(passagem, julgamento->orcamento); }))
+        if (!tentaGuardandoErro(falha,
+                                [&] { percurso = orcamentoDasVisadas(visadasDe(passagem), julgamento->orcamento); }))
             mostraFalha(falha);
     }
     const std::optional<IntervaloDeCopia> copia = linha >= 0 ? lista_->passagem(linha).copia.intervalo : std::nullopt;
     escolhida_->mostra(linha, std::move(percurso), copia, julgamento ? julgamento->orcamento.ruido().ruido : 0,
                        inicio_->instante());
     mostraMedicao();
+}
+
+// Propagated once while the pass stays selected.
+const std::vector<AmostraDaVisada> &JanelaDasPassagens::visadasDe(const PassagemDaAgenda &passagem)
+{
+    if (!visadasDaEscolhida_ || visadasDaEscolhida_->satelite != passagem.satelite
+        || visadasDaEscolhida_->passagem != passagem.passagem)
+        visadasDaEscolhida_ =
+            VisadasDaEscolhida{passagem.satelite, passagem.passagem, agenda_->visadasDoPercurso(passagem)};
+    return visadasDaEscolhida_->visadas;
 }
 
 // What the radio measured, beside the pass shown when it is the one

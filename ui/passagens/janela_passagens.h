@@ -106,6 +106,7 @@ private:
     void montaRadios();
     void mostraLista();
     void mostraSelecionada();
+    const std::vector<AmostraDaVisada> &visadasDe(const PassagemDaAgenda &passagem);
     void mostraContagem();
     void tiqueDoRelogio();
     void mostraFalha(const std::optional<std::string> &falha);
@@ -169,5 +170,13 @@ private:
     std::shared_ptr<const std::vector<RadioDoSatelite>> radiosDaAgenda_;
     std::vector<JulgamentoDoSatelite> julgamentos_; // of each satellite of the agenda; none when judging failed
     std::vector<PassagemDaAgenda> avaliadas_;
+    // The look angles of the selected pass's track, kept while the agenda
+    // has it: judging again works out only the budget over them.
+    struct VisadasDaEscolhida {
+        std::size_t satelite;
+        std::size_t passagem;
+        std::vector<AmostraDaVisada> visadas;
+    };
+    std::optional<VisadasDaEscolhida> visadasDaEscolhida_;
     bool atualizacaoAgendada_ = false;
 };

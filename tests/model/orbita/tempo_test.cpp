@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
@@ -167,7 +168,7 @@ struct CasoHoraLocal {
 
 class HoraLocalNoFuso : public testing::TestWithParam<CasoHoraLocal> {};
 
-// The local clock as TZ sets it, read again at each call: the second the
+// The local clock as TZ sets it, read again when TZ changes: the second the
 // instant lies in (before 1970 too), and the offset then in force, summer
 // time included.
 TEST_P(HoraLocalNoFuso, DataHoraEDeslocamento)
@@ -197,6 +198,20 @@ const CasoHoraLocal CasosDeHoraLocal[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Tabela, HoraLocalNoFuso, testing::ValuesIn(CasosDeHoraLocal),
                          [](const testing::TestParamInfo<CasoHoraLocal> &caso) { return caso.param.nome; });
+
+// TZ changed with no tzset of the caller's, as a test of the windows or of
+// the command changes it, is seen at the next call, and so is its return.
+TEST(HoraLocal, TzMudadoVistoNaChamadaSeguinte)
+{
+    const apoio::FusoHorario fuso("UTC");
+    const Instante instante = leInstante("2026-12-16T21:04:10Z");
+    EXPECT_EQ(horaLocal(instante).deslocamento, 0);
+    setenv("TZ", "<-03>3", 1);
+    EXPECT_EQ(horaLocal(instante).deslocamento, -3 * 3600);
+    EXPECT_EQ(horaLocal(instante).hora, 18);
+    setenv("TZ", "UTC", 1);
+    EXPECT_EQ(horaLocal(instante).deslocamento, 0);
+}
 
 struct CasoDaTroca {
     const char *nome;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 // When the station copies: the copy interval of a pass at a C/N0 threshold.
@@ -115,6 +116,32 @@ TEST(Copia, AbaixoDoLimiarNaoCopiavelEAcimaDeAosALos)
         EXPECT_EQ(p.copia.intervalo->de.instante, s.agenda.geometria(p).passagem.aos.instante);
         EXPECT_EQ(p.copia.intervalo->ate.instante, s.agenda.geometria(p).passagem.los.instante);
     }
+}
+
+// The longest range that copies is the last double that does, for budgets
+// and thresholds whose crossing lies anywhere from metres to the Moon; and
+// none, or every range, when no range or all copy.
+TEST(Copia, AlcanceEOUltimoDoubleQueCopia)
+{
+    const float eirps[] = {-40, -10, 0, 20, 27.3f, 36, 60};
+    const long double limiares[] = {13, 19.4L, 40.4L, 52, 53.2L, 60};
+    int cruzamentos = 0;
+    for (const float eirp : eirps) {
+        const OrcamentoDaPassagem orcamento(enlaceComEirp(eirp), Receptor{}, EscalaS::VHF);
+        for (const long double limiar : limiares) {
+            const double alcance = CriterioDeCopia(orcamento, limiar).alcance();
+            const std::string caso = "EIRP " + std::to_string(eirp) + ", limiar " + std::to_string(limiar);
+            if (alcance == 0 || std::isinf(alcance))
+                continue;
+            ++cruzamentos;
+            EXPECT_GE(orcamento.cn0(alcance), limiar) << caso;
+            EXPECT_LT(orcamento.cn0(std::nextafter(alcance, 2 * alcance)), limiar) << caso;
+        }
+    }
+    EXPECT_GT(cruzamentos, 30);
+    const OrcamentoDaPassagem orcamento(enlaceComEirp(36), Receptor{}, EscalaS::VHF);
+    EXPECT_EQ(CriterioDeCopia(orcamento, 500).alcance(), 0);
+    EXPECT_TRUE(std::isinf(CriterioDeCopia(orcamento, -500).alcance()));
 }
 
 // The track reads as the verdict, though worked out apart: its steps within

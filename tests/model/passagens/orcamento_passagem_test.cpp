@@ -112,6 +112,38 @@ TEST(OrcamentoDaPassagem, SintoniaExataAoHertzDoDigitado)
                 0.5);
 }
 
+// Two budgets give the same C/N0 at every range exactly when they agree on
+// every term of it; the S-meter scale, the bandwidth and the tuning do not
+// count, the noise figure does.
+TEST(OrcamentoDaPassagem, MesmoCn0SoComOsMesmosTermos)
+{
+    const OrcamentoDaPassagem ariss(enlaceAriss(), Receptor{}, EscalaS::HF);
+    struct Caso {
+        const char *nome;
+        void (*muda)(TDadosEnlace &, Receptor &);
+        bool mesmo;
+    };
+    const Caso casos[] = {
+        {"nada", [](TDadosEnlace &, Receptor &) {}, true},
+        {"frequencia", [](TDadosEnlace &d, Receptor &) { d.frequencia += 0.001f; }, false},
+        {"eirp", [](TDadosEnlace &d, Receptor &) { d.eirp += 0.1f; }, false},
+        {"perdaCabo", [](TDadosEnlace &d, Receptor &) { d.perdaCabo += 0.1f; }, false},
+        {"perdaConectores", [](TDadosEnlace &d, Receptor &) { d.perdaConectores += 0.1f; }, false},
+        {"perdaAdicional", [](TDadosEnlace &d, Receptor &) { d.perdaAdicional += 0.1f; }, false},
+        {"ganhoAntena", [](TDadosEnlace &d, Receptor &) { d.ganhoAntena += 0.1f; }, false},
+        {"figuraRuido", [](TDadosEnlace &, Receptor &r) { r.figuraRuido += 0.1L; }, false},
+        {"larguraBanda", [](TDadosEnlace &, Receptor &r) { r.larguraBanda *= 2; }, true},
+    };
+    for (const Caso &caso : casos) {
+        TDadosEnlace dados = enlaceAriss();
+        Receptor receptor;
+        caso.muda(dados, receptor);
+        const OrcamentoDaPassagem outro(dados, receptor, EscalaS::VHF, 145.8e6L + 1);
+        EXPECT_EQ(ariss.mesmoCn0(outro), caso.mesmo) << caso.nome;
+        EXPECT_EQ(ariss.cn0(2000) == outro.cn0(2000), caso.mesmo) << caso.nome;
+    }
+}
+
 // At the samples' step and at others, propagated again.
 TEST(OrcamentoDaPassagem, PercursoPassaPorAosTcaELosEmOrdem)
 {
