@@ -284,7 +284,7 @@ PassagensJulgadas julgaPassagens(PedidoDasPassagens pedido, const FormaDoRelator
                                  previsao.limiar, previsao.cn0Dada},
                                 {doPedido, forma, guarda}};
     const bool calculou = resultadosEmOrdem<ConjuntoJulgado>(
-        conjuntos.size(), Paralelismo{pedido.linhas, nullptr},
+        conjuntos.size(), Paralelismo{pedido.linhas.value_or(linhasParaConjuntos(conjuntos.size())), nullptr},
         [&](std::size_t i) {
             ConjuntoJulgado julgado = julgaConjunto(conjuntos[i], julgamento);
             // Each set is let go once judged: the run ends holding only the

@@ -28,8 +28,9 @@ struct PassagensJulgadas {
 
 // Every pass of every set of the request, each with its copy verdict and
 // the budget at AOS, TCA and LOS, written by `forma` into `guarda` as soon
-// as its set is judged. The sets are worked out on pedido.linhas threads,
-// one set per task, and come out the same whatever their number. A set
+// as its set is judged. The sets are worked out on pedido.linhas threads
+// (linhasParaConjuntos when none were asked for), one set per task, and
+// come out the same whatever their number. A set
 // refused or that does not propagate keeps its error in its entry and the
 // others go on; an arithmetic error of the budget stops the run and is kept,
 // with no entries. Each set is let go as soon as it is judged.

@@ -121,11 +121,11 @@ std::chrono::milliseconds passoPedido(const OpcoesDadas &opcoes)
     return std::chrono::milliseconds(std::llround(*segundos * 1000));
 }
 
-unsigned linhasPedidas(const OpcoesDadas &opcoes)
+std::optional<unsigned> linhasPedidas(const OpcoesDadas &opcoes)
 {
     const std::string *texto = valorDe(opcoes, OpcaoLinhas);
     if (!texto)
-        return linhasDaMaquina();
+        return std::nullopt;
     const std::optional<unsigned> linhas = numeroInteiro<unsigned>(*texto);
     if (!linhas || *linhas < 1 || *linhas > LinhasMaximas)
         recusa(OpcaoLinhas, "o número de threads deve ser um inteiro de 1 a " + std::to_string(LinhasMaximas));

@@ -36,8 +36,8 @@ struct PedidoDasPassagens {
     std::string locator; // as given, or the 6-character one of the position
     std::vector<ConjuntoLido> conjuntos;
     PedidoDePassagens previsao;
-    std::string modo;                    // as the report names the threshold: "SSB (voz)"
-    unsigned linhas = linhasDaMaquina(); // the threads the sets are worked out on
+    std::string modo;               // as the report names the threshold: "SSB (voz)"
+    std::optional<unsigned> linhas; // the threads the sets are worked out on; none: linhasParaConjuntos
 };
 
 // The request from the options, the radio side as montaPedido and

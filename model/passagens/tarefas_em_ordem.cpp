@@ -152,6 +152,13 @@ unsigned linhasDaMaquina()
     return std::clamp(std::thread::hardware_concurrency(), 1u, LinhasMaximas);
 }
 
+unsigned linhasParaConjuntos(std::size_t conjuntos)
+{
+    constexpr std::size_t ConjuntosPorLinha = 8;
+    const std::size_t valem = (conjuntos + ConjuntosPorLinha - 1) / ConjuntosPorLinha;
+    return static_cast<unsigned>(std::clamp<std::size_t>(valem, 1, linhasDaMaquina()));
+}
+
 // Four tasks a thread: a set much slower than the others holds back the
 // hand-over, not the threads, until that many are waiting behind it.
 std::size_t tarefasAdiantadas(unsigned linhas)

@@ -19,6 +19,12 @@ inline constexpr unsigned LinhasMaximas = 64;
 // LinhasMaximas; 1 when the machine does not say.
 unsigned linhasDaMaquina();
 
+// The threads worth starting for `conjuntos` sets when none are asked for:
+// the machine's, but no more than one for every eight sets. A thread warms
+// memory of its own for the first sets it takes (the kernel's first touch
+// of each page, some 5 ms of a core), which a few sets do not repay.
+unsigned linhasParaConjuntos(std::size_t conjuntos);
+
 struct Paralelismo {
     // The threads that run the tasks; 1 runs them on the calling thread, one
     // after the other. Never more than there are tasks.

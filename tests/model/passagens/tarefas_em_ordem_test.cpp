@@ -196,4 +196,14 @@ TEST(TarefasEmOrdem, LinhasDaMaquinaLimitadas)
     EXPECT_EQ(Paralelismo().linhas, linhasDaMaquina());
 }
 
+// A thread for every eight sets, one at least, and never more than the
+// machine has.
+TEST(TarefasEmOrdem, LinhasParaOsConjuntos)
+{
+    const std::pair<std::size_t, unsigned> casos[] = {{0, 1},  {1, 1},  {8, 1},         {9, 2},
+                                                      {20, 3}, {64, 8}, {100000, 12500}};
+    for (const auto &[conjuntos, linhas] : casos)
+        EXPECT_EQ(linhasParaConjuntos(conjuntos), std::min(linhas, linhasDaMaquina())) << conjuntos;
+}
+
 } // namespace
