@@ -114,7 +114,7 @@ const OutraOpcao OutrasOpcoes[] = {
     {OpcaoPercurso, nullptr, "Mostra os passos de cada passagem."},
     {OpcaoLinhas, "N",
      "Threads que calculam as passagens, de 1 a 64 (padrão: uma por processador da máquina, até 64, e não mais "
-     "que uma a cada oito conjuntos)."},
+     "que uma a cada 32 conjuntos)."},
     {OpcaoTransmissores, "ARQUIVO",
      "Transmissores do SatNOGS DB (JSON), cada satélite julgado pela sua descida; '-' lê da entrada padrão; um "
      "endereço http://, https:// ou file:// é baixado e guardado no cache, como o de --tle."},

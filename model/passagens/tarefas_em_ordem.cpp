@@ -154,7 +154,7 @@ unsigned linhasDaMaquina()
 
 unsigned linhasParaConjuntos(std::size_t conjuntos)
 {
-    constexpr std::size_t ConjuntosPorLinha = 8;
+    constexpr std::size_t ConjuntosPorLinha = 32;
     const std::size_t valem = (conjuntos + ConjuntosPorLinha - 1) / ConjuntosPorLinha;
     return static_cast<unsigned>(std::clamp<std::size_t>(valem, 1, linhasDaMaquina()));
 }

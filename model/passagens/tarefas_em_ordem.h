@@ -20,9 +20,10 @@ inline constexpr unsigned LinhasMaximas = 64;
 unsigned linhasDaMaquina();
 
 // The threads worth starting for `conjuntos` sets when none are asked for:
-// the machine's, but no more than one for every eight sets. A thread warms
+// the machine's, but no more than one for every 32 sets. A thread warms
 // memory of its own for the first sets it takes (the kernel's first touch
-// of each page, some 5 ms of a core), which a few sets do not repay.
+// of each page, some 5 ms of a core, as long as a near-Earth set takes over
+// a week), which only many sets repay.
 unsigned linhasParaConjuntos(std::size_t conjuntos);
 
 struct Paralelismo {

@@ -196,12 +196,12 @@ TEST(TarefasEmOrdem, LinhasDaMaquinaLimitadas)
     EXPECT_EQ(Paralelismo().linhas, linhasDaMaquina());
 }
 
-// A thread for every eight sets, one at least, and never more than the
+// A thread for every 32 sets, one at least, and never more than the
 // machine has.
 TEST(TarefasEmOrdem, LinhasParaOsConjuntos)
 {
-    const std::pair<std::size_t, unsigned> casos[] = {{0, 1},  {1, 1},  {8, 1},         {9, 2},
-                                                      {20, 3}, {64, 8}, {100000, 12500}};
+    const std::pair<std::size_t, unsigned> casos[] = {{0, 1},  {1, 1},   {32, 1},       {33, 2},
+                                                      {64, 2}, {100, 4}, {100000, 3125}};
     for (const auto &[conjuntos, linhas] : casos)
         EXPECT_EQ(linhasParaConjuntos(conjuntos), std::min(linhas, linhasDaMaquina())) << conjuntos;
 }
