@@ -37,9 +37,9 @@ struct SateliteDaAgenda {
 
 // The satellite of `conjunto` with every pass over `observador` between
 // `inicio` and `fim` above `elevacaoMinima` degrees and their sunlight, as
-// AgendaDePassagens keeps it, each pass sampled by `amostragem`. It propagates its own copy of the set's
-// propagator (kept in `sgp4`), never the set's: sets may be worked out on
-// several threads at once, each on one.
+// AgendaDePassagens keeps it, each pass sampled by `amostragem`. It
+// propagates its own copy of the set's propagator (kept in `sgp4`), never
+// the set's: sets may be worked out on several threads at once, each on one.
 SateliteDaAgenda sateliteDaAgenda(const ConjuntoLido &conjunto, const Observador &observador, Instante inicio,
                                   Instante fim, double elevacaoMinima, Amostragem amostragem = Amostragem::AoLongo);
 
